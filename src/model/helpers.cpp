@@ -1,0 +1,311 @@
+#include "model/helpers.h"
+
+#include "model/globals.h"
+#include "platform/byte_stream.h"
+#include "platform/directory_walk.h"
+#include "platform/exceptions.h"
+#include "platform/number_text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+int32_t MakeDateNumber(int year, int month, int day)
+{
+    return year * 10000 + month * 100 + day;
+}
+
+void SplitDateNumber(int32_t date, int& year, int& month, int& day)
+{
+    year = date / 10000;
+    month = (date % 10000) / 100;
+    day = date % 100;
+}
+
+int32_t GetDateNumber(const CCivilDate& date)
+{
+    return MakeDateNumber(date.year, date.month, date.day);
+}
+
+CCivilDate GetCivilDate(int32_t date)
+{
+    CCivilDate civil;
+    SplitDateNumber(date, civil.year, civil.month, civil.day);
+    return civil;
+}
+
+int32_t GetTodayDateNumber()
+{
+    return GetDateNumber(GetToday());
+}
+
+int32_t AddDaysToDateNumber(int32_t date, long days)
+{
+    const CCivilDate civil = GetCivilDate(date);
+    return GetDateNumber(AddDays(NormalizeCivilDate(civil.year, civil.month, civil.day), days));
+}
+
+int32_t ParseDateText(const std::string& text)
+{
+    if (text.size() < 10)
+        return 0;
+    const int day = ParseLong(text.substr(0, 2).c_str());
+    const int month = ParseLong(text.substr(3, 2).c_str());
+    const int year = ParseLong(text.substr(6, 4).c_str());
+    if (year > 0 && month > 0 && day > 0)
+        return MakeDateNumber(year, month, day);
+    return 0;
+}
+
+int MonthFromName(const std::string& text)
+{
+    for (int month = 1; month <= 12; ++month) {
+        if (EqualsIgnoringCase(text, GetMonthAbbreviation(month)))
+            return month;
+    }
+    return 0;
+}
+
+bool ParseMonthNameDate(const std::string& text, int32_t& date)
+{
+    if (text.size() != 11)
+        return false;
+    const int month = MonthFromName(text.substr(3, 3));
+    if (month < 1 || month > 12)
+        return false;
+    std::string number = text.substr(7, 4);
+    if (month < 10)
+        number += '0';
+    number += FormatLong(month);
+    number += text.substr(0, 2);
+    date = ParseLong(number.c_str());
+    return true;
+}
+
+namespace {
+
+std::string FormatListDate(int32_t date)
+{
+    int year, month, day;
+    SplitDateNumber(date, year, month, day);
+    return FormatCivilDate(NormalizeCivilDate(year, month, day), "%d-%b-%Y");
+}
+
+} // namespace
+
+std::string FormatDateNumber(int32_t date)
+{
+    int year, month, day;
+    SplitDateNumber(date, year, month, day);
+    if (year <= 0 || month <= 0 || day <= 0)
+        return {};
+    return FormatListDate(date);
+}
+
+std::string FormatStartDate(int32_t date, const std::string& time)
+{
+    std::string text = FormatListDate(date);
+    if (!time.empty()) {
+        text += "    Start : ";
+        text += time;
+    }
+    return text;
+}
+
+std::string GetTodayText()
+{
+    return FormatCivilDate(GetToday(), "%m/%d/%y");
+}
+
+std::string FormatSignedInteger(int32_t value, bool plus)
+{
+    std::string text = FormatLong(value);
+    if (plus && value > 0)
+        text.insert(0, 1, '+');
+    return text;
+}
+
+std::string FormatTwoDecimals(double value)
+{
+    return FormatFixed(value, 2);
+}
+
+std::string FormatOneDecimal(double value)
+{
+    return FormatFixed(value, 1);
+}
+
+std::string FormatDecimal(double value, bool three)
+{
+    return FormatFixed(value, three ? 3 : 2);
+}
+
+std::string FormatPercent(double percent)
+{
+    if (percent > 0.0 && percent <= 100.0)
+        return FormatFixed(percent, 1) + '%';
+    return "---";
+}
+
+double PercentToOdds(double percent)
+{
+    if (percent > 0.0 && percent <= 100.0)
+        return 100.0 / percent;
+    return 0.0;
+}
+
+std::string FormatOdds(double odds)
+{
+    if (odds > 1.0 && odds <= 99.9)
+        return FormatFixed(odds, 2);
+    return {};
+}
+
+namespace {
+
+void RoundOddsValue(double& value)
+{
+    const double scaled = value * 1000.0;
+    // Out-of-range values (never odds) are left alone rather than overflow.
+    if (!(std::fabs(scaled) < 9.0e15))
+        return;
+    int64_t v = static_cast<int64_t>(scaled);
+    const int64_t r = v % 10;
+    if (r >= 5)
+        v = v + 10 - r;
+    else
+        v = v - r;
+    value = static_cast<double>(v) / 1000.0;
+}
+
+} // namespace
+
+void RoundOddsTriple(double& first, double& second, double& third)
+{
+    RoundOddsValue(first);
+    RoundOddsValue(second);
+    RoundOddsValue(third);
+}
+
+void SplitPercentages(double& a, double& b)
+{
+    a = a / ((a + b) / 100.0);
+    b = 100.0 - a;
+}
+
+int32_t RoundToInt(double value)
+{
+    if (value > 0.0)
+        return static_cast<int32_t>(value + 0.5);
+    return static_cast<int32_t>(value - 0.5);
+}
+
+std::string GetFileName(const std::string& path)
+{
+    const size_t separator = FindLastPathSeparator(path);
+    if (separator == std::string::npos || separator == 0)
+        return path;
+    return path.substr(separator + 1);
+}
+
+std::string GetDirectoryPart(const std::string& path)
+{
+    const size_t separator = FindLastPathSeparator(path);
+    if (separator == std::string::npos)
+        return path;
+    return path.substr(0, separator);
+}
+
+void GetDataSubPath(std::string& name)
+{
+    name = JoinPath(JoinPath(g_strDataDir, "Data"), name);
+}
+
+bool DirectoryHasFiles(const std::string& folder)
+{
+    return FolderExists(folder);
+}
+
+bool IsDownloadComplete(const std::string& path)
+{
+    try {
+        CBinaryFile file(path, CBinaryFile::Mode::Read);
+        return file.GetLength() > 1000;
+    } catch (const CFileException&) {
+        return false;
+    }
+}
+
+std::string GetTextFromAt(const std::string& text)
+{
+    const size_t at = text.find('@');
+    if (at == std::string::npos || at == 0)
+        return {};
+    return text.substr(at);
+}
+
+bool IsAwardedText(const std::string& text)
+{
+    return text.find("<Awarded>") != std::string::npos;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsCodeAfterV(const std::string& text)
+{
+    return !text.empty() && static_cast<signed char>(text[0]) >= 'W';
+}
+
+bool IsValidPlayerName(const std::string& text)
+{
+    for (const char c : text) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!letter && !std::strchr(" '()-.`", c))
+            return false;
+    }
+    return true;
+}
+
+std::string GetCupRoundName(int round)
+{
+    switch (round) {
+    case 21: return "1st Qualifying";
+    case 22: return "2nd Qualifying";
+    case 23: return "3rd Qualifying";
+    case 24: return "4th Qualifying";
+    case 25: return "5th Qualifying";
+    case 31: return "1st Round";
+    case 32: return "2nd Round";
+    case 33: return "3rd Round";
+    case 34: return "4th Round";
+    case 35: return "5th Round";
+    case 36: return "6th Round";
+    case 37: return "7th Round";
+    case 38: return "8th Round";
+    case 39: return "9th Round";
+    case 46: return "8th Final";
+    case 47: return "Quarter Final";
+    case 48: return "Semi Final";
+    case 49: return "Final";
+    case 51: return "9th/10th Place";
+    case 52: return "7th/8th Place";
+    case 53: return "5th/6th Place";
+    case 54: return "3rd/4th Place";
+    case 59: return "Final";
+    default: return {};
+    }
+}
+
+bool HasEnoughMatches(int allMatches, int venueMatches)
+{
+    return allMatches >= 8 && venueMatches >= 4;
+}
+
+void ClampStartPower(int& power)
+{
+    if (power < 200 || power > 4000)
+        power = 1000;
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+// Small free functions of every part of the program: date numbers and date
+// texts, the texts of numbers, odds and percentages, path and text helpers, the
+// names of cup rounds and the match-count thresholds of a prediction.
+//
+// A date number is year * 10000 + month * 100 + day (20050807 is 7 August
+// 2005); 0 means no date. The helpers that build or split date numbers never
+// check the calendar.
+
+#include "platform/dates.h"
+
+#include <cstdint>
+#include <string>
+
+// --- Dates -----------------------------------------------------------------
+
+int32_t MakeDateNumber(int year, int month, int day);
+void SplitDateNumber(int32_t date, int& year, int& month, int& day);
+int32_t GetDateNumber(const CCivilDate& date);
+CCivilDate GetCivilDate(int32_t date);
+// Today's date number (the platform's today, which tests can set).
+int32_t GetTodayDateNumber();
+// The date number a number of civil days after (or before) a date number.
+int32_t AddDaysToDateNumber(int32_t date, long days);
+
+// "DD.MM.YYYY" (separators not checked, later characters ignored) -> date
+// number; 0 when the text is shorter or a part is not above 0.
+int32_t ParseDateText(const std::string& text);
+// "Jan".."Dec", ignoring case -> 1..12; 0 for anything else.
+int MonthFromName(const std::string& text);
+// "07-Aug-2005" (exactly 11 characters) -> date number. False, with the date
+// left unchanged, when the text has another length or no month name.
+bool ParseMonthNameDate(const std::string& text, int32_t& date);
+// Date number -> "07-Aug-2005"; empty when a part is not above 0. A month or
+// day outside the calendar is carried over (31 February 2005 -> 03-Mar-2005).
+std::string FormatDateNumber(int32_t date);
+// The date as FormatDateNumber (without the check for parts that are not above
+// 0), followed by "    Start : " and the time text when that is not empty.
+std::string FormatStartDate(int32_t date, const std::string& time);
+// Today as "MM/DD/YY".
+std::string GetTodayText();
+
+// --- Numbers and odds ------------------------------------------------------
+
+// "+" for a value above 0 when plus is set, then the value.
+std::string FormatSignedInteger(int32_t value, bool plus);
+std::string FormatTwoDecimals(double value);
+std::string FormatOneDecimal(double value);
+std::string FormatDecimal(double value, bool three);
+// "%.1lf%%" for a value in (0, 100]; "---" otherwise (also for a NaN).
+std::string FormatPercent(double percent);
+// 100 / p for p in (0, 100]; 0 otherwise.
+double PercentToOdds(double percent);
+// "%.2lf" for odds in (1, 99.9]; an empty text otherwise.
+std::string FormatOdds(double odds);
+// Each value rounded to two decimals from its third decimal after truncation
+// to thousandths (so 1.005, just below 1005/1000 as a double, gives 1.00).
+void RoundOddsTriple(double& first, double& second, double& third);
+// a becomes a / ((a + b) / 100), then b becomes 100 - a.
+void SplitPercentages(double& a, double& b);
+// Halves away from zero.
+int32_t RoundToInt(double value);
+
+// --- Texts, paths and files --------------------------------------------------
+// Paths are split at '/' and '\' alike; built paths use '/'.
+
+// The part after the last separator; the whole text when it holds none, or
+// only one as its first character.
+std::string GetFileName(const std::string& path);
+// The part before the last separator; the whole text when it holds none.
+std::string GetDirectoryPart(const std::string& path);
+// Replaces the name by <data directory>/Data/<name>.
+void GetDataSubPath(std::string& name);
+// True for every existing folder (empty or not); false when it does not exist.
+bool DirectoryHasFiles(const std::string& folder);
+// True when the file opens for reading and is longer than 1000 bytes.
+bool IsDownloadComplete(const std::string& path);
+// The text from its first '@' (included); empty when it has none or only one
+// as its first character.
+std::string GetTextFromAt(const std::string& text);
+// The player text that marks the goals of an awarded match.
+bool IsAwardedText(const std::string& text);
+bool IsDigit(char c);
+// True when the first character, as a signed 8-bit value, is 'W' or above.
+bool IsCodeAfterV(const std::string& text);
+// Letters a-z and A-Z, blank, apostrophe, '(', ')', '-', '.' and '`' only.
+bool IsValidPlayerName(const std::string& text);
+// "1st Qualifying" .. "Final" for the cup-round codes; empty for other codes.
+std::string GetCupRoundName(int round);
+
+// --- Match counts and powers -------------------------------------------------
+
+// At least 8 matches in all and 4 at the venue.
+bool HasEnoughMatches(int allMatches, int venueMatches);
+// A start power below 200 or above 4000 becomes 1000.
+void ClampStartPower(int& power);

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cassert>
+#include <utility>
+#include <vector>
+
+// The one sort scheme of every record list: an in-place quicksort whose pivot
+// is the first record of the range. It is not stable, and which of several
+// records with equal keys comes first is fixed by these exact steps: the lists,
+// the replays and the predictor show that order, so no library sort may stand
+// in for it.
+//
+// Partition(first, last): i = first; for j = first+1..last, when the record at
+// j comes before the pivot (the record at first, which does not move during the
+// pass), i += 1 and the records at i and j are exchanged when i != j; finally
+// the records at first and i are exchanged.
+//
+// The two parts of a partition are disjoint, so sorting them in either order
+// gives the same result: the smaller part is sorted by a nested call and the
+// larger one by the loop, which keeps the nesting at most log2(n) deep even for
+// input that is already in order (quadratic time then, but no stack overflow).
+//
+// comesBefore(j, pivot) tells whether the record at index j comes before the
+// record at index pivot; exchange(a, b) exchanges the records at a and b (and
+// those of any parallel list).
+template <class ComesBefore, class Exchange>
+void QuickSortRange(int first, int last, ComesBefore&& comesBefore, Exchange&& exchange)
+{
+    while (first < last) {
+        int i = first;
+        for (int j = first + 1; j <= last; ++j) {
+            if (comesBefore(j, first)) {
+                ++i;
+                if (i != j)
+                    exchange(i, j);
+            }
+        }
+        if (i != first)
+            exchange(first, i);
+
+        if (i - first < last - i) {
+            QuickSortRange(first, i - 1, comesBefore, exchange);
+            first = i + 1;
+        } else {
+            QuickSortRange(i + 1, last, comesBefore, exchange);
+            last = i - 1;
+        }
+    }
+}
+
+// The scheme over one list: comesBefore(record, pivot) compares two records.
+// first and last index a closed range; an empty list passes last = -1.
+template <class Record, class ComesBefore>
+void SortRecords(std::vector<Record>& list, int first, int last, ComesBefore&& comesBefore)
+{
+    assert(first >= 0 || first > last);
+    assert(last < static_cast<int>(list.size()));
+    QuickSortRange(
+        first, last,
+        [&](int j, int pivot) { return comesBefore(list[j], list[pivot]); },
+        [&](int a, int b) { std::swap(list[a], list[b]); });
+}
+
+// The scheme over two parallel lists that are exchanged together;
+// comesBefore(j, pivot) receives indexes so it can look at both lists.
+template <class RecordA, class RecordB, class ComesBefore>
+void SortParallelRecords(std::vector<RecordA>& list, std::vector<RecordB>& parallel, int first, int last,
+                         ComesBefore&& comesBefore)
+{
+    assert(last < static_cast<int>(list.size()) && last < static_cast<int>(parallel.size()));
+    QuickSortRange(first, last, comesBefore, [&](int a, int b) {
+        std::swap(list[a], list[b]);
+        std::swap(parallel[a], parallel[b]);
+    });
+}

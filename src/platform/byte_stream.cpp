@@ -1,0 +1,234 @@
+#include "platform/byte_stream.h"
+
+#include "platform/exceptions.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+CFileException::Cause CauseOfErrno(int error, CFileException::Cause fallback)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return CFileException::fileNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return CFileException::accessDenied;
+    default: return fallback;
+    }
+}
+
+[[noreturn]] void ThrowErrno(CFileException::Cause fallback, const std::string& path)
+{
+    const int error = errno;
+    throw CFileException(CauseOfErrno(error, fallback), path, std::strerror(error));
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+// Makes a rename durable: without it a crash right after the rename may bring
+// back the old directory entry.
+void SyncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+void CByteStream::ReadExact(void* buffer, size_t count)
+{
+    if (Read(buffer, count) != count)
+        throw CArchiveException(CArchiveException::endOfFile, GetFilePath());
+}
+
+CBinaryFile::CBinaryFile(const std::string& path, Mode mode)
+{
+    Open(path, mode);
+}
+
+CBinaryFile::~CBinaryFile()
+{
+    Abort();
+}
+
+void CBinaryFile::Open(const std::string& path, Mode mode)
+{
+    Abort();
+    m_strPath = path;
+    m_mode = mode;
+    if (mode == Mode::Read) {
+        m_pFile = std::fopen(path.c_str(), "rb");
+        if (!m_pFile)
+            ThrowErrno(CFileException::generic, path);
+        struct stat info {};
+        if (::fstat(::fileno(m_pFile), &info) == 0 && S_ISDIR(info.st_mode)) {
+            std::fclose(m_pFile);
+            m_pFile = nullptr;
+            throw CFileException(CFileException::accessDenied, path, "is a folder");
+        }
+        return;
+    }
+
+    std::string pattern = path + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        ThrowErrno(CFileException::generic, path);
+    // The new file takes the old one's permissions, or the usual ones of a new file.
+    struct stat info {};
+    mode_t permissions;
+    if (::stat(path.c_str(), &info) == 0) {
+        permissions = info.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        permissions = 0666 & ~mask;
+    }
+    ::fchmod(fd, permissions);
+    m_pFile = ::fdopen(fd, "wb");
+    if (!m_pFile) {
+        ::close(fd);
+        ::unlink(pattern.c_str());
+        ThrowErrno(CFileException::generic, path);
+    }
+    m_strTempPath = pattern;
+}
+
+void CBinaryFile::Close()
+{
+    if (!m_pFile)
+        return;
+    std::FILE* file = m_pFile;
+    m_pFile = nullptr;
+    if (m_mode == Mode::Read) {
+        std::fclose(file);
+        return;
+    }
+    const std::string temp = std::move(m_strTempPath);
+    m_strTempPath.clear();
+    const bool flushed = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    const int flushError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!flushed || !closed) {
+        ::unlink(temp.c_str());
+        throw CFileException(CFileException::writeFailed, m_strPath,
+                             std::strerror(flushed ? errno : flushError));
+    }
+    if (std::rename(temp.c_str(), m_strPath.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        throw CFileException(CauseOfErrno(error, CFileException::renameFailed), m_strPath,
+                             std::strerror(error));
+    }
+    SyncFolder(FolderOf(m_strPath));
+}
+
+void CBinaryFile::Abort() noexcept
+{
+    if (m_pFile) {
+        std::fclose(m_pFile);
+        m_pFile = nullptr;
+    }
+    if (!m_strTempPath.empty()) {
+        ::unlink(m_strTempPath.c_str());
+        m_strTempPath.clear();
+    }
+}
+
+size_t CBinaryFile::Read(void* buffer, size_t count)
+{
+    if (!m_pFile || m_mode != Mode::Read)
+        throw CFileException(CFileException::readFailed, m_strPath, "not open for reading");
+    const size_t done = std::fread(buffer, 1, count, m_pFile);
+    if (done < count && std::ferror(m_pFile))
+        ThrowErrno(CFileException::readFailed, m_strPath);
+    return done;
+}
+
+void CBinaryFile::Write(const void* buffer, size_t count)
+{
+    if (!m_pFile || m_mode != Mode::Write)
+        throw CFileException(CFileException::writeFailed, m_strPath, "not open for writing");
+    if (std::fwrite(buffer, 1, count, m_pFile) != count)
+        ThrowErrno(CFileException::writeFailed, m_strPath);
+}
+
+uint64_t CBinaryFile::GetLength() const
+{
+    if (!m_pFile)
+        return 0;
+    if (m_mode == Mode::Write)
+        return GetPosition();
+    struct stat info {};
+    if (::fstat(::fileno(m_pFile), &info) != 0)
+        return 0;
+    return static_cast<uint64_t>(info.st_size);
+}
+
+uint64_t CBinaryFile::GetPosition() const
+{
+    if (!m_pFile)
+        return 0;
+    const long position = std::ftell(m_pFile);
+    return position < 0 ? 0 : static_cast<uint64_t>(position);
+}
+
+CMemoryFile::CMemoryFile(std::string name, std::string bytes)
+    : m_strName(std::move(name))
+    , m_bytes(std::move(bytes))
+{
+}
+
+size_t CMemoryFile::Read(void* buffer, size_t count)
+{
+    const size_t available = m_bytes.size() - m_nPosition;
+    const size_t done = count < available ? count : available;
+    std::memcpy(buffer, m_bytes.data() + m_nPosition, done);
+    m_nPosition += done;
+    return done;
+}
+
+void CMemoryFile::Write(const void* buffer, size_t count)
+{
+    const char* bytes = static_cast<const char*>(buffer);
+    if (m_nPosition == m_bytes.size()) {
+        m_bytes.append(bytes, count);
+    } else {
+        if (m_nPosition + count > m_bytes.size())
+            m_bytes.resize(m_nPosition + count);
+        std::memcpy(m_bytes.data() + m_nPosition, bytes, count);
+    }
+    m_nPosition += count;
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    CBinaryFile file(path, CBinaryFile::Mode::Read);
+    std::string bytes(file.GetLength(), '\0');
+    bytes.resize(file.Read(bytes.data(), bytes.size()));
+    file.Close();
+    return bytes;
+}
+
+void WriteWholeFile(const std::string& path, const std::string& bytes)
+{
+    CBinaryFile file(path, CBinaryFile::Mode::Write);
+    file.Write(bytes.data(), bytes.size());
+    file.Close();
+}

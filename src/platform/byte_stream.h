@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+// A sequence of bytes that can be read or written in order: a file on disk or a
+// block of memory. Archives and the enciphered field helpers work on it.
+class CByteStream
+{
+public:
+    virtual ~CByteStream() = default;
+
+    // Reads up to count bytes; returns how many were read (fewer only at the end).
+    virtual size_t Read(void* buffer, size_t count) = 0;
+    // Writes all count bytes or throws CFileException.
+    virtual void Write(const void* buffer, size_t count) = 0;
+
+    virtual uint64_t GetLength() const = 0;
+    virtual uint64_t GetPosition() const = 0;
+
+    // The name that errors report: the path of a file, or the name a memory block was given.
+    virtual const std::string& GetFilePath() const = 0;
+
+    // Reads exactly count bytes or throws CArchiveException::endOfFile.
+    void ReadExact(void* buffer, size_t count);
+};
+
+// A binary file on disk.
+//
+// Writing never touches the file in place: the bytes go to a temporary file in
+// the same folder, and Close() flushes it to the disk and renames it over the
+// target. A write that fails, or a file destroyed without Close(), leaves the
+// old file as it was and removes the temporary one.
+class CBinaryFile : public CByteStream
+{
+public:
+    enum class Mode { Read, Write };
+
+    CBinaryFile() = default;
+    // Opens at once; throws CFileException when the file cannot be opened.
+    CBinaryFile(const std::string& path, Mode mode);
+    ~CBinaryFile() override;
+
+    CBinaryFile(const CBinaryFile&) = delete;
+    CBinaryFile& operator=(const CBinaryFile&) = delete;
+
+    void Open(const std::string& path, Mode mode);
+    bool IsOpen() const { return m_pFile != nullptr; }
+
+    // Read mode: closes the file. Write mode: makes the written bytes the file's
+    // content, or throws CFileException and leaves the old file in place.
+    void Close();
+    // Drops the file without committing what was written.
+    void Abort() noexcept;
+
+    size_t Read(void* buffer, size_t count) override;
+    void Write(const void* buffer, size_t count) override;
+    uint64_t GetLength() const override;
+    uint64_t GetPosition() const override;
+    const std::string& GetFilePath() const override { return m_strPath; }
+
+private:
+    std::FILE* m_pFile = nullptr;
+    Mode m_mode = Mode::Read;
+    std::string m_strPath;
+    std::string m_strTempPath;
+};
+
+// A stream over bytes held in memory: for building and checking file images.
+class CMemoryFile : public CByteStream
+{
+public:
+    explicit CMemoryFile(std::string name = "memory", std::string bytes = {});
+
+    size_t Read(void* buffer, size_t count) override;
+    void Write(const void* buffer, size_t count) override;
+    uint64_t GetLength() const override { return m_bytes.size(); }
+    uint64_t GetPosition() const override { return m_nPosition; }
+    const std::string& GetFilePath() const override { return m_strName; }
+
+    const std::string& GetBytes() const { return m_bytes; }
+    void SeekToBegin() { m_nPosition = 0; }
+
+private:
+    std::string m_strName;
+    std::string m_bytes;
+    size_t m_nPosition = 0;
+};
+
+// The whole content of a file, or throws CFileException.
+std::string ReadWholeFile(const std::string& path);
+// Replaces a file's content safely (see CBinaryFile).
+void WriteWholeFile(const std::string& path, const std::string& bytes);

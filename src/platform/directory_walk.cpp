@@ -1,0 +1,79 @@
+#include "platform/directory_walk.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+std::string JoinPath(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    const char last = folder.back();
+    if (last == '/' || last == '\\')
+        return folder + name;
+    return folder + '/' + name;
+}
+
+size_t FindLastPathSeparator(const std::string& path)
+{
+    return path.find_last_of("/\\");
+}
+
+bool WalkDirectoryTree(const std::string& folder, const FileVisitor& visitor)
+{
+    std::error_code error;
+    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
+    if (error)
+        return false;
+
+    struct Entry
+    {
+        std::string name;
+        bool isFolder;
+    };
+    std::vector<Entry> entries;
+    for (; it != fs::directory_iterator(); it.increment(error)) {
+        if (error)
+            break;
+        const fs::directory_entry& entry = *it;
+        std::error_code statusError;
+        // symlink_status: a link to a folder is neither followed nor visited.
+        const fs::file_status linkStatus = entry.symlink_status(statusError);
+        if (statusError)
+            continue;
+        if (fs::is_directory(linkStatus)) {
+            entries.push_back({entry.path().filename().string(), true});
+        } else if (fs::is_regular_file(linkStatus)) {
+            entries.push_back({entry.path().filename().string(), false});
+        } else if (fs::is_symlink(linkStatus) && entry.is_regular_file(statusError)) {
+            entries.push_back({entry.path().filename().string(), false});
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+
+    for (const Entry& entry : entries) {
+        const std::string path = JoinPath(folder, entry.name);
+        if (entry.isFolder) {
+            if (WalkDirectoryTree(path, visitor))
+                return true;
+        } else if (visitor(path, entry.name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FolderExists(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+bool FileExists(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}

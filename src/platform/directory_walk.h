@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Joins a folder and a name with '/', adding none when the folder already ends
+// with a separator; an empty folder gives the name alone.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+// Position of the last path separator ('/' or '\'), or std::string::npos.
+size_t FindLastPathSeparator(const std::string& path);
+
+// Visits the regular files below a folder, depth first. The entries of one
+// folder are visited in byte order of their names (files and folders mixed), so
+// a walk gives the same order on every machine. Links to folders are not
+// followed, so a link cycle cannot trap the walk. Folders that cannot be read
+// are passed over.
+//
+// The visitor receives the full path ('/'-joined) and the bare name, and returns
+// true to stop the walk. WalkDirectoryTree returns true when the visitor stopped it.
+using FileVisitor = std::function<bool(const std::string& path, const std::string& name)>;
+bool WalkDirectoryTree(const std::string& folder, const FileVisitor& visitor);
+
+// True when the path names an existing folder.
+bool FolderExists(const std::string& path);
+// True when the path names an existing regular file.
+bool FileExists(const std::string& path);

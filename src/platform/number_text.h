@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Number <-> text conversions in the classic "C" form, whatever the process
+// locale is. Qt sets the process locale from the environment, and a comma as
+// decimal point would change the bytes of every real-number field.
+
+// "%ld"
+std::string FormatLong(int32_t value);
+// "%<width>ld": right-aligned, blanks on the left; never cut.
+std::string FormatLongRightAligned(int32_t value, int width);
+// "%.<decimals>lf"
+std::string FormatFixed(double value, int decimals);
+// "%0<width>.<decimals>lf": zeros between the sign and the digits up to width.
+std::string FormatFixedZeroPadded(double value, int width, int decimals);
+
+// As the C library's atol: leading white space, an optional sign, the digits up
+// to the first other character; no digits give 0. Values beyond 32 bits are
+// clamped to the nearest 32-bit value.
+int32_t ParseLong(const char* text);
+// As the C library's atof in the classic locale (a point is the decimal separator).
+double ParseDouble(const char* text);
+
+// ASCII-only case folding: names of files and months compare ignoring case
+// without depending on the locale.
+char AsciiToUpper(char c);
+bool EqualsIgnoringCase(const std::string& a, const std::string& b);

@@ -1,0 +1,233 @@
+#include "storage/field_cipher.h"
+
+#include "platform/number_text.h"
+#include "platform/runtime_random.h"
+
+#include <mcrypt.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#ifndef QUORLIN_CIPHER_SEED
+#error "QUORLIN_CIPHER_SEED must be set by the build"
+#endif
+
+CFieldCipher* g_pCipherContext = nullptr;
+
+namespace {
+
+MCRYPT Module(void* module)
+{
+    return static_cast<MCRYPT>(module);
+}
+
+const CFieldCipher& Context()
+{
+    if (!g_pCipherContext)
+        throw std::logic_error("the field cipher is not keyed");
+    return *g_pCipherContext;
+}
+
+// Renders "%8ld" into the first 8 bytes of a zeroed block: a longer form is cut.
+void RenderInt(unsigned char (&block)[kCodeFieldSize + 1], int32_t value)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const size_t length = static_cast<size_t>(end - digits);
+    if (length >= kCodeFieldSize) {
+        std::memcpy(block, digits, kCodeFieldSize);
+    } else {
+        const size_t padding = kCodeFieldSize - length;
+        std::memset(block, ' ', padding);
+        std::memcpy(block + padding, digits, length);
+    }
+}
+
+// Renders "%04.4lf" cut to its first 8 characters; the rest of the block stays zero.
+void RenderDouble(unsigned char (&block)[kCodeFieldSize + 1], double value)
+{
+    const std::string text = FormatFixedZeroPadded(value, 4, 4);
+    std::memcpy(block, text.data(), text.size() < kCodeFieldSize ? text.size() : kCodeFieldSize);
+}
+
+template <class Stream>
+void WriteEnciphered(Stream& stream, unsigned char* plain, size_t width)
+{
+    Context().Encipher(plain, width);
+    stream.Write(plain, width);
+}
+
+// Reads and deciphers one field into a buffer one byte longer than the field,
+// so the plaintext always ends in a zero byte.
+template <class Stream, size_t Width>
+void ReadDeciphered(Stream& stream, unsigned char (&plain)[Width])
+{
+    static_assert(Width % 8 == 1);
+    const CFieldCipher& context = Context();
+    stream.ReadExact(plain, Width - 1);
+    plain[Width - 1] = 0;
+    context.Decipher(plain, Width - 1);
+}
+
+// A number field: rendered into a zeroed block one byte longer than the field,
+// parsed from a deciphered block that always ends in a zero byte.
+template <class Stream, class Render>
+void WriteNumberField(Stream& stream, Render render)
+{
+    unsigned char block[kCodeFieldSize + 1] = {};
+    render(block);
+    WriteEnciphered(stream, block, kCodeFieldSize);
+}
+
+template <class Stream, class Parse>
+auto ReadNumberField(Stream& stream, Parse parse)
+{
+    unsigned char block[kCodeFieldSize + 1];
+    ReadDeciphered(stream, block);
+    return parse(reinterpret_cast<const char*>(block));
+}
+
+template <class Stream>
+void WriteInt(Stream& stream, int32_t value)
+{
+    WriteNumberField(stream, [value](auto& block) { RenderInt(block, value); });
+}
+
+template <class Stream>
+int32_t ReadInt(Stream& stream)
+{
+    return ReadNumberField(stream, ParseLong);
+}
+
+template <class Stream>
+void WriteDouble(Stream& stream, double value)
+{
+    WriteNumberField(stream, [value](auto& block) { RenderDouble(block, value); });
+}
+
+template <class Stream>
+double ReadDouble(Stream& stream)
+{
+    return ReadNumberField(stream, ParseDouble);
+}
+
+template <size_t Width, class Stream>
+void WriteTextField(Stream& stream, const std::string& value)
+{
+    unsigned char plain[Width + 1] = {};
+    std::memcpy(plain, value.data(), value.size() < Width ? value.size() : Width);
+    WriteEnciphered(stream, plain, Width);
+}
+
+template <size_t Width, class Stream>
+void ReadTextField(Stream& stream, std::string& value)
+{
+    unsigned char plain[Width + 1];
+    ReadDeciphered(stream, plain);
+    value.assign(reinterpret_cast<const char*>(plain));
+}
+
+} // namespace
+
+CFieldCipher::CFieldCipher(const unsigned char* key, size_t keyLength)
+{
+    char algorithm[] = MCRYPT_BLOWFISH;
+    char mode[] = MCRYPT_ECB;
+    MCRYPT module = mcrypt_module_open(algorithm, nullptr, mode, nullptr);
+    if (module == MCRYPT_FAILED)
+        throw std::runtime_error("the Blowfish module of libmcrypt cannot be opened");
+    if (mcrypt_enc_get_block_size(module) != 8) {
+        mcrypt_module_close(module);
+        throw std::runtime_error("the Blowfish module of libmcrypt has an unexpected block size");
+    }
+    unsigned char keyCopy[64] = {};
+    if (keyLength == 0 || keyLength > sizeof keyCopy) {
+        mcrypt_module_close(module);
+        throw std::runtime_error("the cipher key has an unusable length");
+    }
+    std::memcpy(keyCopy, key, keyLength);
+    const int result = mcrypt_generic_init(module, keyCopy, static_cast<int>(keyLength), nullptr);
+    std::memset(keyCopy, 0, sizeof keyCopy);
+    if (result < 0) {
+        mcrypt_module_close(module);
+        throw std::runtime_error("the Blowfish key set-up of libmcrypt failed");
+    }
+    m_pModule = module;
+}
+
+CFieldCipher::~CFieldCipher()
+{
+    mcrypt_generic_deinit(Module(m_pModule));
+    mcrypt_module_close(Module(m_pModule));
+}
+
+void CFieldCipher::Encipher(unsigned char* blocks, size_t length) const
+{
+    mcrypt_generic(Module(m_pModule), blocks, static_cast<int>(length));
+}
+
+void CFieldCipher::Decipher(unsigned char* blocks, size_t length) const
+{
+    mdecrypt_generic(Module(m_pModule), blocks, static_cast<int>(length));
+}
+
+uint32_t GetBuildCipherSeed()
+{
+    return static_cast<uint32_t>(QUORLIN_CIPHER_SEED);
+}
+
+void BuildCipherKey(unsigned char* key, size_t length, uint32_t seed)
+{
+    CRuntimeRandom random(seed);
+    for (size_t i = 0; i < length; ++i)
+        key[i] = static_cast<unsigned char>(random.Next() % 100);
+}
+
+bool InitFieldCipher(std::string& error, uint32_t seed)
+{
+    ReleaseFieldCipher();
+    unsigned char key[kCipherKeySize + 1] = {};
+    BuildCipherKey(key, kCipherKeySize, seed);
+    try {
+        g_pCipherContext = new CFieldCipher(key, kCipherKeySize);
+    } catch (const std::exception& e) {
+        error = e.what();
+        std::memset(key, 0, sizeof key);
+        return false;
+    }
+    std::memset(key, 0, sizeof key);
+    return true;
+}
+
+void ReleaseFieldCipher()
+{
+    delete g_pCipherContext;
+    g_pCipherContext = nullptr;
+}
+
+void WriteCipherInt(CArchive& ar, int32_t value) { WriteInt(ar, value); }
+void ReadCipherInt(CArchive& ar, int32_t& value) { value = ReadInt(ar); }
+void ReadCipherColor(CArchive& ar, ColorRef& value) { value = static_cast<ColorRef>(ReadInt(ar)); }
+void ReadCipherBool(CArchive& ar, int32_t& value) { value = ReadInt(ar); }
+void ReadCipherShort(CArchive& ar, int16_t& value) { value = static_cast<int16_t>(ReadInt(ar)); }
+void WriteCipherDouble(CArchive& ar, double value) { WriteDouble(ar, value); }
+void ReadCipherDouble(CArchive& ar, double& value) { value = ReadDouble(ar); }
+void WriteCipherCode(CArchive& ar, const std::string& value) { WriteTextField<kCodeFieldSize>(ar, value); }
+void ReadCipherCode(CArchive& ar, std::string& value) { ReadTextField<kCodeFieldSize>(ar, value); }
+void WriteCipherString(CArchive& ar, const std::string& value) { WriteTextField<kStringFieldSize>(ar, value); }
+void ReadCipherString(CArchive& ar, std::string& value) { ReadTextField<kStringFieldSize>(ar, value); }
+void WriteCipherText(CArchive& ar, const std::string& value) { WriteTextField<kTextFieldSize>(ar, value); }
+void ReadCipherText(CArchive& ar, std::string& value) { ReadTextField<kTextFieldSize>(ar, value); }
+
+void WriteFileCipherInt(CByteStream& file, int32_t value) { WriteInt(file, value); }
+void ReadFileCipherInt(CByteStream& file, int32_t& value) { value = ReadInt(file); }
+void WriteFileCipherDouble(CByteStream& file, double value) { WriteDouble(file, value); }
+void ReadFileCipherDouble(CByteStream& file, double& value) { value = ReadDouble(file); }
+void WriteFileCipherCode(CByteStream& file, const std::string& value) { WriteTextField<kCodeFieldSize>(file, value); }
+void ReadFileCipherCode(CByteStream& file, std::string& value) { ReadTextField<kCodeFieldSize>(file, value); }
+void WriteFileCipherString(CByteStream& file, const std::string& value) { WriteTextField<kStringFieldSize>(file, value); }
+void ReadFileCipherString(CByteStream& file, std::string& value) { ReadTextField<kStringFieldSize>(file, value); }
+void WriteFileCipherText(CByteStream& file, const std::string& value) { WriteTextField<kTextFieldSize>(file, value); }
+void ReadFileCipherText(CByteStream& file, std::string& value) { ReadTextField<kTextFieldSize>(file, value); }

@@ -1,0 +1,112 @@
+#include "platform/byte_stream.h"
+#include "platform/exceptions.h"
+
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+size_t EntriesIn(const std::string& folder)
+{
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+TEST(BinaryFile, WritesReplaceTheFileOnlyOnClose)
+{
+    CTempFolder folder;
+    const std::string path = folder.File("data.dat");
+    WriteWholeFile(path, "old content");
+
+    CBinaryFile file(path, CBinaryFile::Mode::Write);
+    file.Write("new", 3);
+    EXPECT_EQ(ReadWholeFile(path), "old content") << "the file must not change before Close";
+    file.Close();
+    EXPECT_EQ(ReadWholeFile(path), "new");
+    EXPECT_EQ(EntriesIn(folder.Path()), 1u) << "no temporary file may stay behind";
+}
+
+TEST(BinaryFile, AnInterruptedWriteLeavesTheOldFile)
+{
+    CTempFolder folder;
+    const std::string path = folder.File("data.dat");
+    WriteWholeFile(path, "good");
+    try {
+        CBinaryFile file(path, CBinaryFile::Mode::Write);
+        file.Write("half", 4);
+        throw std::runtime_error("failure while writing");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(ReadWholeFile(path), "good");
+    EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+}
+
+TEST(BinaryFile, ANewFileTakesTheOldFilesPermissions)
+{
+    CTempFolder folder;
+    const std::string path = folder.File("data.dat");
+    WriteWholeFile(path, "x");
+    ::chmod(path.c_str(), 0640);
+    WriteWholeFile(path, "y");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(BinaryFile, OpenErrorsAreFileExceptionsWithTheName)
+{
+    CTempFolder folder;
+    const std::string missing = folder.File("missing.dat");
+    try {
+        CBinaryFile file(missing, CBinaryFile::Mode::Read);
+        FAIL();
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.GetCause(), CFileException::fileNotFound);
+        EXPECT_EQ(e.GetFileName(), missing);
+    }
+    // A file in a folder that does not exist cannot be written.
+    EXPECT_THROW(WriteWholeFile(folder.File("no/such/folder.dat"), "x"), CFileException);
+    // A folder is not a file.
+    EXPECT_THROW(ReadWholeFile(folder.Path()), CFileException);
+}
+
+TEST(BinaryFile, ReadExactThrowsEndOfFileAtTheEnd)
+{
+    CTempFolder folder;
+    const std::string path = folder.File("short.dat");
+    WriteWholeFile(path, "12345");
+    CBinaryFile file(path, CBinaryFile::Mode::Read);
+    EXPECT_EQ(file.GetLength(), 5u);
+    char buffer[8];
+    file.ReadExact(buffer, 3);
+    EXPECT_EQ(file.GetPosition(), 3u);
+    try {
+        file.ReadExact(buffer, 3);
+        FAIL();
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.GetCause(), CArchiveException::endOfFile);
+        EXPECT_EQ(e.GetFileName(), path);
+    }
+}
+
+TEST(MemoryFile, ReadsWhatWasWritten)
+{
+    CMemoryFile file("memory");
+    file.Write("abcdef", 6);
+    file.SeekToBegin();
+    file.Write("XY", 2);
+    EXPECT_EQ(file.GetBytes(), "XYcdef");
+    char buffer[8] = {};
+    EXPECT_EQ(file.Read(buffer, 8), 4u);
+    EXPECT_EQ(std::string(buffer, 4), "cdef");
+}

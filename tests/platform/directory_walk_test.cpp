@@ -1,0 +1,72 @@
+#include "platform/directory_walk.h"
+
+#include "platform/byte_stream.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+TEST(DirectoryWalk, VisitsEveryFileDepthFirstInNameOrder)
+{
+    CTempFolder root;
+    fs::create_directories(root.File("b/inner"));
+    fs::create_directories(root.File("a"));
+    WriteWholeFile(root.File("c.qr"), "");
+    WriteWholeFile(root.File("a/x.qr"), "");
+    WriteWholeFile(root.File("b/inner/y.txt"), "");
+    WriteWholeFile(root.File("b/z.qr"), "");
+
+    std::vector<std::string> seen;
+    const bool stopped = WalkDirectoryTree(root.Path(), [&](const std::string& path, const std::string& name) {
+        EXPECT_EQ(path, JoinPath(path.substr(0, path.size() - name.size() - 1), name));
+        seen.push_back(path.substr(root.Path().size() + 1));
+        return false;
+    });
+    EXPECT_FALSE(stopped);
+    EXPECT_EQ(seen, (std::vector<std::string> {"a/x.qr", "b/inner/y.txt", "b/z.qr", "c.qr"}));
+}
+
+TEST(DirectoryWalk, StopsWhenTheVisitorSaysSo)
+{
+    CTempFolder root;
+    WriteWholeFile(root.File("1"), "");
+    WriteWholeFile(root.File("2"), "");
+    int visits = 0;
+    EXPECT_TRUE(WalkDirectoryTree(root.Path(), [&](const std::string&, const std::string&) { return ++visits == 1; }));
+    EXPECT_EQ(visits, 1);
+}
+
+TEST(DirectoryWalk, DoesNotFollowLinksToFolders)
+{
+    CTempFolder root;
+    fs::create_directories(root.File("sub"));
+    WriteWholeFile(root.File("sub/file.qr"), "");
+    fs::create_directory_symlink(root.Path(), root.File("sub/loop"));
+    int visits = 0;
+    WalkDirectoryTree(root.Path(), [&](const std::string&, const std::string&) {
+        ++visits;
+        return false;
+    });
+    EXPECT_EQ(visits, 1);
+}
+
+TEST(DirectoryWalk, AMissingFolderHasNothing)
+{
+    EXPECT_FALSE(WalkDirectoryTree("/no/such/folder/anywhere", [](const std::string&, const std::string&) { return true; }));
+    EXPECT_FALSE(FolderExists("/no/such/folder/anywhere"));
+}
+
+TEST(Paths, JoinAndSplitAcceptBothSeparators)
+{
+    EXPECT_EQ(JoinPath("data", "x.qr"), "data/x.qr");
+    EXPECT_EQ(JoinPath("data/", "x.qr"), "data/x.qr");
+    EXPECT_EQ(JoinPath("data\\", "x.qr"), "data\\x.qr");
+    EXPECT_EQ(JoinPath("", "x.qr"), "x.qr");
+    EXPECT_EQ(FindLastPathSeparator("a/b\\c"), 3u);
+    EXPECT_EQ(FindLastPathSeparator("a\\b/c"), 3u);
+    EXPECT_EQ(FindLastPathSeparator("abc"), std::string::npos);
+}

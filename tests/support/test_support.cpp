@@ -1,0 +1,56 @@
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+CTempFolder::CTempFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "quorlin-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary folder");
+    m_strPath = pattern;
+}
+
+CTempFolder::~CTempFolder()
+{
+    std::error_code error;
+    std::filesystem::remove_all(m_strPath, error);
+}
+
+CCommaLocale::CCommaLocale()
+{
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    m_strPrevious = previous ? previous : "C";
+    const char* set = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    EXPECT_NE(set, nullptr) << "the de_DE.UTF-8 test locale is missing (LOCPATH not set?)";
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%.1f", 2.5);
+    EXPECT_STREQ(buffer, "2,5") << "the test locale does not use a decimal comma";
+}
+
+CCommaLocale::~CCommaLocale()
+{
+    std::setlocale(LC_ALL, m_strPrevious.c_str());
+}
+
+std::string ToHex(const std::string& bytes)
+{
+    static const char* digits = "0123456789ABCDEF";
+    std::string hex;
+    for (const unsigned char c : bytes) {
+        hex += digits[c >> 4];
+        hex += digits[c & 15];
+    }
+    return hex;
+}
+
+std::string FromHex(const std::string& hex)
+{
+    std::string bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return bytes;
+}

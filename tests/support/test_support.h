@@ -1,0 +1,38 @@
+#pragma once
+
+#include <clocale>
+#include <filesystem>
+#include <string>
+
+// A fresh, empty folder below the system's temporary folder, removed with the object.
+class CTempFolder
+{
+public:
+    CTempFolder();
+    ~CTempFolder();
+    CTempFolder(const CTempFolder&) = delete;
+    CTempFolder& operator=(const CTempFolder&) = delete;
+
+    const std::string& Path() const { return m_strPath; }
+    std::string File(const std::string& name) const { return m_strPath + "/" + name; }
+
+private:
+    std::string m_strPath;
+};
+
+// Switches the process to a locale whose decimal separator is a comma for the
+// object's lifetime (as Qt may do from the environment). Fails the test when
+// the locale is missing: the build compiles one for the tests.
+class CCommaLocale
+{
+public:
+    CCommaLocale();
+    ~CCommaLocale();
+
+private:
+    std::string m_strPrevious;
+};
+
+// Bytes as upper-case hex ("4EF99745...").
+std::string ToHex(const std::string& bytes);
+std::string FromHex(const std::string& hex);
