@@ -17,6 +17,15 @@ std::string g_strUpdateFileFolder;
 std::string g_strOddsTextFolder;
 std::string g_strOddsConfigFolder;
 
+std::vector<CActualCompetition> g_arrActualCompetitions;
+CBookmakerArray g_arrBookmakers;
+
+CTeamArray g_arrTeams;
+CMatchArray g_arrMatches;
+std::vector<CSeasonData> g_arrHistorySeasons;
+std::vector<CSeasonTeams> g_arrHistoryTeams;
+CNamedValueArray g_arrTableGroups;
+
 std::string g_strCompetitionFile;
 std::string g_strCompetitionName;
 std::string g_strLastResultsDate;

@@ -7,6 +7,12 @@
 // Flags that the files store as integers (BOOL) are ints: a few callers test
 // them as "> 0" and keep whatever value was read.
 
+#include "model/bookmaker_data.h"
+#include "model/competition_list.h"
+#include "model/match_data.h"
+#include "model/named_value.h"
+#include "model/season_data.h"
+#include "model/team_data.h"
 #include "platform/color.h"
 
 #include <cstdint>
@@ -40,7 +46,18 @@ extern std::string g_strUpdateFileFolder;
 extern std::string g_strOddsTextFolder;
 extern std::string g_strOddsConfigFolder;
 
+// --- Tables of the other data files -------------------------------------------
+
+extern std::vector<CActualCompetition> g_arrActualCompetitions;
+extern CBookmakerArray g_arrBookmakers;
+
 // --- The open competition ---------------------------------------------------
+
+extern CTeamArray g_arrTeams;
+extern CMatchArray g_arrMatches;
+extern std::vector<CSeasonData> g_arrHistorySeasons;
+extern std::vector<CSeasonTeams> g_arrHistoryTeams;
+extern CNamedValueArray g_arrTableGroups;
 
 extern std::string g_strCompetitionFile;
 extern std::string g_strCompetitionName;

@@ -39,10 +39,24 @@ int32_t GetTodayDateNumber()
     return GetDateNumber(GetToday());
 }
 
-int32_t AddDaysToDateNumber(int32_t date, long days)
+namespace {
+
+long DaysOfDateNumber(int32_t date)
 {
     const CCivilDate civil = GetCivilDate(date);
-    return GetDateNumber(AddDays(NormalizeCivilDate(civil.year, civil.month, civil.day), days));
+    return DaysFromCivil(NormalizeCivilDate(civil.year, civil.month, civil.day));
+}
+
+} // namespace
+
+long DaysBetweenDateNumbers(int32_t from, int32_t to)
+{
+    return DaysOfDateNumber(to) - DaysOfDateNumber(from);
+}
+
+int32_t AddDaysToDateNumber(int32_t date, long days)
+{
+    return GetDateNumber(CivilFromDays(DaysOfDateNumber(date) + days));
 }
 
 int32_t ParseDateText(const std::string& text)

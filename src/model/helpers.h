@@ -23,6 +23,8 @@ CCivilDate GetCivilDate(int32_t date);
 int32_t GetTodayDateNumber();
 // The date number a number of civil days after (or before) a date number.
 int32_t AddDaysToDateNumber(int32_t date, long days);
+// Calendar days from one date number to another (negative when to is earlier).
+long DaysBetweenDateNumbers(int32_t from, int32_t to);
 
 // "DD.MM.YYYY" (separators not checked, later characters ignored) -> date
 // number; 0 when the text is shorter or a part is not above 0.

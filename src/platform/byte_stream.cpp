@@ -189,6 +189,12 @@ uint64_t CBinaryFile::GetPosition() const
     return position < 0 ? 0 : static_cast<uint64_t>(position);
 }
 
+void CBinaryFile::SeekToBegin()
+{
+    if (m_pFile && std::fseek(m_pFile, 0, SEEK_SET) != 0)
+        ThrowErrno(CFileException::generic, m_strPath);
+}
+
 CMemoryFile::CMemoryFile(std::string name, std::string bytes)
     : m_strName(std::move(name))
     , m_bytes(std::move(bytes))

@@ -19,6 +19,7 @@ public:
 
     virtual uint64_t GetLength() const = 0;
     virtual uint64_t GetPosition() const = 0;
+    virtual void SeekToBegin() = 0;
 
     // The name that errors report: the path of a file, or the name a memory block was given.
     virtual const std::string& GetFilePath() const = 0;
@@ -59,6 +60,7 @@ public:
     void Write(const void* buffer, size_t count) override;
     uint64_t GetLength() const override;
     uint64_t GetPosition() const override;
+    void SeekToBegin() override;
     const std::string& GetFilePath() const override { return m_strPath; }
 
 private:
@@ -81,7 +83,7 @@ public:
     const std::string& GetFilePath() const override { return m_strName; }
 
     const std::string& GetBytes() const { return m_bytes; }
-    void SeekToBegin() { m_nPosition = 0; }
+    void SeekToBegin() override { m_nPosition = 0; }
 
 private:
     std::string m_strName;

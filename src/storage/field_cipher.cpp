@@ -221,6 +221,46 @@ void ReadCipherString(CArchive& ar, std::string& value) { ReadTextField<kStringF
 void WriteCipherText(CArchive& ar, const std::string& value) { WriteTextField<kTextFieldSize>(ar, value); }
 void ReadCipherText(CArchive& ar, std::string& value) { ReadTextField<kTextFieldSize>(ar, value); }
 
+void ArchiveCipherInt(CArchive& ar, int32_t& value)
+{
+    if (ar.IsStoring())
+        WriteCipherInt(ar, value);
+    else
+        ReadCipherInt(ar, value);
+}
+
+void ArchiveCipherDouble(CArchive& ar, double& value)
+{
+    if (ar.IsStoring())
+        WriteCipherDouble(ar, value);
+    else
+        ReadCipherDouble(ar, value);
+}
+
+void ArchiveCipherString(CArchive& ar, std::string& value)
+{
+    if (ar.IsStoring())
+        WriteCipherString(ar, value);
+    else
+        ReadCipherString(ar, value);
+}
+
+void ArchiveCipherText(CArchive& ar, std::string& value)
+{
+    if (ar.IsStoring())
+        WriteCipherText(ar, value);
+    else
+        ReadCipherText(ar, value);
+}
+
+void ArchivePlainInt(CArchive& ar, int32_t& value)
+{
+    if (ar.IsStoring())
+        ar << value;
+    else
+        ar >> value;
+}
+
 void WriteFileCipherInt(CByteStream& file, int32_t value) { WriteInt(file, value); }
 void ReadFileCipherInt(CByteStream& file, int32_t& value) { value = ReadInt(file); }
 void WriteFileCipherDouble(CByteStream& file, double value) { WriteDouble(file, value); }

@@ -73,6 +73,14 @@ void ReadCipherString(CArchive& ar, std::string& value);
 void WriteCipherText(CArchive& ar, const std::string& value);
 void ReadCipherText(CArchive& ar, std::string& value);
 
+// One field in the archive's direction: written when it stores, read when it loads.
+void ArchiveCipherInt(CArchive& ar, int32_t& value);
+void ArchiveCipherDouble(CArchive& ar, double& value);
+void ArchiveCipherString(CArchive& ar, std::string& value);
+void ArchiveCipherText(CArchive& ar, std::string& value);
+// A plain 4-byte integer in the archive's direction.
+void ArchivePlainInt(CArchive& ar, int32_t& value);
+
 // The same fields written straight to a file (the update files). They give the
 // same bytes as the archive helpers. A file that ends inside a field throws
 // CArchiveException::endOfFile: a truncated file must never yield the values

@@ -1,0 +1,362 @@
+#include "storage/competition_file.h"
+
+#include "model/helpers.h"
+#include "platform/directory_walk.h"
+#include "platform/exceptions.h"
+#include "platform/messages.h"
+#include "platform/number_text.h"
+#include "storage/field_cipher.h"
+#include "storage/record_io.h"
+
+namespace {
+
+constexpr size_t kStringBytes = kStringFieldSize;
+constexpr size_t kTextBytes = kTextFieldSize;
+constexpr size_t kIntBytes = 8;
+
+// A count followed by that many enciphered texts (or strings).
+void ArchiveTextList(CArchive& ar, CStringArray& list, bool strings)
+{
+    const int32_t count =
+        ArchiveCipherCount(ar, static_cast<int32_t>(list.size()), strings ? kStringBytes : kTextBytes);
+    if (ar.IsLoading())
+        list.assign(static_cast<size_t>(count), std::string());
+    for (std::string& text : list) {
+        if (strings)
+            ArchiveCipherString(ar, text);
+        else
+            ArchiveCipherText(ar, text);
+    }
+}
+
+void ArchiveTableGroups(CArchive& ar, CNamedValueArray& groups)
+{
+    const int32_t count = ArchiveCipherCount(ar, static_cast<int32_t>(groups.size()), kIntBytes + kTextBytes);
+    if (ar.IsLoading())
+        groups.assign(static_cast<size_t>(count), CNamedValueData());
+    for (CNamedValueData& group : groups) {
+        int32_t value = group.GetValue();
+        std::string text = group.GetText();
+        ArchiveCipherInt(ar, value);
+        ArchiveCipherText(ar, text);
+        group.Set(value, text);
+    }
+}
+
+// The header fields in file order. Reserved and spare fields are written empty
+// or 0 and read past.
+void ArchiveHeader(CArchive& ar, CCompetitionHeader& header, int32_t& teamCount)
+{
+    std::string reservedText;
+    int32_t reserved = 0;
+    ArchiveCipherString(ar, header.strLastResultsDate);
+    ArchiveCipherString(ar, reservedText);
+    ArchiveCipherInt(ar, header.nKind);
+    ArchiveCipherInt(ar, header.nPredictionsRange);
+    ArchivePlainInt(ar, reserved);
+    teamCount = ArchiveCipherCount(ar, teamCount, kTeamBytes);
+    ArchiveCipherString(ar, header.strDisplayName);
+    if (ar.IsStoring() && g_nStartMode == kMaintenanceStartMode) {
+        // The data editors' files always carry the standard points.
+        header.nPointsWin = 3;
+        header.nPointsOvertimeWin = 2;
+        header.nPointsDraw = 1;
+        header.nPointsOvertimeLoss = 1;
+    }
+    ArchiveCipherInt(ar, header.nPointsWin);
+    ArchiveCipherInt(ar, header.nPointsOvertimeWin);
+    ArchiveCipherInt(ar, header.nPointsDraw);
+    ArchiveCipherInt(ar, header.nPointsOvertimeLoss);
+    ArchiveCipherInt(ar, header.nChampionsPromotionPlaces);
+    ArchiveCipherInt(ar, header.nUefaPromotionBaragePlaces);
+    ArchiveCipherInt(ar, header.nRelegationBaragePlaces);
+    ArchiveCipherInt(ar, header.nDirectRelegationPlaces);
+    ArchiveTextList(ar, header.arrPreviousSeasonFiles, true);
+    ArchivePlainInt(ar, header.bOvertimeResults);
+    ArchivePlainInt(ar, header.bUseForCalculations);
+    ArchivePlainInt(ar, header.bGoalDetails);
+    CStringArray reservedList;
+    ArchiveTextList(ar, reservedList, false);
+    ArchiveCipherInt(ar, header.nOddsRecorded);
+    ArchiveTextList(ar, header.arrTexts1, false);
+    ArchiveTextList(ar, header.arrTexts2, false);
+    ArchiveTextList(ar, header.arrTexts3, false);
+    ArchiveTextList(ar, header.arrTexts4, false);
+    ArchiveTableGroups(ar, header.arrTableGroups);
+    ArchiveTextList(ar, header.arrRelatedFiles, false);
+    int32_t spare1 = 0, spare2 = 0;
+    std::string spareText;
+    ArchiveCipherInt(ar, spare1);
+    ArchiveCipherInt(ar, spare2);
+    ArchiveCipherString(ar, spareText);
+}
+
+bool HasPathSeparatorAfterFirst(const std::string& name)
+{
+    const size_t separator = FindLastPathSeparator(name);
+    return separator != std::string::npos && separator > 0;
+}
+
+// Opens a file for reading; false when it cannot be opened.
+bool TryOpen(CBinaryFile& file, const std::string& path, CBinaryFile::Mode mode)
+{
+    try {
+        file.Open(path, mode);
+        return true;
+    } catch (const CFileException&) {
+        return false;
+    }
+}
+
+} // namespace
+
+void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& teams, CMatchArray& matches,
+                          const CCompetitionOptions& options)
+{
+    if (options.deriveLeagueId) {
+        header.strLeagueId = GetLeagueIdOfFile(GetFileName(options.strFileName));
+        if (header.strLeagueId.empty())
+            header.strLeagueId = DeriveLeagueIdFromName(options.strFileName);
+    }
+
+    int32_t teamCount = static_cast<int32_t>(teams.size());
+    if (ar.IsLoading())
+        teams.clear();
+    ArchiveHeader(ar, header, teamCount);
+    if (options.headerOnly)
+        return;
+
+    const int version = static_cast<int>(header.arrPreviousSeasonFiles.size());
+    if (ar.IsStoring()) {
+        for (CTeamData& team : teams)
+            team.Archive(ar, version);
+    } else {
+        teams.reserve(static_cast<size_t>(teamCount));
+        for (int32_t i = 0; i < teamCount; ++i) {
+            CTeamData team;
+            team.Archive(ar, version);
+            teams.push_back(std::move(team));
+        }
+        if (options.pEarlierSeasons &&
+            (!options.chainOnlyForCalculatedLeagues ||
+             IsCalculatedLeagueOf(header.nKind, header.bUseForCalculations)))
+            ReadEarlierSeasons(header.arrPreviousSeasonFiles, teams, *options.pEarlierSeasons, options.strOwnPath);
+    }
+
+    CMatchArchiveContext context;
+    context.overtimeResults = header.bOvertimeResults;
+    context.oddsRecorded = header.nOddsRecorded;
+    context.teamCount = static_cast<int>(teams.size());
+    if (!options.strFileName.empty())
+        context.pCompetitionFile = &options.strFileName;
+    context.pTeams = &teams;
+
+    int32_t matchCount = static_cast<int32_t>(matches.size());
+    ArchivePlainInt(ar, matchCount);
+    if (ar.IsStoring()) {
+        for (CMatchData& match : matches)
+            match.Archive(ar, context);
+        return;
+    }
+    CheckCount(ar, matchCount, kMinimumMatchBytes);
+    matches.clear();
+    matches.reserve(static_cast<size_t>(matchCount));
+    for (int32_t i = 0; i < matchCount; ++i) {
+        CMatchData match;
+        match.Archive(ar, context);
+        matches.push_back(std::move(match));
+    }
+}
+
+std::string FindCompetitionFile(const std::string& name, std::string& folder, bool allowPath)
+{
+    if (allowPath && HasPathSeparatorAfterFirst(name))
+        return name;
+    if (folder.empty())
+        folder = g_strDataDir;
+    std::string found;
+    WalkDirectoryTree(folder, [&](const std::string& path, const std::string& fileName) {
+        const size_t point = fileName.rfind('.');
+        if (point == std::string::npos || !EqualsIgnoringCase(fileName.substr(point + 1), "qr"))
+            return false;
+        if (!EqualsIgnoringCase(fileName, name))
+            return false;
+        found = path;
+        return true;
+    });
+    return found;
+}
+
+std::string FindCompetitionFile(const std::string& name)
+{
+    std::string folder;
+    return FindCompetitionFile(name, folder, true);
+}
+
+bool ReadCompetitionFile(const std::string& fileName, CCompetition& competition, CCompetitionOptions options)
+{
+    const std::string path = FindCompetitionFile(fileName);
+    if (path.empty())
+        return false;
+    CBinaryFile file;
+    if (!TryOpen(file, path, CBinaryFile::Mode::Read))
+        return false;
+    if (options.strFileName.empty())
+        options.strFileName = fileName;
+    options.strOwnPath = path;
+    CArchive ar(file, CArchive::Mode::Load);
+    SerializeCompetition(ar, competition.header, competition.teams, competition.matches, options);
+    return true;
+}
+
+bool WriteCompetitionFile(const std::string& fileName, CCompetitionHeader& header, CTeamArray& teams,
+                          CMatchArray& matches)
+{
+    std::string path = FindCompetitionFile(fileName);
+    if (path.empty())
+        path = JoinPath(g_strDataDir, fileName);
+    CBinaryFile file;
+    if (!TryOpen(file, path, CBinaryFile::Mode::Write))
+        return false;
+    CArchive ar(file, CArchive::Mode::Store);
+    CCompetitionOptions options;
+    options.strFileName = fileName;
+    options.deriveLeagueId = true;
+    SerializeCompetition(ar, header, teams, matches, options);
+    ar.Close();
+    file.Close();
+    return true;
+}
+
+CCompetitionHeader GetOpenCompetitionHeader()
+{
+    CCompetitionHeader header;
+    header.strLastResultsDate = g_strLastResultsDate;
+    header.strDisplayName = g_strCompetitionName;
+    header.nKind = g_nCompetitionKind;
+    header.strLeagueId = g_strLeagueId;
+    header.nChampionsPromotionPlaces = g_nChampionsPromotionPlaces;
+    header.nUefaPromotionBaragePlaces = g_nUefaPromotionBaragePlaces;
+    header.nRelegationBaragePlaces = g_nRelegationBaragePlaces;
+    header.nDirectRelegationPlaces = g_nDirectRelegationPlaces;
+    header.nPointsWin = g_nPointsWin;
+    header.nPointsOvertimeWin = g_nPointsOvertimeWin;
+    header.nPointsDraw = g_nPointsDraw;
+    header.nPointsOvertimeLoss = g_nPointsOvertimeLoss;
+    header.arrPreviousSeasonFiles = g_arrPreviousSeasonFiles;
+    header.bOvertimeResults = g_bOvertimeResults;
+    header.bUseForCalculations = g_bUseForCalculations;
+    header.bGoalDetails = g_bGoalDetails;
+    header.nOddsRecorded = g_nOddsRecorded;
+    header.nPredictionsRange = g_nPredictionsRange;
+    header.arrTexts1 = g_arrCompetitionTexts1;
+    header.arrTexts2 = g_arrCompetitionTexts2;
+    header.arrTexts3 = g_arrCompetitionTexts3;
+    header.arrTexts4 = g_arrCompetitionTexts4;
+    header.arrTableGroups = g_arrTableGroups;
+    header.arrRelatedFiles = g_arrRelatedCompetitionFiles;
+    return header;
+}
+
+void SetOpenCompetitionHeader(const CCompetitionHeader& header)
+{
+    g_strLastResultsDate = header.strLastResultsDate;
+    g_strCompetitionName = header.strDisplayName;
+    g_nCompetitionKind = header.nKind;
+    g_strLeagueId = header.strLeagueId;
+    g_nChampionsPromotionPlaces = header.nChampionsPromotionPlaces;
+    g_nUefaPromotionBaragePlaces = header.nUefaPromotionBaragePlaces;
+    g_nRelegationBaragePlaces = header.nRelegationBaragePlaces;
+    g_nDirectRelegationPlaces = header.nDirectRelegationPlaces;
+    g_nPointsWin = header.nPointsWin;
+    g_nPointsOvertimeWin = header.nPointsOvertimeWin;
+    g_nPointsDraw = header.nPointsDraw;
+    g_nPointsOvertimeLoss = header.nPointsOvertimeLoss;
+    g_arrPreviousSeasonFiles = header.arrPreviousSeasonFiles;
+    g_bOvertimeResults = header.bOvertimeResults;
+    g_bUseForCalculations = header.bUseForCalculations;
+    g_bGoalDetails = header.bGoalDetails;
+    g_nOddsRecorded = header.nOddsRecorded;
+    g_nPredictionsRange = header.nPredictionsRange;
+    g_arrCompetitionTexts1 = header.arrTexts1;
+    g_arrCompetitionTexts2 = header.arrTexts2;
+    g_arrCompetitionTexts3 = header.arrTexts3;
+    g_arrCompetitionTexts4 = header.arrTexts4;
+    g_arrTableGroups = header.arrTableGroups;
+    g_arrRelatedCompetitionFiles = header.arrRelatedFiles;
+}
+
+bool OpenCompetitionFile(const std::string& fileName, bool store, bool headerOnly)
+{
+    if (store) {
+        CCompetitionHeader header = GetOpenCompetitionHeader();
+        const bool written = WriteCompetitionFile(fileName, header, g_arrTeams, g_arrMatches);
+        SetOpenCompetitionHeader(header);
+        return written;
+    }
+
+    // Everything is read aside and taken over only when the whole file was read.
+    CCompetition competition;
+    CEarlierSeasons seasons;
+    CCompetitionOptions options;
+    options.strFileName = fileName;
+    options.deriveLeagueId = true;
+    options.headerOnly = headerOnly;
+    options.pEarlierSeasons = &seasons;
+    if (!ReadCompetitionFile(fileName, competition, options))
+        return false;
+    SetOpenCompetitionHeader(competition.header);
+    g_arrTeams = std::move(competition.teams);
+    if (!headerOnly) {
+        g_arrMatches = std::move(competition.matches);
+        g_arrHistorySeasons = std::move(seasons.seasons);
+        g_arrHistoryTeams = std::move(seasons.levelTeams);
+    }
+    return true;
+}
+
+namespace {
+
+template <class Write>
+bool SaveReporting(Write write)
+{
+    try {
+        return write();
+    } catch (const CFileException& e) {
+        ShowError("File problem : " + e.GetFileName(), kApplicationTitle);
+    } catch (const CArchiveException& e) {
+        ShowError("Archive problem : " + e.GetFileName(), kApplicationTitle);
+    }
+    return false;
+}
+
+} // namespace
+
+bool SaveCompetitionFile(const std::string& fileName)
+{
+    if (fileName.empty())
+        return false;
+    return SaveReporting([&] { return OpenCompetitionFile(fileName, true); });
+}
+
+bool SaveCompetitionFile(const std::string& fileName, CCompetitionHeader& header, CTeamArray& teams,
+                         CMatchArray& matches)
+{
+    if (fileName.empty())
+        return false;
+    return SaveReporting([&] { return WriteCompetitionFile(fileName, header, teams, matches); });
+}
+
+bool IsLeagueImportFileValid(CByteStream& file)
+{
+    std::string version;
+    try {
+        ReadFileCipherText(file, version);
+        file.SeekToBegin();
+    } catch (const CFileException&) {
+        return true;
+    } catch (const CArchiveException&) {
+        return true;
+    }
+    return IsVersionTextInvalid(version);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+// Competition files (".qr"): one competition season each, found by name
+// anywhere below the data directory.
+
+#include "model/globals.h"
+#include "platform/archive.h"
+#include "platform/byte_stream.h"
+
+#include <string>
+
+// The header of a competition file.
+struct CCompetitionHeader
+{
+    std::string strLastResultsDate; // "DD.MM.YYYY"
+    std::string strDisplayName;
+    int nKind = 0;
+    std::string strLeagueId; // derived, never stored
+    int nChampionsPromotionPlaces = 0;
+    int nUefaPromotionBaragePlaces = 0;
+    int nRelegationBaragePlaces = 0;
+    int nDirectRelegationPlaces = 0;
+    int nPointsWin = 3;
+    int nPointsOvertimeWin = 2;
+    int nPointsDraw = 1;
+    int nPointsOvertimeLoss = 1;
+    CStringArray arrPreviousSeasonFiles;
+    int bOvertimeResults = 0;
+    int bUseForCalculations = 0;
+    int bGoalDetails = 0;
+    int nOddsRecorded = 0;
+    int nPredictionsRange = 0;
+    CStringArray arrTexts1;
+    CStringArray arrTexts2;
+    CStringArray arrTexts3;
+    CStringArray arrTexts4;
+    CNamedValueArray arrTableGroups;
+    CStringArray arrRelatedFiles;
+
+    friend bool operator==(const CCompetitionHeader&, const CCompetitionHeader&) = default;
+};
+
+struct CCompetition
+{
+    CCompetitionHeader header;
+    CTeamArray teams;
+    CMatchArray matches;
+
+    friend bool operator==(const CCompetition&, const CCompetition&) = default;
+};
+
+struct CCompetitionOptions
+{
+    // The competition's file name: its league code is derived from it (when
+    // deriveLeagueId is set), and the cup-round fix of stored matches checks it.
+    std::string strFileName;
+    bool deriveLeagueId = false;
+    // Loading: the header only; the team list is emptied, the match list kept.
+    bool headerOnly = false;
+    // Loading: when set, the chain of earlier seasons is read into it...
+    CEarlierSeasons* pEarlierSeasons = nullptr;
+    // ...for every competition, or only for a league used for calculations.
+    bool chainOnlyForCalculatedLeagues = false;
+    // The path of the file being read, so a chain that comes back to it ends.
+    std::string strOwnPath;
+};
+
+// Writes (storing archive) or reads (loading archive) a whole competition.
+// Throws CArchiveException when a file ends early or holds impossible counts
+// or team indexes, and CFileException on a file error.
+void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& teams, CMatchArray& matches,
+                          const CCompetitionOptions& options);
+
+// The full path of the competition file of that name (ignoring case) below the
+// folder (the data directory when empty; the folder is then set to it), or an
+// empty text. With allowPath, a name holding a path separator after its first
+// character is returned as it is.
+std::string FindCompetitionFile(const std::string& name, std::string& folder, bool allowPath);
+std::string FindCompetitionFile(const std::string& name);
+
+// Reads the competition file of that name (or path). Returns false when it is
+// not found or cannot be opened; throws when it is damaged.
+bool ReadCompetitionFile(const std::string& fileName, CCompetition& competition, CCompetitionOptions options = {});
+// Writes a competition to its file, found below the data directory or else put
+// into the data directory. The old file stays until the new one is complete.
+// Returns false when the file cannot be created; throws on a write error.
+bool WriteCompetitionFile(const std::string& fileName, CCompetitionHeader& header, CTeamArray& teams,
+                          CMatchArray& matches);
+
+// The open competition's header values from the globals and back.
+CCompetitionHeader GetOpenCompetitionHeader();
+void SetOpenCompetitionHeader(const CCompetitionHeader& header);
+
+// Reads the open competition (the globals) from its file, or writes it. A read
+// either completes or changes nothing: a damaged file throws and leaves the
+// globals as they were, so no partial competition can be saved over its file.
+// Returns false when the file cannot be found, opened or created.
+bool OpenCompetitionFile(const std::string& fileName, bool store, bool headerOnly = false);
+
+// Writes the open competition, or the given one, and reports a failure in a
+// message box ("File problem : %s", "Archive problem : %s"). An empty file
+// name is refused.
+bool SaveCompetitionFile(const std::string& fileName);
+bool SaveCompetitionFile(const std::string& fileName, CCompetitionHeader& header, CTeamArray& teams,
+                         CMatchArray& matches);
+
+// Reads the chain of earlier seasons named by a competition that has just had
+// its teams read: the seasons and level team lists into seasons, the previous
+// season's average powers into the teams.
+void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& teams, CEarlierSeasons& seasons,
+                        const std::string& ownPath);
+
+// True unless the first field of a one-league update file is a version text
+// "major.minor"; the file is put back at its start. A read error makes the
+// file invalid.
+bool IsLeagueImportFileValid(CByteStream& file);

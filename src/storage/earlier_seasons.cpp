@@ -1,0 +1,117 @@
+// The chain of earlier seasons: the files that a competition names as its
+// previous seasons, the files that those name, and so on, level by level.
+
+#include "storage/competition_file.h"
+
+#include "platform/number_text.h"
+
+#include <algorithm>
+
+namespace {
+
+bool ContainsIgnoringCase(const CStringArray& list, const std::string& text)
+{
+    return std::any_of(list.begin(), list.end(), [&](const std::string& entry) { return EqualsIgnoringCase(entry, text); });
+}
+
+// The level team list merges the teams of every file of a level, each name
+// (case-sensitive) once; returns where each of the file's teams went.
+std::vector<int> MergeIntoLevel(CSeasonTeams& level, const CTeamArray& teams)
+{
+    std::vector<int> positions;
+    positions.reserve(teams.size());
+    for (const CTeamData& team : teams) {
+        const auto found = std::find_if(level.begin(), level.end(),
+                                        [&](const CHistoryTeamData& record) { return record.GetName() == team.GetName(); });
+        if (found != level.end()) {
+            positions.push_back(static_cast<int>(found - level.begin()));
+        } else {
+            CHistoryTeamData record;
+            record.SetFromTeam(team);
+            level.push_back(record);
+            positions.push_back(static_cast<int>(level.size()) - 1);
+        }
+    }
+    return positions;
+}
+
+// Every team of the open competition takes its namesake's averages of the
+// previous season, or its league-change mark when it has none.
+void SetPreviousSeasonAverages(CTeamArray& teams, const CTeamArray& previous)
+{
+    for (CTeamData& team : teams) {
+        const auto found = std::find_if(previous.begin(), previous.end(), [&](const CTeamData& candidate) {
+            return EqualsIgnoringCase(candidate.GetName(), team.GetName());
+        });
+        if (found != previous.end()) {
+            team.SetPrevOverallPower(found->GetAverageOverallPower());
+            team.SetPrevHomePower(found->GetAverageHomePower());
+            team.SetPrevAwayPower(found->GetAverageAwayPower());
+        } else if (team.GetLeagueChangeMark() == kCameFromHigherCompetition ||
+                   team.GetLeagueChangeMark() == kCameFromLowerCompetition) {
+            team.SetPrevOverallPower(team.GetLeagueChangeMark());
+            team.SetPrevHomePower(team.GetLeagueChangeMark());
+            team.SetPrevAwayPower(team.GetLeagueChangeMark());
+        }
+    }
+}
+
+} // namespace
+
+void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& teams, CEarlierSeasons& seasons,
+                        const std::string& ownPath)
+{
+    seasons.seasons.clear();
+    seasons.levelTeams.clear();
+
+    // Every file read so far: a chain that comes back to one of them (a file
+    // naming itself, A -> B -> A, or back to the open competition) ends there
+    // instead of going round for ever.
+    CStringArray readPaths;
+    if (!ownPath.empty())
+        readPaths.push_back(ownPath);
+
+    CStringArray names = previousSeasonFiles;
+    for (int level = 1; !names.empty(); ++level) {
+        CStringArray nextNames;
+        CSeasonTeams levelTeams;
+        bool opened = false;
+
+        for (const std::string& name : names) {
+            const std::string path = FindCompetitionFile(name);
+            if (path.empty())
+                break; // a missing season ends the level's list
+            if (ContainsIgnoringCase(readPaths, path))
+                continue;
+            CCompetition season;
+            CCompetitionOptions options;
+            options.strFileName = name;
+            if (!ReadCompetitionFile(path, season, options))
+                continue;
+            opened = true;
+            readPaths.push_back(path);
+
+            CSeasonData record;
+            record.Set(level, path, season.header.strDisplayName, season.matches, season.teams);
+            seasons.seasons.push_back(std::move(record));
+            nextNames.insert(nextNames.end(), season.header.arrPreviousSeasonFiles.begin(),
+                             season.header.arrPreviousSeasonFiles.end());
+
+            levelTeams.CountMatches(season.matches, MergeIntoLevel(levelTeams, season.teams));
+            if (level == 1)
+                SetPreviousSeasonAverages(teams, season.teams);
+            else
+                levelTeams.SetPrevPowersFromSums(season.teams);
+        }
+
+        if (!opened)
+            break;
+        CStringArray following;
+        for (const std::string& name : nextNames) {
+            if (!ContainsIgnoringCase(following, name) && !ContainsIgnoringCase(names, name))
+                following.push_back(name);
+        }
+        seasons.levelTeams.push_back(std::move(levelTeams));
+        names = std::move(following);
+    }
+}

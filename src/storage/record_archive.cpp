@@ -1,0 +1,128 @@
+// The file layout of the match and team records.
+
+#include "model/match_data.h"
+#include "model/team_data.h"
+#include "storage/field_cipher.h"
+#include "storage/record_io.h"
+
+namespace {
+
+void ArchiveEvents(CArchive& ar, CPlayerEventArray& events, int overtimeResults)
+{
+    const int32_t count = ArchiveCipherCount(ar, static_cast<int32_t>(events.size()), kEventBytes);
+    if (ar.IsStoring()) {
+        for (const CPlayerEvent& event : events) {
+            WriteCipherInt(ar, event.GetMinute());
+            WriteCipherString(ar, event.GetPlayerName());
+        }
+        return;
+    }
+    events.clear();
+    events.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t minute;
+        std::string name;
+        ReadCipherInt(ar, minute);
+        ReadCipherString(ar, name);
+        CPlayerEvent event;
+        event.Set(overtimeResults, minute, name);
+        events.push_back(std::move(event));
+    }
+}
+
+void ArchiveTeamIndex(CArchive& ar, int& team, int teamCount)
+{
+    ArchiveCipherInt(ar, team);
+    if (ar.IsLoading() && teamCount >= 0 && (team < 0 || team >= teamCount))
+        ar.ThrowDamaged(CArchiveException::badIndex, "team index of a match");
+}
+
+} // namespace
+
+void CMatchData::Archive(CArchive& ar, const CMatchArchiveContext& context)
+{
+    if (ar.IsStoring()) {
+        if (context.pCompetitionFile && context.pTeams)
+            FixCupRound(*context.pCompetitionFile, *context.pTeams);
+        if (context.oddsRecorded < 1)
+            SetAverageOdds(0.0, 0.0, 0.0);
+        if (!m_arrOdds.empty())
+            RecalculateAverageOdds();
+    }
+
+    ArchiveCipherInt(ar, m_nDate);
+    ArchiveTeamIndex(ar, m_nHomeTeam, context.teamCount);
+    ArchiveTeamIndex(ar, m_nAwayTeam, context.teamCount);
+    ArchiveCipherInt(ar, m_nHomeGoals);
+    ArchiveEvents(ar, m_arrHomeScorers, context.overtimeResults);
+    ArchiveCipherInt(ar, m_nAwayGoals);
+    ArchiveEvents(ar, m_arrAwayScorers, context.overtimeResults);
+    ArchiveEvents(ar, m_arrHomeRedCards, context.overtimeResults);
+    ArchiveEvents(ar, m_arrAwayRedCards, context.overtimeResults);
+    ArchiveCipherInt(ar, m_nHomeOverallPower);
+    ArchiveCipherInt(ar, m_nAwayOverallPower);
+    ArchiveCipherInt(ar, m_nHomeHomePower);
+    ArchiveCipherInt(ar, m_nAwayAwayPower);
+    if (context.overtimeResults != 0) {
+        ArchivePlainInt(ar, m_nOvertime);
+        ArchivePlainInt(ar, m_nOvertimeKind);
+    }
+    ArchiveCipherDouble(ar, m_dAverageHomeOdds);
+    ArchiveCipherDouble(ar, m_dAverageDrawOdds);
+    ArchiveCipherDouble(ar, m_dAverageAwayOdds);
+
+    const int32_t oddsCount = ArchiveCipherCount(ar, GetOddsCount(), kOddsEntryBytes);
+    if (ar.IsStoring()) {
+        for (const COddsEntry& entry : m_arrOdds) {
+            WriteCipherInt(ar, entry.GetBookmakerId());
+            WriteCipherDouble(ar, entry.GetHomeOdds());
+            WriteCipherDouble(ar, entry.GetDrawOdds());
+            WriteCipherDouble(ar, entry.GetAwayOdds());
+            WriteCipherDouble(ar, entry.GetStartHomeOdds());
+            WriteCipherDouble(ar, entry.GetStartDrawOdds());
+            WriteCipherDouble(ar, entry.GetStartAwayOdds());
+            WriteCipherInt(ar, entry.GetCombination());
+            WriteCipherInt(ar, entry.IsInOffer());
+        }
+    } else {
+        m_arrOdds.clear();
+        m_arrOdds.reserve(static_cast<size_t>(oddsCount));
+        for (int32_t i = 0; i < oddsCount; ++i) {
+            int32_t id, combination, inOffer;
+            double odds[6];
+            ReadCipherInt(ar, id);
+            for (double& value : odds)
+                ReadCipherDouble(ar, value);
+            ReadCipherInt(ar, combination);
+            ReadCipherInt(ar, inOffer);
+            COddsEntry entry;
+            entry.Set(id, odds[0], odds[1], odds[2], odds[3], odds[4], odds[5], combination, inOffer > 0);
+            m_arrOdds.push_back(entry);
+        }
+    }
+    ArchiveCipherInt(ar, m_nRound);
+}
+
+void CTeamData::Archive(CArchive& ar, int version)
+{
+    if (ar.IsStoring()) {
+        if (version <= 0)
+            m_nLeagueChangeMark = kNoLeagueChange;
+        if (m_strDisplayName.empty())
+            m_strDisplayName = m_strName;
+    }
+    ArchiveCipherInt(ar, m_nId);
+    ArchiveCipherInt(ar, m_nLeagueChangeMark);
+    ArchiveCipherString(ar, m_strAlias);
+    ArchiveCipherString(ar, m_strName);
+    ArchiveCipherString(ar, m_strDisplayName);
+    for (int* field : {&m_nStartOverallPower, &m_nStartHomePower, &m_nStartAwayPower, &m_nLastMatchDate,
+                       &m_nHomeMatches, &m_nAwayMatches, &m_nHomePowerSum, &m_nAwayPowerSum, &m_nOverallPowerSum,
+                       &m_nOverallPower, &m_nMinOverallPower, &m_nMaxOverallPower, &m_nHomePower, &m_nMinHomePower,
+                       &m_nMaxHomePower, &m_nAwayPower, &m_nMinAwayPower, &m_nMaxAwayPower})
+        ArchiveCipherInt(ar, *field);
+    for (int& correction : m_arrCorrections)
+        ArchiveCipherInt(ar, correction);
+    if (ar.IsLoading() && version <= 0)
+        m_nLeagueChangeMark = kNoLeagueChange;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/archive.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// Sizes on disk that bound the counts a file may claim.
+constexpr size_t kEventBytes = 72;        // minute and player name
+constexpr size_t kOddsEntryBytes = 72;    // id, six odds, combination, flag
+constexpr size_t kTeamBytes = 440;        // 31 integers and 3 strings
+constexpr size_t kMinimumMatchBytes = 144;
+
+// A list count as an enciphered integer. Storing writes count; loading reads it
+// and refuses (CArchiveException::badCount) a negative count or one whose
+// entries could not fit in the bytes left, so a damaged count can neither drive
+// a huge loop nor a huge allocation.
+int32_t ArchiveCipherCount(CArchive& ar, int32_t count, size_t bytesPerEntry);
+// The same check for a count that was read some other way.
+void CheckCount(CArchive& ar, int32_t count, size_t bytesPerEntry);
