@@ -23,6 +23,20 @@ bool IsCSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// Leading white space and an optional sign, as the C library's number readers
+// take them; true for a minus.
+bool SkipBlanksAndSign(const char*& p)
+{
+    while (IsCSpace(*p))
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') {
+        negative = (*p == '-');
+        ++p;
+    }
+    return negative;
+}
+
 } // namespace
 
 std::string FormatLong(int32_t value)
@@ -68,13 +82,7 @@ std::string FormatFixedZeroPadded(double value, int width, int decimals)
 int32_t ParseLong(const char* text)
 {
     const char* p = text;
-    while (IsCSpace(*p))
-        ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-') {
-        negative = (*p == '-');
-        ++p;
-    }
+    const bool negative = SkipBlanksAndSign(p);
     int64_t magnitude = 0;
     constexpr int64_t kLimit = static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1;
     while (*p >= '0' && *p <= '9') {
@@ -87,8 +95,49 @@ int32_t ParseLong(const char* text)
     return magnitude >= kLimit ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(magnitude);
 }
 
+namespace {
+
+// Plain decimals of at most 15 digits (every real field of the data files) are
+// read without the C library: the digits form an exact integer and the power
+// of ten is exact, so one division gives the correctly rounded double, the same
+// value strtod gives. Anything else is left to strtod.
+bool TryParseShortDecimal(const char* p, double& value)
+{
+    const bool negative = SkipBlanksAndSign(p);
+    static const double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                          1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    uint64_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool point = false;
+    for (;; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            if (++digits > 15)
+                return false;
+            mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+            if (point)
+                ++decimals;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0 || *p == 'e' || *p == 'E' || *p == 'x' || *p == 'X')
+        return false;
+    value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+    if (negative)
+        value = -value;
+    return true;
+}
+
+} // namespace
+
 double ParseDouble(const char* text)
 {
+    double value;
+    if (TryParseShortDecimal(text, value))
+        return value;
     return strtod_l(text, nullptr, ClassicLocale());
 }
 

@@ -72,3 +72,19 @@ TEST(NumberText, CaseIsFoldedForAsciiOnly)
     EXPECT_FALSE(EqualsIgnoringCase("abc", "abcd"));
     EXPECT_FALSE(EqualsIgnoringCase("\xC4", "\xE4")) << "bytes above 127 are not letters here";
 }
+
+TEST(NumberText, ParseDoubleMatchesStrtodOnEveryFieldForm)
+{
+    // Every text a real field can hold reads exactly as the C library reads it.
+    uint32_t state = 99;
+    for (int i = 0; i < 200000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const double value = static_cast<double>(static_cast<int32_t>(state)) / 1000.0 / (1 + (i % 7) * 13);
+        std::string text = FormatFixedZeroPadded(value, 4, 4).substr(0, 8);
+        ASSERT_EQ(ParseDouble(text.c_str()), std::strtod(text.c_str(), nullptr)) << text;
+    }
+    for (const char* text : {"0.0000", "-0.0000", "  12.5", "1234567890123456", "1.5e3", "0x10", "-.5", "5.", "."})
+        EXPECT_EQ(std::signbit(ParseDouble(text)), std::signbit(std::strtod(text, nullptr))) << text;
+    for (const char* text : {"1234567890123456", "1.5e3", "-.5", "5.", ".", "123456789012.3456"})
+        EXPECT_EQ(ParseDouble(text), std::strtod(text, nullptr)) << text;
+}

@@ -36,3 +36,39 @@ private:
 // Bytes as upper-case hex ("4EF99745...").
 std::string ToHex(const std::string& bytes);
 std::string FromHex(const std::string& hex);
+
+#include "platform/messages.h"
+
+#include <vector>
+
+// Records every message box and answers questions from a script (default: no).
+// Installed for the object's lifetime.
+class CRecordingMessages : public IMessageService
+{
+public:
+    struct Message
+    {
+        std::string text;
+        std::string caption;
+        MessageIcon icon;
+    };
+
+    CRecordingMessages() { SetMessageService(this); }
+    ~CRecordingMessages() override { SetMessageService(nullptr); }
+
+    MessageAnswer ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon,
+                              MessageButtons buttons) override
+    {
+        messages.push_back({text, caption, icon});
+        if (buttons == MessageButtons::Ok)
+            return MessageAnswer::Ok;
+        if (answers.empty())
+            return MessageAnswer::No;
+        const MessageAnswer answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
+
+    std::vector<Message> messages;
+    std::vector<MessageAnswer> answers;
+};

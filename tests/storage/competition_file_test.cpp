@@ -1,0 +1,219 @@
+#include "competition_fixtures.h"
+#include "platform/directory_walk.h"
+#include "platform/exceptions.h"
+#include "storage_fixture.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CompetitionFileTest : public StorageTest
+{
+protected:
+    // The header fields that are derived or held in memory only, as a read sets them.
+    static CCompetitionHeader AsRead(CCompetitionHeader header, const std::string& leagueId)
+    {
+        header.strLeagueId = leagueId;
+        return header;
+    }
+};
+
+} // namespace
+
+TEST_F(CompetitionFileTest, AFullCompetitionReadsBackEqual)
+{
+    CCompetition original = MakeFullCompetition();
+    ASSERT_TRUE(WriteCompetitionFile("Italian Serie A 2006-2007.qr", original.header, original.teams,
+                                     original.matches));
+    EXPECT_EQ(original.header.strLeagueId, "TAL");
+
+    CCompetition back;
+    ASSERT_TRUE(ReadCompetitionFile("Italian Serie A 2006-2007.qr", back));
+    EXPECT_EQ(back.header, AsRead(original.header, ""));
+    EXPECT_EQ(back.teams, original.teams);
+    EXPECT_EQ(back.matches, original.matches);
+}
+
+TEST_F(CompetitionFileTest, AnEmptyCompetitionIsItsHeaderAndAZeroMatchCount)
+{
+    CCompetition empty;
+    ASSERT_TRUE(WriteCompetitionFile("Empty.qr", empty.header, empty.teams, empty.matches));
+    const std::string bytes = ReadWholeFile(DataFile("Empty.qr"));
+    ASSERT_EQ(bytes.size(), 452u);
+    EXPECT_EQ(bytes.substr(448), std::string(4, '\0')) << "plain match count 0 right after the header";
+
+    CCompetition back;
+    back.matches.resize(3);
+    CCompetitionOptions headerOnly;
+    headerOnly.headerOnly = true;
+    back.teams.resize(2);
+    ASSERT_TRUE(ReadCompetitionFile("Empty.qr", back, headerOnly));
+    EXPECT_TRUE(back.teams.empty());
+    EXPECT_EQ(back.matches.size(), 3u) << "a header-only read leaves the match list alone";
+}
+
+TEST_F(CompetitionFileTest, ACutFileIsDamagedAtEveryLength)
+{
+    CCompetition original = MakeFullCompetition();
+    ASSERT_TRUE(WriteCompetitionFile("Full.qr", original.header, original.teams, original.matches));
+    const std::string bytes = ReadWholeFile(DataFile("Full.qr"));
+
+    // Stands in for an open competition: a failed read must leave it untouched.
+    g_strCompetitionFile = "Cut.qr";
+    for (size_t length = 0; length < bytes.size(); ++length) {
+        WriteWholeFile(DataFile("Cut.qr"), bytes.substr(0, length));
+        g_arrTeams.assign(1, CTeamData());
+        g_arrMatches.clear();
+        g_strCompetitionName = "before";
+        EXPECT_THROW(OpenCompetitionFile("Cut.qr", false), CArchiveException) << length;
+        EXPECT_EQ(g_arrTeams.size(), 1u) << length;
+        EXPECT_TRUE(g_arrMatches.empty()) << length;
+        EXPECT_EQ(g_strCompetitionName, "before") << length;
+    }
+    WriteWholeFile(DataFile("Cut.qr"), bytes);
+    ASSERT_TRUE(OpenCompetitionFile("Cut.qr", false));
+    EXPECT_EQ(g_arrMatches, original.matches);
+    EXPECT_EQ(g_strCompetitionName, original.header.strDisplayName);
+}
+
+TEST_F(CompetitionFileTest, FilesAreFoundByNameBelowTheDataDirectory)
+{
+    fs::create_directories(DataFile("Italy/2007"));
+    WriteWholeFile(DataFile("Italy/2007/Italian Serie A 2007-2008.qr"), "x");
+    WriteWholeFile(DataFile("Italian Serie B 2007-2008.qrx"), "x");
+    WriteWholeFile(DataFile("Italy/Italian Serie B 2007-2008.txt"), "x");
+
+    EXPECT_EQ(FindCompetitionFile("italian serie a 2007-2008.qr"), DataFile("Italy/2007/Italian Serie A 2007-2008.qr"));
+    EXPECT_EQ(FindCompetitionFile("Italian Serie B 2007-2008.qrx"), "");
+    EXPECT_EQ(FindCompetitionFile("Italian Serie B 2007-2008.txt"), "");
+    EXPECT_EQ(FindCompetitionFile("/somewhere/else.qr"), "/somewhere/else.qr") << "a path is taken as it is";
+    EXPECT_EQ(FindCompetitionFile("C:\\Data\\x.qr"), "C:\\Data\\x.qr");
+    std::string folder;
+    FindCompetitionFile("none.qr", folder, true);
+    EXPECT_EQ(folder, g_strDataDir);
+}
+
+TEST_F(CompetitionFileTest, LeagueCodesComeFromTheListOrTheName)
+{
+    CCompetition c;
+    ASSERT_TRUE(WriteCompetitionFile("England Premier League 2007-2008.qr", c.header, c.teams, c.matches));
+    ASSERT_TRUE(WriteCompetitionFile("Chile Clausura 2008.qr", c.header, c.teams, c.matches));
+    ASSERT_TRUE(WriteCompetitionFile("Friendlies 2008.qr", c.header, c.teams, c.matches));
+    CActualCompetition listed("England");
+    listed.AddPart("ENG1", "england premier league 2007-2008.qr", 0);
+    struct Case
+    {
+        const char* file;
+        bool listed;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"England Premier League 2007-2008.qr", false, "ANG"},
+        {"England Premier League 2007-2008.qr", true, "ENG1"},
+        {"Chile Clausura 2008.qr", false, "CHI"},
+        {"Friendlies 2008.qr", false, ""},
+    };
+    for (const Case& test : cases) {
+        g_arrActualCompetitions.clear();
+        if (test.listed)
+            g_arrActualCompetitions.push_back(listed);
+        g_strLeagueId = "stale";
+        ASSERT_TRUE(OpenCompetitionFile(test.file, false));
+        EXPECT_EQ(g_strLeagueId, test.code) << test.file;
+    }
+}
+
+TEST_F(CompetitionFileTest, WritingPutsNewFilesIntoTheDataDirectoryAndKeepsFoundOnes)
+{
+    fs::create_directories(DataFile("sub"));
+    CCompetition c = MakeFullCompetition();
+    ASSERT_TRUE(WriteCompetitionFile("New.qr", c.header, c.teams, c.matches));
+    EXPECT_TRUE(FileExists(DataFile("New.qr")));
+    fs::rename(DataFile("New.qr"), DataFile("sub/New.qr"));
+    ASSERT_TRUE(WriteCompetitionFile("new.qr", c.header, c.teams, c.matches));
+    EXPECT_TRUE(FileExists(DataFile("sub/New.qr")));
+    EXPECT_FALSE(FileExists(DataFile("new.qr")));
+}
+
+TEST_F(CompetitionFileTest, AFailedSaveIsReportedAndLeavesTheOldFile)
+{
+    CRecordingMessages messages;
+    CCompetition c = MakeFullCompetition();
+    // A folder in the way: the new file cannot take its place.
+    fs::create_directories(DataFile("Blocked.qr"));
+    EXPECT_FALSE(SaveCompetitionFile("Blocked.qr", c.header, c.teams, c.matches));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "File problem : " + DataFile("Blocked.qr"));
+    EXPECT_EQ(messages.messages[0].caption, "Quorlin");
+    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(fs::is_directory(DataFile("Blocked.qr")));
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(m_dataDir.Path()))
+        ++entries;
+    EXPECT_EQ(entries, 1u) << "no temporary file stays behind";
+
+    // A file that cannot be created is a plain false, and an empty name is refused.
+    EXPECT_FALSE(SaveCompetitionFile("no/such/folder/x.qr", c.header, c.teams, c.matches));
+    EXPECT_FALSE(SaveCompetitionFile(""));
+    EXPECT_EQ(messages.messages.size(), 1u);
+}
+
+TEST_F(CompetitionFileTest, TheOpenCompetitionIsSavedFromTheGlobals)
+{
+    CCompetition c = MakeFullCompetition();
+    g_arrTeams = c.teams;
+    g_arrMatches = c.matches;
+    SetOpenCompetitionHeader(c.header);
+    g_nStartMode = kMaintenanceStartMode;
+    g_nPointsOvertimeLoss = 0;
+    ASSERT_TRUE(SaveCompetitionFile("Italian Serie A 2006-2007.qr"));
+    EXPECT_EQ(g_nPointsOvertimeLoss, 1) << "the data editors' files carry the standard points";
+    g_nStartMode = 0;
+
+    g_arrTeams.clear();
+    g_arrMatches.clear();
+    ASSERT_TRUE(OpenCompetitionFile("Italian Serie A 2006-2007.qr", false));
+    EXPECT_EQ(g_arrMatches, c.matches);
+    EXPECT_EQ(g_nPointsOvertimeLoss, 1);
+    EXPECT_EQ(g_strLeagueId, "TAL");
+    EXPECT_EQ(g_arrTableGroups, c.header.arrTableGroups);
+    EXPECT_FALSE(OpenCompetitionFile("Missing.qr", false));
+}
+
+TEST_F(CompetitionFileTest, OneKnownMatchGetsItsCupRound)
+{
+    CCompetitionHeader header;
+    CTeamArray teams(2);
+    teams[0].SetName("Padova");
+    teams[1].SetName("Treviso");
+    CMatchData fixed, other;
+    fixed.SetDate(20050807);
+    fixed.SetTeams(0, 1);
+    other.SetDate(20050807);
+    other.SetTeams(1, 0);
+    CMatchArray matches = {fixed, other};
+    ASSERT_TRUE(WriteCompetitionFile("Italian Coppa Italia 2005-2006.qr", header, teams, matches));
+    EXPECT_EQ(matches[0].GetRound(), 31);
+    EXPECT_EQ(matches[1].GetRound(), 0);
+}
+
+TEST_F(CompetitionFileTest, VersionTextOfAOneLeagueUpdateFile)
+{
+    struct Case
+    {
+        std::string first;
+        bool valid;
+    };
+    for (const Case& c : {Case {"05.20", false}, Case {"5.2", false}, Case {"05.20.1", true}, Case {"x", true}}) {
+        CMemoryFile file("league.cqr");
+        WriteFileCipherText(file, c.first);
+        WriteFileCipherInt(file, 7);
+        file.SeekToBegin();
+        EXPECT_EQ(IsLeagueImportFileValid(file), c.valid) << c.first;
+        EXPECT_EQ(file.GetPosition(), 0u);
+    }
+    CMemoryFile shortFile("league.cqr", std::string(100, 'x'));
+    EXPECT_TRUE(IsLeagueImportFileValid(shortFile)) << "a file that cannot be read is not an update file";
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/globals.h"
+#include "storage/field_cipher.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+// A keyed cipher, a fresh data directory and an empty program state for each test.
+class StorageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(InitFieldCipher(error, 777u)) << error;
+        g_strDataDir = m_dataDir.Path();
+        SetDefaultConfiguration();
+        g_nStartMode = 0;
+        g_arrActualCompetitions.clear();
+        g_arrFavoriteCompetitions.clear();
+        g_arrBookmakers.clear();
+        g_arrTeams.clear();
+        g_arrMatches.clear();
+        g_arrHistorySeasons.clear();
+        g_arrHistoryTeams.clear();
+        g_nCompetitionKind = 0;
+    }
+    void TearDown() override
+    {
+        ReleaseFieldCipher();
+        g_strDataDir.clear();
+    }
+
+    std::string DataFile(const std::string& name) const { return m_dataDir.File(name); }
+
+    CTempFolder m_dataDir;
+};
