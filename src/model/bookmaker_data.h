@@ -42,3 +42,10 @@ private:
 };
 
 using CBookmakerArray = std::vector<CBookmakerData>;
+
+// The first bookmaker's name of that id, or an empty text.
+std::string GetBookmakerName(int id);
+// The id of the first bookmaker of that name (ignoring case), or -1.
+int GetBookmakerId(const std::string& name);
+// The web address of the first bookmaker of that name (ignoring case), or an empty text.
+std::string GetBookmakerUrl(const std::string& name);

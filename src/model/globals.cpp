@@ -19,6 +19,12 @@ std::string g_strOddsConfigFolder;
 
 std::vector<CActualCompetition> g_arrActualCompetitions;
 CBookmakerArray g_arrBookmakers;
+std::vector<CCompetitionFixtures> g_arrCompetitionFixtures;
+std::vector<CFixtureData> g_arrFixtures;
+std::vector<CFactorNameData> g_arrFactorNames;
+std::vector<CForecastData> g_arrForecastArchive;
+std::vector<CUnderOverData> g_arrUnderOverArchive;
+std::vector<CColorData> g_arrColors;
 
 CTeamArray g_arrTeams;
 CMatchArray g_arrMatches;
@@ -249,6 +255,15 @@ const std::vector<CColorSetting>& GetColorSettings()
         {&g_clrGraphHomeOp, "Home team OP", 0x0000FF},
     };
     return colors;
+}
+
+void SetPowerChangeFactor()
+{
+    switch (g_nPowerCalculationType) {
+    case 0: g_dPowerChangeFactor = 0.5; break;
+    case 2: g_dPowerChangeFactor = 1.5; break;
+    default: g_dPowerChangeFactor = 1.0; break;
+    }
 }
 
 void SetDefaultConfiguration()

@@ -8,7 +8,10 @@
 // them as "> 0" and keep whatever value was read.
 
 #include "model/bookmaker_data.h"
+#include "model/color_data.h"
 #include "model/competition_list.h"
+#include "model/fixture_data.h"
+#include "model/forecast_data.h"
 #include "model/match_data.h"
 #include "model/named_value.h"
 #include "model/season_data.h"
@@ -50,6 +53,12 @@ extern std::string g_strOddsConfigFolder;
 
 extern std::vector<CActualCompetition> g_arrActualCompetitions;
 extern CBookmakerArray g_arrBookmakers;
+extern std::vector<CCompetitionFixtures> g_arrCompetitionFixtures;
+extern std::vector<CFixtureData> g_arrFixtures;
+extern std::vector<CFactorNameData> g_arrFactorNames;
+extern std::vector<CForecastData> g_arrForecastArchive;
+extern std::vector<CUnderOverData> g_arrUnderOverArchive;
+extern std::vector<CColorData> g_arrColors;
 
 // --- The open competition ---------------------------------------------------
 
@@ -234,6 +243,10 @@ struct CColorSetting
 };
 // The 42 colour settings in the order listed above.
 const std::vector<CColorSetting>& GetColorSettings();
+
+// The power-update factor of the power calculation type: 0.5, 1.0 or 1.5
+// for types 0, 1 and 2; 1.0 for any other type.
+void SetPowerChangeFactor();
 
 // Puts every setting to its default, empties the open competition's file name,
 // league code and the two last-update dates, and sets the version text. The

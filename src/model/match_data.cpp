@@ -1,10 +1,12 @@
 #include "model/match_data.h"
 
+#include "model/globals.h"
 #include "model/helpers.h"
 #include "model/team_data.h"
 #include "odds/odds_helpers.h"
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -44,6 +46,90 @@ std::string FormatAverageOdds(double odds)
 }
 
 } // namespace
+
+namespace {
+
+bool Counts(const COddsEntry& entry, bool favouritesFilter)
+{
+    if (!entry.IsWwwMarket())
+        return false;
+    if (!favouritesFilter || g_bOnlyFavoriteBookmakers == 0)
+        return true;
+    return std::find(g_arrFavoriteBookmakers.begin(), g_arrFavoriteBookmakers.end(), entry.GetBookmakerId()) !=
+           g_arrFavoriteBookmakers.end();
+}
+
+} // namespace
+
+void GetAverageOfOdds(const COddsArray& odds, bool favouritesFilter, double& home, double& draw, double& away)
+{
+    double sumHome = 0.0, sumDraw = 0.0, sumAway = 0.0;
+    int count = 0;
+    for (const COddsEntry& entry : odds) {
+        if (!Counts(entry, favouritesFilter))
+            continue;
+        sumHome += entry.GetHomeOdds();
+        sumDraw += entry.GetDrawOdds();
+        sumAway += entry.GetAwayOdds();
+        ++count;
+    }
+    if (count == 0) {
+        home = draw = away = 0.0;
+    } else {
+        home = sumHome / count;
+        draw = sumDraw / count;
+        away = sumAway / count;
+    }
+    RoundOddsTriple(home, draw, away);
+}
+
+void GetMaxOfOdds(const COddsArray& odds, bool favouritesFilter, double& home, double& draw, double& away)
+{
+    home = draw = away = 0.0;
+    const auto takeHigher = [](double& maximum, double value) {
+        if (value > 1.0 && value > maximum)
+            maximum = value;
+    };
+    for (const COddsEntry& entry : odds) {
+        if (!Counts(entry, favouritesFilter))
+            continue;
+        takeHigher(home, entry.GetHomeOdds());
+        takeHigher(draw, entry.GetDrawOdds());
+        takeHigher(away, entry.GetAwayOdds());
+    }
+    RoundOddsTriple(home, draw, away);
+}
+
+int CountCountedOdds(const COddsArray& odds)
+{
+    return static_cast<int>(
+        std::count_if(odds.begin(), odds.end(), [](const COddsEntry& entry) { return entry.IsWwwMarket(); }));
+}
+
+bool AddOddsToList(COddsArray& odds, int bookmakerId, double home, double draw, double away, double startHome,
+                   double startDraw, double startAway, int combination, bool inOffer)
+{
+    if (!IsValidOdds(home, draw, away))
+        return false;
+    double averageHome, averageDraw, averageAway;
+    GetAverageOfOdds(odds, false, averageHome, averageDraw, averageAway);
+    // Odds far from what five or more bookmakers offer are a typing or feed error.
+    if (odds.size() >= 5 && averageHome >= 1.0 && averageDraw >= 1.0 && averageAway >= 1.0) {
+        if (home >= 2.0 * averageHome || draw >= 2.0 * averageDraw || away >= 2.0 * averageAway ||
+            draw <= averageDraw / 2.0)
+            return false;
+    }
+    for (COddsEntry& entry : odds) {
+        if (entry.GetBookmakerId() == bookmakerId) {
+            entry.Update(home, draw, away, startHome, startDraw, startAway, combination, inOffer);
+            return true;
+        }
+    }
+    COddsEntry entry;
+    entry.Set(bookmakerId, home, draw, away, startHome, startDraw, startAway, combination, inOffer);
+    odds.push_back(entry);
+    return true;
+}
 
 void CPlayerEvent::Set(int overtimeResults, int minute, const std::string& name)
 {
@@ -190,27 +276,8 @@ void CMatchData::SetGoals(int homeGoals, int awayGoals, const CPlayerEventArray&
 void CMatchData::AddOdds(int bookmakerId, double home, double draw, double away, double startHome, double startDraw,
                          double startAway, int combination, bool inOffer)
 {
-    if (!IsValidOdds(home, draw, away))
-        return;
-    double averageHome, averageDraw, averageAway;
-    GetAverageOdds(averageHome, averageDraw, averageAway);
-    // Odds far from what five or more bookmakers offer are a typing or feed error.
-    if (m_arrOdds.size() >= 5 && averageHome >= 1.0 && averageDraw >= 1.0 && averageAway >= 1.0) {
-        if (home >= 2.0 * averageHome || draw >= 2.0 * averageDraw || away >= 2.0 * averageAway ||
-            draw <= averageDraw / 2.0)
-            return;
-    }
-    bool updated = false;
-    for (COddsEntry& entry : m_arrOdds) {
-        if (entry.GetBookmakerId() == bookmakerId) {
-            entry.Update(home, draw, away, startHome, startDraw, startAway, combination, inOffer);
-            updated = true;
-            break;
-        }
-    }
-    if (!updated)
-        AppendOdds(bookmakerId, home, draw, away, startHome, startDraw, startAway, combination, inOffer);
-    RecalculateAverageOdds();
+    if (AddOddsToList(m_arrOdds, bookmakerId, home, draw, away, startHome, startDraw, startAway, combination, inOffer))
+        RecalculateAverageOdds();
 }
 
 void CMatchData::AppendOdds(int bookmakerId, double home, double draw, double away, double startHome,
@@ -240,50 +307,17 @@ void CMatchData::RecalculateAverageOdds()
 
 void CMatchData::GetAverageOdds(double& home, double& draw, double& away) const
 {
-    double sumHome = 0.0, sumDraw = 0.0, sumAway = 0.0;
-    int count = 0;
-    for (const COddsEntry& entry : m_arrOdds) {
-        if (!entry.IsWwwMarket())
-            continue;
-        sumHome += entry.GetHomeOdds();
-        sumDraw += entry.GetDrawOdds();
-        sumAway += entry.GetAwayOdds();
-        ++count;
-    }
-    if (count == 0) {
-        home = draw = away = 0.0;
-    } else {
-        home = sumHome / count;
-        draw = sumDraw / count;
-        away = sumAway / count;
-    }
-    RoundOddsTriple(home, draw, away);
+    GetAverageOfOdds(m_arrOdds, false, home, draw, away);
 }
 
 void CMatchData::GetMaxOdds(double& home, double& draw, double& away) const
 {
-    home = draw = away = 0.0;
-    for (const COddsEntry& entry : m_arrOdds) {
-        if (!entry.IsWwwMarket())
-            continue;
-        if (entry.GetHomeOdds() > 1.0 && entry.GetHomeOdds() > home)
-            home = entry.GetHomeOdds();
-        if (entry.GetDrawOdds() > 1.0 && entry.GetDrawOdds() > draw)
-            draw = entry.GetDrawOdds();
-        if (entry.GetAwayOdds() > 1.0 && entry.GetAwayOdds() > away)
-            away = entry.GetAwayOdds();
-    }
-    RoundOddsTriple(home, draw, away);
+    GetMaxOfOdds(m_arrOdds, false, home, draw, away);
 }
 
 int CMatchData::GetCountedOddsCount() const
 {
-    int count = 0;
-    for (const COddsEntry& entry : m_arrOdds) {
-        if (entry.IsWwwMarket())
-            ++count;
-    }
-    return count;
+    return CountCountedOdds(m_arrOdds);
 }
 
 void CMatchData::SetOdds(const COddsArray& odds)

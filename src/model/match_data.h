@@ -85,6 +85,21 @@ private:
 
 using COddsArray = std::vector<COddsEntry>;
 
+// Rules shared by the odds of matches and fixtures. Only entries of market
+// "WWW" or unknown count; with favouritesFilter, while only the favourite
+// bookmakers' odds are wanted, only their entries count.
+
+// Averages of the counted entries (whatever their odds), rounded to two
+// decimals; 0 when none counts.
+void GetAverageOfOdds(const COddsArray& odds, bool favouritesFilter, double& home, double& draw, double& away);
+// Highest odds above 1 of the counted entries, rounded to two decimals.
+void GetMaxOfOdds(const COddsArray& odds, bool favouritesFilter, double& home, double& draw, double& away);
+int CountCountedOdds(const COddsArray& odds);
+// Adds or updates one bookmaker's odds: implausible odds, and from five entries
+// on odds far from the average, are dropped. True when the list changed.
+bool AddOddsToList(COddsArray& odds, int bookmakerId, double home, double draw, double away, double startHome,
+                   double startDraw, double startAway, int combination, bool inOffer);
+
 // One collected odds line of the odds-file builder: an odds entry with the match
 // it belongs to.
 class CBookmakerOdds : public COddsEntry

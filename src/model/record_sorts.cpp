@@ -1,5 +1,9 @@
 #include "model/record_sorts.h"
 
+#include "model/globals.h"
+
+#include <cassert>
+
 void SortMatchesByDate(CMatchArray& matches, int first, int last, bool oldestFirst)
 {
     if (oldestFirst)
@@ -41,5 +45,89 @@ void SortImportMatches(std::vector<CImportMatchData>& matches, int first, int la
     SortRecords(matches, first, last, [](const CImportMatchData& a, const CImportMatchData& pivot) {
         return a.GetDate() < pivot.GetDate() ||
                (a.GetDate() == pivot.GetDate() && a.GetHomeTeam() < pivot.GetHomeTeam());
+    });
+}
+
+void SortSureWins(std::vector<CSureWinData>& sureWins, int first, int last)
+{
+    SortRecords(sureWins, first, last, [](const CSureWinData& a, const CSureWinData& pivot) {
+        return a.GetSureWin() > pivot.GetSureWin();
+    });
+}
+
+namespace {
+
+enum OwnGoalMark { kNoOwnGoalMark, kOwnGoalMark, kLeadingOwnGoalMark };
+
+// Only the first "(og)" is looked at: a name that starts with it is neither a
+// plain scorer nor an own goal for the order.
+OwnGoalMark GetOwnGoalMark(const std::string& name)
+{
+    const size_t pos = name.find("(og)");
+    if (pos == std::string::npos)
+        return kNoOwnGoalMark;
+    return pos > 0 ? kOwnGoalMark : kLeadingOwnGoalMark;
+}
+
+bool HasMoreGoalsOrSmallerName(const CScorerData& a, const CScorerData& pivot)
+{
+    return a.GetCount() > pivot.GetCount() ||
+           (a.GetCount() == pivot.GetCount() && a.GetPlayerName() < pivot.GetPlayerName());
+}
+
+int GetModeCount(const CTeamResultCountData& row, int mode)
+{
+    switch (mode) {
+    case 1:
+        return row.GetWins();
+    case 2:
+        return row.GetDraws();
+    default:
+        return row.GetDefeats();
+    }
+}
+
+} // namespace
+
+void SortScorers(std::vector<CScorerData>& scorers, int first, int last)
+{
+    SortRecords(scorers, first, last, [](const CScorerData& a, const CScorerData& pivot) {
+        const OwnGoalMark mark = GetOwnGoalMark(a.GetPlayerName());
+        const OwnGoalMark pivotMark = GetOwnGoalMark(pivot.GetPlayerName());
+        if (mark == kNoOwnGoalMark && pivotMark == kOwnGoalMark)
+            return true;
+        if (mark == kLeadingOwnGoalMark || mark != pivotMark)
+            return false;
+        return HasMoreGoalsOrSmallerName(a, pivot);
+    });
+}
+
+void SortScoreCounts(std::vector<CScoreCountData>& scores, int first, int last)
+{
+    SortRecords(scores, first, last, [](const CScoreCountData& a, const CScoreCountData& pivot) {
+        return a.GetHomeGoals() < pivot.GetHomeGoals() ||
+               (a.GetHomeGoals() == pivot.GetHomeGoals() && a.GetAwayGoals() < pivot.GetAwayGoals());
+    });
+}
+
+void SortHalfFullCounts(std::vector<CHalfFullData>& results, int first, int last)
+{
+    SortRecords(results, first, last, [](const CHalfFullData& a, const CHalfFullData& pivot) {
+        return a.GetHalfTimeResult() < pivot.GetHalfTimeResult() ||
+               (a.GetHalfTimeResult() == pivot.GetHalfTimeResult() &&
+                a.GetFullTimeResult() < pivot.GetFullTimeResult());
+    });
+}
+
+void SortTeamResultCounts(std::vector<CTeamResultCountData>& rows, int mode, int first, int last)
+{
+    assert(mode >= 1 && mode <= 3);
+    SortRecords(rows, first, last, [mode](const CTeamResultCountData& a, const CTeamResultCountData& pivot) {
+        const int count = GetModeCount(a, mode);
+        const int pivotCount = GetModeCount(pivot, mode);
+        if (count != pivotCount)
+            return count > pivotCount;
+        return g_arrTeams[static_cast<size_t>(a.GetTeam())].GetDisplayName() <
+               g_arrTeams[static_cast<size_t>(pivot.GetTeam())].GetDisplayName();
     });
 }

@@ -8,6 +8,7 @@
 #include "model/match_data.h"
 #include "model/record_sort.h"
 #include "model/team_data.h"
+#include "model/view_records.h"
 
 // Oldest first when the flag is set, else newest first.
 void SortMatchesByDate(CMatchArray& matches, int first, int last, bool oldestFirst);
@@ -22,6 +23,20 @@ void SortTeamsByName(CTeamArray& teams, int first, int last);
 void SortTeamsByPower(CTeamArray& teams, CTeamArray& parallel, int first, int last);
 // By date, then by home team index.
 void SortImportMatches(std::vector<CImportMatchData>& matches, int first, int last);
+
+// Highest sure-win percentage first.
+void SortSureWins(std::vector<CSureWinData>& sureWins, int first, int last);
+// Scorers without "(og)" in the name first, then the own goals; each part by
+// goals, most first, equal counts by name (byte order). A name that begins with
+// "(og)" is compared with nothing and stays wherever the partitions leave it.
+void SortScorers(std::vector<CScorerData>& scorers, int first, int last);
+// By home goals, then away goals, fewest first.
+void SortScoreCounts(std::vector<CScoreCountData>& scores, int first, int last);
+// By half-time result code, then full-time result code.
+void SortHalfFullCounts(std::vector<CHalfFullData>& results, int first, int last);
+// By the count of the mode (1 wins, 2 draws, 3 defeats), highest first; equal
+// counts by the shown name of the team in g_arrTeams (byte order).
+void SortTeamResultCounts(std::vector<CTeamResultCountData>& rows, int mode, int first, int last);
 
 // By name (byte order); every exchange is made in the parallel list too.
 template <class Parallel>

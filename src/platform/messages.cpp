@@ -47,3 +47,8 @@ bool AskYesNo(const std::string& text, const std::string& caption)
 {
     return g_pService->ShowMessage(text, caption, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
+
+void PumpMessages()
+{
+    g_pService->PumpMessages();
+}

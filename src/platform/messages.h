@@ -24,6 +24,8 @@ public:
     virtual void PumpMessages() {}
     // True once the user asked the program to quit during a long operation.
     virtual bool IsQuitRequested() const { return false; }
+    // Shows or hides the busy cursor.
+    virtual void SetWaitCursor(bool /*busy*/) {}
 };
 
 // The service in use; null restores the default.
@@ -36,3 +38,15 @@ MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
 void ShowError(const std::string& text, const std::string& caption);
 // A yes/no question; true for yes.
 bool AskYesNo(const std::string& text, const std::string& caption);
+// Lets waiting user input through.
+void PumpMessages();
+
+// The busy cursor for the object's lifetime.
+class CWaitCursor
+{
+public:
+    CWaitCursor() { GetMessageService().SetWaitCursor(true); }
+    ~CWaitCursor() { GetMessageService().SetWaitCursor(false); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};

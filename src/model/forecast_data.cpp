@@ -1,0 +1,63 @@
+#include "model/forecast_data.h"
+
+#include "model/globals.h"
+#include "platform/number_text.h"
+
+const char* const kFactorTags[5] = {"_AF_", "_CF_", "_HA_", "_HIA_", "_HIH_"};
+
+int CScoreData::GetHandicapDifference() const
+{
+    int difference = m_nHomeGoals - m_nAwayGoals;
+    switch (g_nGoalsHandicap) {
+    case 0: difference += 1; break;
+    case 1: difference += 2; break;
+    case 2: difference -= 1; break;
+    case 3: difference -= 2; break;
+    default: break;
+    }
+    return difference;
+}
+
+void CForecastData::Set(const std::string& leagueCode, int af, int cf, int ha, int hia, int hih, int homeWins,
+                        int draws, int awayWins, const CScoreArray& results)
+{
+    m_strLeagueCode = leagueCode;
+    m_nAf = static_cast<int16_t>(af);
+    m_nCf = static_cast<int16_t>(cf);
+    m_nHa = static_cast<int16_t>(ha);
+    m_nHia = static_cast<int16_t>(hia);
+    m_nHih = static_cast<int16_t>(hih);
+    m_nHomeWins = homeWins;
+    m_nDraws = draws;
+    m_nAwayWins = awayWins;
+    m_arrResults = results;
+}
+
+void CForecastData::AddResults(const CScoreArray& results)
+{
+    m_arrResults.insert(m_arrResults.end(), results.begin(), results.end());
+}
+
+int16_t CForecastData::GetFactorValue(const std::string& tag) const
+{
+    const int16_t values[5] = {m_nAf, m_nCf, m_nHa, m_nHia, m_nHih};
+    for (int i = 0; i < 5; ++i) {
+        if (EqualsIgnoringCase(tag, kFactorTags[i]))
+            return values[i];
+    }
+    return kFactorNotSet;
+}
+
+bool CForecastData::HasSameFactors(const CForecastData& other) const
+{
+    for (const CFactorNameData& factor : g_arrFactorNames) {
+        for (const char* tag : kFactorTags) {
+            if (EqualsIgnoringCase(factor.GetName(), tag)) {
+                if (GetFactorValue(tag) != other.GetFactorValue(tag))
+                    return false;
+                break;
+            }
+        }
+    }
+    return m_strLeagueCode == other.m_strLeagueCode;
+}

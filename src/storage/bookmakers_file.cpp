@@ -1,0 +1,63 @@
+#include "model/globals.h"
+#include "storage/data_file.h"
+#include "storage/data_files.h"
+#include "storage/field_cipher.h"
+#include "storage/record_io.h"
+
+const char* const kBookmakersFileName = "Bookmakers.dat";
+
+namespace {
+
+constexpr size_t kBookmakerBytes = 3 * kStringFieldSize + kTextFieldSize + 2 * 8;
+
+CDataFileReport Report(const char* consequence)
+{
+    return {kApplicationTitle, {}, {}, consequence};
+}
+
+} // namespace
+
+void LoadBookmakers()
+{
+    const DataFileLoad result = LoadDataFile(
+        kBookmakersFileName,
+        [](CByteStream& file) {
+            CArchive ar(file, CArchive::Mode::Load);
+            const int32_t count = ArchiveCipherCount(ar, 0, kBookmakerBytes);
+            g_arrBookmakers.clear();
+            for (int32_t i = 0; i < count; ++i) {
+                std::string name, market, address, keyName;
+                int32_t carried, id;
+                ReadCipherString(ar, name);
+                ReadCipherString(ar, market);
+                ReadCipherInt(ar, carried);
+                ReadCipherText(ar, address);
+                ReadCipherInt(ar, id);
+                ReadCipherString(ar, keyName);
+                g_arrBookmakers.emplace_back(name, market, address, id, carried, keyName);
+            }
+        },
+        Report("New default bookmakers file will be created."));
+    if (result != DataFileLoad::Loaded)
+        SaveBookmakers();
+}
+
+void SaveBookmakers()
+{
+    SaveDataFile(
+        kBookmakersFileName,
+        [](CByteStream& file) {
+            CArchive ar(file, CArchive::Mode::Store);
+            WriteCipherInt(ar, static_cast<int32_t>(g_arrBookmakers.size()));
+            for (const CBookmakerData& bookmaker : g_arrBookmakers) {
+                WriteCipherString(ar, bookmaker.GetName());
+                WriteCipherString(ar, bookmaker.GetMarketCode());
+                WriteCipherInt(ar, bookmaker.GetCarried());
+                WriteCipherText(ar, bookmaker.GetWebAddress());
+                WriteCipherInt(ar, bookmaker.GetId());
+                WriteCipherString(ar, bookmaker.GetKeyName());
+            }
+            ar.Close();
+        },
+        Report("No bookmakers file available."));
+}

@@ -1,0 +1,197 @@
+#include "model/globals.h"
+#include "model/helpers.h"
+#include "platform/exceptions.h"
+#include "storage/competition_file.h"
+#include "storage/data_file.h"
+#include "storage/data_files.h"
+#include "storage/field_cipher.h"
+#include "storage/record_io.h"
+
+#include <algorithm>
+
+const char* const kConfigurationFileName = "Quorlin.cfg";
+
+namespace {
+
+constexpr size_t kIntBytes = 8;
+
+// A listed part counts only when its file is found and its header can be read;
+// a damaged file drops its competition, not the rest of the configuration.
+bool IsReadablePart(const std::string& fileName)
+{
+    std::string folder;
+    const std::string path = FindCompetitionFile(fileName, folder, false);
+    if (path.empty())
+        return false;
+    CCompetition competition;
+    CCompetitionOptions options;
+    options.headerOnly = true;
+    try {
+        return ReadCompetitionFile(path, competition, options);
+    } catch (const CArchiveException&) {
+        return false;
+    } catch (const CFileException&) {
+        return false;
+    }
+}
+
+void ArchiveCompetitionList(CArchive& ar)
+{
+    const int32_t count =
+        ArchiveCipherCount(ar, static_cast<int32_t>(g_arrActualCompetitions.size()), kStringFieldSize + kIntBytes);
+    if (ar.IsStoring()) {
+        for (const CActualCompetition& competition : g_arrActualCompetitions) {
+            WriteCipherString(ar, competition.GetName());
+            WriteCipherInt(ar, competition.GetPartCount());
+            for (const CCompetitionPartData& part : competition.GetParts()) {
+                WriteCipherString(ar, part.GetLeagueCode());
+                WriteCipherString(ar, GetFileName(part.GetFileName()));
+                WriteCipherInt(ar, part.GetFlag());
+            }
+        }
+        return;
+    }
+    g_arrActualCompetitions.clear();
+    for (int32_t i = 0; i < count; ++i) {
+        std::string name;
+        ReadCipherString(ar, name);
+        const int32_t partCount = ArchiveCipherCount(ar, 0, 2 * kStringFieldSize + kIntBytes);
+        CActualCompetition competition(name);
+        for (int32_t p = 0; p < partCount; ++p) {
+            std::string code, fileName;
+            int32_t flag;
+            ReadCipherString(ar, code);
+            ReadCipherString(ar, fileName);
+            ReadCipherInt(ar, flag);
+            fileName = GetFileName(fileName);
+            if (IsReadablePart(fileName))
+                competition.AddPart(code, fileName, flag);
+        }
+        if (competition.GetPartCount() > 0 && competition.GetPartCount() == partCount && !name.empty())
+            g_arrActualCompetitions.push_back(competition);
+    }
+}
+
+void ArchiveStringList(CArchive& ar, CStringArray& list)
+{
+    const int32_t count = ArchiveCipherCount(ar, static_cast<int32_t>(list.size()), kStringFieldSize);
+    if (ar.IsLoading())
+        list.assign(static_cast<size_t>(count), std::string());
+    for (std::string& text : list)
+        ArchiveCipherString(ar, text);
+}
+
+void ArchiveFavoriteCompetitions(CArchive& ar)
+{
+    CStringArray names;
+    if (ar.IsStoring()) {
+        for (const std::string& name : g_arrFavoriteCompetitions)
+            names.push_back(GetFileName(name));
+    }
+    ArchiveStringList(ar, names);
+    if (ar.IsStoring())
+        return;
+    g_arrFavoriteCompetitions.clear();
+    for (const std::string& stored : names) {
+        const std::string name = GetFileName(stored);
+        const bool listed = std::any_of(g_arrActualCompetitions.begin(), g_arrActualCompetitions.end(),
+                                        [&](const CActualCompetition& c) { return c.GetName() == name; });
+        if (listed)
+            g_arrFavoriteCompetitions.push_back(name);
+    }
+}
+
+void ArchiveInts(CArchive& ar, std::initializer_list<int*> fields)
+{
+    for (int* field : fields)
+        ArchiveCipherInt(ar, *field);
+}
+
+// Every field of the file in its order.
+void ArchiveConfiguration(CArchive& ar)
+{
+    ArchiveCipherString(ar, g_strVersion);
+    ArchiveCompetitionList(ar);
+    CStringArray reserved;
+    ArchiveStringList(ar, reserved);
+    ArchiveFavoriteCompetitions(ar);
+
+    ArchiveInts(ar, {&g_bShowOnlyFavorites, &g_bShowOnlyWithFixtures, &g_nPredictView,
+                     &g_bAlwaysCalculatePredictions, &g_nPowerCalculationType});
+    if (ar.IsLoading())
+        SetPowerChangeFactor();
+    ArchiveCipherString(ar, g_strLastResultsUpdate);
+    ArchiveCipherString(ar, g_strLastOddsUpdate);
+    if (ar.IsLoading() && g_nStartMode == kMaintenanceStartMode) {
+        g_strLastResultsUpdate.clear();
+        g_strLastOddsUpdate.clear();
+    }
+
+    // The colours, sort states and graph switches are stored in the reverse
+    // of the order in which the settings list them.
+    const auto& colors = GetColorSettings();
+    for (auto color = colors.rbegin(); color != colors.rend(); ++color) {
+        int32_t value = static_cast<int32_t>(*color->pColor);
+        ArchiveCipherInt(ar, value);
+        *color->pColor = static_cast<ColorRef>(value);
+    }
+    ArchiveCipherInt(ar, g_nSureWinsMinimumWin);
+    const auto& sorts = GetSortStates();
+    for (auto sort = sorts.rbegin(); sort != sorts.rend(); ++sort)
+        ArchiveInts(ar, {sort->pColumn, sort->pOrder});
+    ArchiveInts(ar, {&g_bGraphHomeOpShow, &g_bGraphHomeOpSeasonAvg, &g_bGraphHomeOpLastSeasonAvg,
+                     &g_bGraphAwayOpShow, &g_bGraphAwayOpSeasonAvg, &g_bGraphAwayOpLastSeasonAvg,
+                     &g_bGraphHomeHpShow, &g_bGraphHomeHpSeasonAvg, &g_bGraphHomeHpLastSeasonAvg,
+                     &g_bGraphAwayApShow, &g_bGraphAwayApSeasonAvg, &g_bGraphAwayApLastSeasonAvg});
+    ArchiveInts(ar, {&g_nPredictionType, &g_nGoalsHandicap, &g_nOddsSelection, &g_bOnlyFavoriteBookmakers});
+
+    const int32_t favorites = ArchiveCipherCount(ar, static_cast<int32_t>(g_arrFavoriteBookmakers.size()), kIntBytes);
+    if (ar.IsLoading())
+        g_arrFavoriteBookmakers.assign(static_cast<size_t>(favorites), 0);
+    for (int& id : g_arrFavoriteBookmakers)
+        ArchiveCipherInt(ar, id);
+
+    ArchiveInts(ar, {&g_nWeightOverallPower, &g_nWeightCurrentPower, &g_nWeightHomeAwayPower,
+                     &g_nWeightPrevOverallPower, &g_nWeightPrevHomeAwayPower});
+    ArchiveCipherDouble(ar, g_dDeviationLimit);
+    ArchiveInts(ar, {&g_nMaxPartOfMatchesSet, &g_bHideExtraTimeResults});
+    ArchiveCipherDouble(ar, g_dUnderOverLine);
+    ArchiveCipherInt(ar, g_nFixturesMinValueChoice);
+    ArchiveCipherDouble(ar, g_dFilterOddsFrom);
+    ArchiveCipherDouble(ar, g_dFilterOddsTo);
+    ArchiveInts(ar, {&g_bFixturesFirstRounds, &g_nFilterResultType, &g_bImportOnlyFavorites, &g_nFinderOddsDifference,
+                     &g_nFinderSeriesKind1, &g_nFinderSeriesKind2, &g_nFinderSeriesLength, &g_nFilterPredictionFrom,
+                     &g_nFilterPredictionTo});
+}
+
+CDataFileReport Report(const char* consequence)
+{
+    return {kApplicationTitle, {}, {}, consequence};
+}
+
+} // namespace
+
+void LoadConfiguration()
+{
+    const DataFileLoad result = LoadDataFile(
+        kConfigurationFileName,
+        [](CByteStream& file) {
+            CArchive ar(file, CArchive::Mode::Load);
+            ArchiveConfiguration(ar);
+        },
+        Report("New default configuration file will be created."));
+    if (result != DataFileLoad::Loaded)
+        SaveConfiguration();
+}
+
+void SaveConfiguration()
+{
+    SaveDataFile(
+        kConfigurationFileName,
+        [](CByteStream& file) {
+            CArchive ar(file, CArchive::Mode::Store);
+            ArchiveConfiguration(ar);
+            ar.Close();
+        },
+        Report("No config file available."));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// The data files besides the competition files. Each loader reports its own
+// failures in a message box and goes on with what it has.
+
+#include "model/fixture_data.h"
+#include "platform/byte_stream.h"
+
+#include <string>
+#include <vector>
+
+extern const char* const kConfigurationFileName; // "Quorlin.cfg"
+extern const char* const kBookmakersFileName;    // "Bookmakers.dat"
+extern const char* const kFixturesFileName;      // "Fixtures.dat"
+extern const char* const kForecastFileName;      // "Forecast.dat"
+extern const char* const kStatisticsFileName;    // "Statistics.dat"
+extern const char* const kColorsFileName;        // "Colors.cfg"
+
+// "Quorlin.cfg": the competition list, favourites and settings, read over the
+// defaults. Listed competitions whose files are missing or damaged are dropped.
+void LoadConfiguration();
+void SaveConfiguration();
+
+// "Bookmakers.dat" into and from g_arrBookmakers.
+void LoadBookmakers();
+void SaveBookmakers();
+
+// "Forecast.dat": factor names, the prediction archive and the under/over archive.
+void LoadForecast();
+void SaveForecast();
+
+// "Statistics.dat" from the factor statistics (written only).
+void SaveStatistics();
+
+// "Colors.cfg" into and from g_arrColors.
+void LoadColors();
+void SaveColors();
+
+// "Fixtures.dat": the stored fixtures of the load window (15 days before to
+// 150 days after today), and the open ones as the rows of g_arrFixtures.
+void LoadFixtures();
+void SaveFixtures();
+// Rebuilds g_arrFixtures against the competition files of the competition list.
+void RefreshFixtureRows();
+// One fixture record of the fixtures file.
+void ReadFixtureRecord(CByteStream& file, CFixtureEntry& entry);
+void WriteFixtureRecord(CByteStream& file, const CFixtureEntry& entry);
+// For the competition loaded in the globals: imported odds into its matches,
+// and fixtures' odds into the matches that were played.
+void MergeImportedOdds(const CMatchArray& imported);
+// Drops the fixtures of the loaded competition that were played by the date
+// of an update file.
+void RemovePlayedFixtures(int importDate);
