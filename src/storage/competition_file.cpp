@@ -97,6 +97,14 @@ bool HasPathSeparatorAfterFirst(const std::string& name)
     return separator != std::string::npos && separator > 0;
 }
 
+// Paths are relative to the data directory (the folder the program started in).
+std::string ResolvePath(const std::string& path)
+{
+    if (path.empty() || path[0] == '/')
+        return path;
+    return JoinPath(g_strDataDir, path);
+}
+
 // Opens a file for reading; false when it cannot be opened.
 bool TryOpen(CBinaryFile& file, const std::string& path, CBinaryFile::Mode mode)
 {
@@ -195,7 +203,7 @@ std::string FindCompetitionFile(const std::string& name)
 
 bool ReadCompetitionFile(const std::string& fileName, CCompetition& competition, CCompetitionOptions options)
 {
-    const std::string path = FindCompetitionFile(fileName);
+    const std::string path = ResolvePath(FindCompetitionFile(fileName));
     if (path.empty())
         return false;
     CBinaryFile file;
@@ -213,8 +221,7 @@ bool WriteCompetitionFile(const std::string& fileName, CCompetitionHeader& heade
                           CMatchArray& matches)
 {
     std::string path = FindCompetitionFile(fileName);
-    if (path.empty())
-        path = JoinPath(g_strDataDir, fileName);
+    path = ResolvePath(path.empty() ? fileName : path);
     CBinaryFile file;
     if (!TryOpen(file, path, CBinaryFile::Mode::Write))
         return false;

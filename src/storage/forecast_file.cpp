@@ -9,7 +9,6 @@ const char* const kForecastFileName = "Forecast.dat";
 
 namespace {
 
-constexpr size_t kArchiveEntryBytes = 80;
 constexpr size_t kScoreBytes = 16;
 constexpr size_t kUnderOverBytes = 40;
 
@@ -26,7 +25,10 @@ void ReadForecast(CArchive& ar)
         ReadCipherString(ar, name);
         g_arrFactorNames.emplace_back(name);
     }
-    const int32_t entries = ArchiveCipherCount(ar, 0, kArchiveEntryBytes);
+    // Entries are taken one by one up to a damage, so what was read before it
+    // stays (the file itself is kept aside).
+    int32_t entries;
+    ReadCipherInt(ar, entries);
     for (int32_t i = 0; i < entries; ++i) {
         // A long archive must not freeze the windows shown while it loads.
         PumpMessages();

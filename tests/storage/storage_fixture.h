@@ -19,6 +19,7 @@ protected:
         g_nStartMode = 0;
         g_arrActualCompetitions.clear();
         g_arrFavoriteCompetitions.clear();
+        g_arrFavoriteBookmakers.clear();
         g_arrBookmakers.clear();
         g_arrTeams.clear();
         g_arrMatches.clear();
