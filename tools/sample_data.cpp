@@ -1,0 +1,192 @@
+#include "sample_data.h"
+
+#include "model/globals.h"
+#include "model/helpers.h"
+#include "platform/byte_stream.h"
+#include "platform/directory_walk.h"
+#include "platform/number_text.h"
+#include "storage/competition_file.h"
+#include "storage/data_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CLeague
+{
+    const char* source;  // folder of the CSV files
+    const char* folder;  // folder of the competition files
+    const char* name;    // competition name; the league code follows from it
+    int zones[4];        // champions, UEFA, relegation barage, direct relegation places
+};
+
+const CLeague kLeagues[] = {
+    {"premier-league", "England", "England Premier League", {4, 2, 0, 3}},
+    {"la-liga", "Spain", "Spanish Primera Division", {4, 2, 0, 3}},
+    {"serie-a", "Italy", "Italian Serie A", {4, 2, 0, 3}},
+    {"bundesliga", "Germany", "German Bundesliga 1", {4, 2, 1, 2}},
+    {"ligue-1", "France", "French Ligue 1", {3, 3, 1, 2}},
+};
+
+struct CResultRow
+{
+    int date;
+    std::string home;
+    std::string away;
+    int homeGoals;
+    int awayGoals;
+};
+
+std::vector<std::string> SplitCsvLine(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::string field;
+    std::istringstream stream(line);
+    while (std::getline(stream, field, ','))
+        fields.push_back(field);
+    return fields;
+}
+
+std::vector<CResultRow> ReadResults(const std::string& path)
+{
+    std::istringstream text(ReadWholeFile(path));
+    std::string line;
+    std::getline(text, line); // header
+    std::vector<CResultRow> rows;
+    while (std::getline(text, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
+        const std::vector<std::string> fields = SplitCsvLine(line);
+        if (fields.size() < 5 || fields[0].size() != 10)
+            throw std::runtime_error("unexpected line in " + path + ": " + line);
+        const int date = MakeDateNumber(ParseLong(fields[0].substr(0, 4).c_str()), ParseLong(fields[0].substr(5, 2).c_str()),
+                                        ParseLong(fields[0].substr(8, 2).c_str()));
+        rows.push_back({date, fields[1], fields[2], ParseLong(fields[3].c_str()), ParseLong(fields[4].c_str())});
+    }
+    return rows;
+}
+
+// "season-1516.csv" -> 2015
+int FirstYearOf(const std::string& fileName)
+{
+    return 2000 + ParseLong(fileName.substr(7, 2).c_str());
+}
+
+std::string SeasonName(const CLeague& league, int firstYear)
+{
+    return std::string(league.name) + " " + std::to_string(firstYear) + "-" + std::to_string(firstYear + 1);
+}
+
+std::string DottedDate(int date)
+{
+    int year, month, day;
+    SplitDateNumber(date, year, month, day);
+    return FormatCivilDate({year, month, day}, "%d.%m.%Y");
+}
+
+} // namespace
+
+int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string& dataFolder)
+{
+    fs::create_directories(dataFolder);
+    g_strDataDir = dataFolder;
+    SetDefaultConfiguration();
+    g_arrActualCompetitions.clear();
+    g_arrFavoriteCompetitions.clear();
+    g_arrFavoriteBookmakers.clear();
+
+    int written = 0;
+    for (const CLeague& league : kLeagues) {
+        std::vector<std::string> seasons;
+        for (const auto& entry : fs::directory_iterator(JoinPath(resultsFolder, league.source))) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("season-", 0) == 0 && name.size() == 15)
+                seasons.push_back(name);
+        }
+        std::sort(seasons.begin(), seasons.end());
+        if (seasons.empty())
+            throw std::runtime_error(std::string("no seasons for ") + league.source);
+        fs::create_directories(JoinPath(dataFolder, league.folder));
+
+        std::set<std::string> previousTeams;
+        std::vector<CActualCompetition> entries;
+        for (size_t s = 0; s < seasons.size(); ++s) {
+            const int firstYear = FirstYearOf(seasons[s]);
+            const std::vector<CResultRow> rows = ReadResults(JoinPath(JoinPath(resultsFolder, league.source), seasons[s]));
+            if (rows.empty())
+                throw std::runtime_error("no matches in " + seasons[s]);
+
+            std::set<std::string> names;
+            for (const CResultRow& row : rows) {
+                names.insert(row.home);
+                names.insert(row.away);
+            }
+            std::map<std::string, int> index;
+            CTeamArray teams;
+            for (const std::string& name : names) {
+                CTeamData team;
+                team.SetNameAndId(static_cast<int>(teams.size()), name);
+                team.SetDisplayName(name);
+                // A team not in the previous season came up from the division below.
+                if (s > 0 && previousTeams.count(name) == 0)
+                    team.SetLeagueChangeMark(kCameFromLowerCompetition);
+                index[name] = static_cast<int>(teams.size());
+                teams.push_back(team);
+            }
+            CMatchArray matches;
+            int lastDate = 0;
+            for (const CResultRow& row : rows) {
+                CMatchData match;
+                match.SetDate(row.date);
+                match.SetTeams(index[row.home], index[row.away]);
+                match.SetGoals(row.homeGoals, row.awayGoals, {}, {}, {}, {});
+                matches.push_back(match);
+                lastDate = std::max(lastDate, row.date);
+            }
+
+            CCompetitionHeader header;
+            header.strDisplayName = SeasonName(league, firstYear);
+            header.strLastResultsDate = DottedDate(lastDate);
+            header.nKind = kKindLeague;
+            header.bUseForCalculations = 1;
+            header.nPredictionsRange = 250;
+            header.nPointsWin = 3;
+            header.nPointsDraw = 1;
+            header.nChampionsPromotionPlaces = league.zones[0];
+            header.nUefaPromotionBaragePlaces = league.zones[1];
+            header.nRelegationBaragePlaces = league.zones[2];
+            header.nDirectRelegationPlaces = league.zones[3];
+            if (s > 0)
+                header.arrPreviousSeasonFiles = {SeasonName(league, FirstYearOf(seasons[s - 1])) + kCompetitionExtension};
+
+            const std::string fileName = header.strDisplayName + kCompetitionExtension;
+            const std::string path = JoinPath(league.folder, fileName);
+            if (!WriteCompetitionFile(path, header, teams, matches))
+                throw std::runtime_error("cannot write " + path);
+            ++written;
+
+            CActualCompetition competition(header.strDisplayName);
+            competition.AddPart(header.strLeagueId, fileName, 1);
+            entries.push_back(competition);
+            previousTeams = names;
+        }
+        // The newest season first in the list.
+        g_arrActualCompetitions.insert(g_arrActualCompetitions.end(), entries.rbegin(), entries.rend());
+    }
+
+    SaveConfiguration();
+    g_arrBookmakers.clear();
+    SaveBookmakers();
+    g_arrCompetitionFixtures.clear();
+    SaveFixtures();
+    return written;
+}
