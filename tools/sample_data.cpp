@@ -7,6 +7,9 @@
 #include "platform/number_text.h"
 #include "storage/competition_file.h"
 #include "storage/data_files.h"
+#include "rating/factor_statistics.h"
+#include "rating/prediction_factors.h"
+#include "rating/season_replay.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -93,6 +96,41 @@ std::string DottedDate(int date)
     return FormatCivilDate({year, month, day}, "%d.%m.%Y");
 }
 
+// The factor statistics of every season (each read with its earlier seasons,
+// which give the previous-season factors), and a prediction archive of one
+// entry per factor key.
+void BuildPredictionArchive()
+{
+    g_mapFactorStatistics.clear();
+    for (const CActualCompetition& competition : g_arrActualCompetitions) {
+        g_strCompetitionFile = competition.GetPartFileName(0);
+        if (!OpenCompetitionFile(g_strCompetitionFile, false))
+            throw std::runtime_error("cannot read " + g_strCompetitionFile);
+        if (IsCalculatedLeague())
+            RebuildFactorStatistics(-1, true);
+    }
+    g_strCompetitionFile.clear();
+    g_arrTeams.clear();
+    g_arrMatches.clear();
+    g_arrHistorySeasons.clear();
+    g_arrHistoryTeams.clear();
+
+    BuildAllFactorNames(g_arrFactorNames);
+    g_arrForecastArchive.clear();
+    g_arrUnderOverArchive.clear();
+    for (const auto& [key, value] : g_mapFactorStatistics) {
+        CResultCounters counters;
+        counters.ParseText(value);
+        CScoreArray scores;
+        ParseValueCountList(scores, value);
+        CForecastData entry;
+        if (entry.ParseFactorKey(key, counters, scores))
+            g_arrForecastArchive.push_back(std::move(entry));
+    }
+    SaveStatistics();
+    SaveForecast();
+}
+
 } // namespace
 
 int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string& dataFolder)
@@ -153,6 +191,9 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
                 lastDate = std::max(lastDate, row.date);
             }
 
+            // The stored powers are those of the replayed season.
+            RecalculateSeasonOfArrays(teams, matches);
+
             CCompetitionHeader header;
             header.strDisplayName = SeasonName(league, firstYear);
             header.strLastResultsDate = DottedDate(lastDate);
@@ -183,6 +224,7 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
         g_arrActualCompetitions.insert(g_arrActualCompetitions.end(), entries.rbegin(), entries.rend());
     }
 
+    BuildPredictionArchive();
     SaveConfiguration();
     g_arrBookmakers.clear();
     SaveBookmakers();

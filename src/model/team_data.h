@@ -44,6 +44,11 @@ public:
     // counts, sums and the lowest and highest powers cleared.
     void ResetPowers();
 
+    // Applies one match to the powers: the four powers of the two teams before
+    // the match, home goals minus away goals, and side 0 for the home team or 1
+    // for the away team. (Defined by the rating library.)
+    void UpdatePowers(int homeOverall, int awayOverall, int homeHome, int awayAway, int goalDifference, int side);
+
     // Writes or reads the team in its file layout; version is the number of
     // previous-season files of the competition. (Defined by the storage library.)
     void Archive(CArchive& ar, int version);

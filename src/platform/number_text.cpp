@@ -54,6 +54,14 @@ std::string FormatLongRightAligned(int32_t value, int width)
     return digits;
 }
 
+std::string FormatLongZeroPadded(int32_t value, int width)
+{
+    std::string digits = FormatLong(value);
+    if (static_cast<int>(digits.size()) < width)
+        digits.insert(value < 0 ? 1 : 0, static_cast<size_t>(width) - digits.size(), '0');
+    return digits;
+}
+
 std::string FormatFixed(double value, int decimals)
 {
     char buffer[kFixedBufferSize];

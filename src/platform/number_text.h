@@ -11,6 +11,8 @@
 std::string FormatLong(int32_t value);
 // "%<width>ld": right-aligned, blanks on the left; never cut.
 std::string FormatLongRightAligned(int32_t value, int width);
+// "%0<width>ld": zeros between the sign and the digits up to width.
+std::string FormatLongZeroPadded(int32_t value, int width);
 // "%.<decimals>lf"
 std::string FormatFixed(double value, int decimals);
 // "%0<width>.<decimals>lf": zeros between the sign and the digits up to width.

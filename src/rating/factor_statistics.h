@@ -36,3 +36,40 @@ private:
 // The scores of a value (after its first "#"); pieces without a home and an
 // away part of 0 or more are skipped.
 void ParseValueCountList(CScoreArray& scores, const std::string& text);
+
+// --- Building the statistics from a season's matches -----------------------
+
+#include "model/match_data.h"
+#include "model/team_data.h"
+
+#include <map>
+#include <vector>
+
+using CFactorStatisticsMap = std::map<std::string, std::string>;
+
+// The recent-form test of a team before a date over matches in date order: at
+// least 8 recent matches (within about three months), 4 of them on the side
+// (0 home, 1 away), the last within about a month.
+bool HasEnoughRecentMatchesIn(const CMatchArray& matches, int team, int date, int side);
+bool HasEnoughRecentMatches(int team, int date, int side);
+
+// False when a previous-season factor in the list is unknown (9999).
+bool IsKnownPrevSeasonFactor(const std::string& name, int value);
+bool HasKnownPrevSeasonFactors(const std::vector<CFactorNameData>& names, int af, int cf, int ha, int hia, int hih);
+
+// "%04ld%s" of the value (cut to a whole number, coded for storing when code is
+// set) and the tag; empty for a name that is no tag.
+std::string FormatFactorKeyPart(const std::string& name, double value, bool code);
+// The factors in the order of the list, then the league code.
+std::string BuildFactorKey(const std::vector<CFactorNameData>& names, int af, int cf, int ha, int hia, int hih,
+                           const std::string& leagueId);
+
+// Adds the match at matchIndex of a competition (matches in date order) to the
+// statistics when its teams had enough recent matches and both previous-season
+// codes are known; count grows by one for each match added.
+void AddMatchToFactorStatisticsOf(CFactorStatisticsMap& map, const std::vector<CFactorNameData>& names, int& count,
+                                  const CMatchArray& matches, const CTeamArray& teams, int matchIndex,
+                                  const std::string& leagueId);
+// The same over the open competition.
+void AddMatchToFactorStatistics(CFactorStatisticsMap& map, const std::vector<CFactorNameData>& names, int& count,
+                                int matchIndex);

@@ -1,6 +1,7 @@
 #include "sample_data.h"
 
 #include "model/globals.h"
+#include "rating/league_table.h"
 #include "platform/byte_stream.h"
 #include "platform/directory_walk.h"
 #include "storage/competition_file.h"
@@ -81,10 +82,55 @@ TEST_F(SampleDataTest, ASeasonReadsBackAsItsSource)
     EXPECT_EQ(season.teams[static_cast<size_t>(first.GetHomeTeam())].GetName(), "Man United");
     EXPECT_EQ(season.teams[static_cast<size_t>(first.GetAwayTeam())].GetName(), "Leicester");
     EXPECT_EQ(first.GetScoreText(), "2:1");
+    EXPECT_EQ(first.GetHomeTeamOverallPower(), 1000) << "the powers are those of the replayed season";
+    EXPECT_EQ(team("Man City").GetMatchCount(), 38);
+    EXPECT_GT(team("Man City").GetOverallPower(), team("Huddersfield").GetOverallPower());
     const CMatchData& last = season.matches.back();
     EXPECT_EQ(last.GetDate(), 20190512);
     EXPECT_EQ(season.teams[static_cast<size_t>(last.GetHomeTeam())].GetName(), "Watford");
     EXPECT_EQ(last.GetScoreText(), "1:4");
+}
+
+TEST_F(SampleDataTest, LeagueTablesGiveTheKnownFinalStandings)
+{
+    g_strDataDir = s_pFolder->Path();
+    struct Standing
+    {
+        const char* team;
+        int points;
+        int goalDifference;
+    };
+    struct Season
+    {
+        const char* file;
+        std::vector<Standing> top;
+    };
+    const Season seasons[] = {
+        {"England Premier League 2018-2019.qr",
+         {{"Man City", 98, 72}, {"Liverpool", 97, 67}, {"Chelsea", 72, 24}, {"Tottenham", 71, 28}}},
+        // Level on points: the goal difference decides.
+        {"German Bundesliga 1 2022-2023.qr", {{"Bayern Munich", 71, 54}, {"Dortmund", 71, 39}, {"RB Leipzig", 66, 23}}},
+    };
+    for (const Season& season : seasons) {
+        CCompetition competition;
+        ASSERT_TRUE(ReadCompetitionFile(season.file, competition));
+        // The table counts with the points of the competition in the globals.
+        const int savedWin = g_nPointsWin, savedDraw = g_nPointsDraw;
+        g_nPointsWin = competition.header.nPointsWin;
+        g_nPointsDraw = competition.header.nPointsDraw;
+        CTableRowArray rows;
+        ComputeLeagueTable(competition.teams, competition.matches, rows, kOverallTable, 0, 0, 0, 0, kFullScore);
+        g_nPointsWin = savedWin;
+        g_nPointsDraw = savedDraw;
+        for (size_t place = 0; place < season.top.size(); ++place) {
+            const CTableRowData& row = rows.at(place);
+            EXPECT_EQ(competition.teams[static_cast<size_t>(row.GetTeam())].GetName(), season.top[place].team)
+                << season.file << " place " << place + 1;
+            EXPECT_EQ(row.GetPoints(), season.top[place].points) << season.top[place].team;
+            EXPECT_EQ(row.GetGoalDifference(), season.top[place].goalDifference) << season.top[place].team;
+            EXPECT_EQ(row.GetMatches(), 34 + (competition.teams.size() == 20 ? 4 : 0));
+        }
+    }
 }
 
 TEST_F(SampleDataTest, TheConfigurationListsEverySeasonWithItsLeagueCode)
@@ -105,6 +151,14 @@ TEST_F(SampleDataTest, TheConfigurationListsEverySeasonWithItsLeagueCode)
     EXPECT_EQ(codes, (std::map<std::string, int> {{"ANG", 10}, {"FRA", 10}, {"NEM", 10}, {"SPA", 10}, {"TAL", 10}}));
     EXPECT_TRUE(g_arrBookmakers.empty());
     EXPECT_TRUE(g_arrCompetitionFixtures.empty());
+
+    // The prediction archive built from the factor statistics of the seasons.
+    g_arrFactorNames.clear();
+    g_arrForecastArchive.clear();
+    LoadForecast();
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(g_arrFactorNames.size(), 5u);
+    EXPECT_GT(g_arrForecastArchive.size(), 1000u);
 }
 
 TEST_F(SampleDataTest, TheSameSourcesGiveTheSameBytes)
@@ -113,6 +167,6 @@ TEST_F(SampleDataTest, TheSameSourcesGiveTheSameBytes)
     ASSERT_EQ(BuildSampleDataDirectory(kResults, again.Path()), 50);
     const auto first = FilesBelow(s_pFolder->Path());
     const auto second = FilesBelow(again.Path());
-    EXPECT_EQ(first.size(), 53u);
+    EXPECT_EQ(first.size(), 55u);
     EXPECT_TRUE(first == second);
 }

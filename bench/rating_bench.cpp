@@ -1,0 +1,115 @@
+// Ratings over a 380-match season and predictions over a large archive.
+
+#include "model/globals.h"
+#include "model/helpers.h"
+#include "rating/current_power.h"
+#include "rating/league_table.h"
+#include "rating/prediction_factors.h"
+#include "rating/predictor.h"
+#include "rating/season_replay.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A double round robin of 20 teams, one round a week, with plausible scores.
+void MakeSeason(CTeamArray& teams, CMatchArray& matches)
+{
+    teams.assign(20, CTeamData());
+    for (int i = 0; i < 20; ++i)
+        teams[static_cast<size_t>(i)].SetNameAndId(i, "Team " + std::to_string(i));
+    matches.clear();
+    uint32_t state = 2024;
+    int date = 20230805;
+    for (int round = 0; round < 38; ++round) {
+        for (int pair = 0; pair < 10; ++pair) {
+            state = state * 1664525u + 1013904223u;
+            const int home = (round + pair) % 20;
+            const int away = (round + 19 - pair) % 20 == home ? (home + 10) % 20 : (round + 19 - pair) % 20;
+            CMatchData match;
+            match.SetDate(date);
+            match.SetTeams(home, away);
+            match.SetGoals(static_cast<int>(state >> 28) % 4, static_cast<int>(state >> 24) % 3, {}, {}, {}, {});
+            matches.push_back(match);
+        }
+        date = AddDaysToDateNumber(date, 7);
+    }
+}
+
+void BM_RecalculateSeason(benchmark::State& state)
+{
+    CTeamArray teams;
+    CMatchArray matches;
+    MakeSeason(teams, matches);
+    for (auto _ : state) {
+        RecalculateSeasonOfArrays(teams, matches);
+        benchmark::DoNotOptimize(teams.data());
+    }
+}
+
+void BM_LeagueTable(benchmark::State& state)
+{
+    CTeamArray teams;
+    CMatchArray matches;
+    MakeSeason(teams, matches);
+    RecalculateSeasonOfArrays(teams, matches);
+    CTableRowArray rows;
+    for (auto _ : state) {
+        // As the table view fills: the whole table, then the last 6 matches.
+        ComputeLeagueTable(teams, matches, rows, kOverallTable, 0, 0, 0, 0, kFullScore);
+        ComputeLeagueTable(teams, matches, rows, kOverallTable, 0, 0, 0, 6, kFullScore);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
+void BM_CurrentPowerOfEveryTeam(benchmark::State& state)
+{
+    CTeamArray teams;
+    CMatchArray matches;
+    MakeSeason(teams, matches);
+    RecalculateSeasonOfArrays(teams, matches);
+    for (auto _ : state) {
+        for (int team = 0; team < 20; ++team)
+            benchmark::DoNotOptimize(GetCurrentPowerFromArrays(matches, teams, team, 0));
+    }
+}
+
+void BM_PredictFromArchive(benchmark::State& state)
+{
+    const auto savedArchive = g_arrForecastArchive;
+    const auto savedNames = g_arrFactorNames;
+    BuildAllFactorNames(g_arrFactorNames);
+    g_arrForecastArchive.clear();
+    uint32_t seed = 7;
+    const auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>(seed >> 8) % range;
+    };
+    const char* leagues[] = {"ANG", "SPA", "TAL", "NEM", "FRA"};
+    for (int i = 0; i < 50000; ++i) {
+        CForecastData entry;
+        entry.Set(leagues[i % 5], next(800) - 400, next(600) - 300, next(900) - 450, next(400) - 200,
+                  next(400) - 200, next(3), next(2), next(3), {CScoreData(next(4), next(3))});
+        g_arrForecastArchive.push_back(entry);
+    }
+    CTeamArray teams(2);
+    CMatchArray matches;
+    bool complete = false;
+    for (auto _ : state) {
+        double out1, outX, out2, out1X, outX2;
+        PredictFromArchive(0, out1, outX, out2, out1X, outX2, 120, 40, 150, 30, 60, matches, teams[0], teams[1], 0, 0,
+                           complete, "ANG");
+        benchmark::DoNotOptimize(out1);
+    }
+    g_arrForecastArchive = savedArchive;
+    g_arrFactorNames = savedNames;
+}
+
+} // namespace
+
+BENCHMARK(BM_RecalculateSeason)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeagueTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CurrentPowerOfEveryTeam)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PredictFromArchive)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

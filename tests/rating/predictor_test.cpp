@@ -1,0 +1,440 @@
+#include "rating/predictor.h"
+
+#include "model/globals.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Puts a global back as it was when the object goes.
+template <class T>
+class CSavedGlobal
+{
+public:
+    explicit CSavedGlobal(T& global) : m_rGlobal(global), m_saved(global) {}
+    ~CSavedGlobal() { m_rGlobal = m_saved; }
+    CSavedGlobal(const CSavedGlobal&) = delete;
+    CSavedGlobal& operator=(const CSavedGlobal&) = delete;
+
+private:
+    T& m_rGlobal;
+    T m_saved;
+};
+
+const std::string kLeague = "ENG1";
+const std::string kOtherLeague = "GER1";
+
+struct COdds
+{
+    double out1 = 0.0;
+    double outX = 0.0;
+    double out2 = 0.0;
+    double out1X = 0.0;
+    double outX2 = 0.0;
+};
+
+void ExpectOdds(const COdds& actual, const COdds& expected)
+{
+    EXPECT_DOUBLE_EQ(actual.out1, expected.out1);
+    EXPECT_DOUBLE_EQ(actual.outX, expected.outX);
+    EXPECT_DOUBLE_EQ(actual.out2, expected.out2);
+    EXPECT_DOUBLE_EQ(actual.out1X, expected.out1X);
+    EXPECT_DOUBLE_EQ(actual.outX2, expected.outX2);
+}
+
+const COdds kNoPrediction {};
+// Every gathered match a home win.
+const COdds kAllHomeWins {1.0, -1.0, -1.0, 1.0, -1.0};
+
+CForecastData Entry(const std::string& league, int af, int homeWins, int draws, int awayWins, int cf = 0, int hia = 0,
+                    int hih = 0, const CScoreArray& results = {})
+{
+    CForecastData entry;
+    entry.Set(league, af, cf, 0, hia, hih, homeWins, draws, awayWins, results);
+    return entry;
+}
+
+void AddEntries(int count, const CForecastData& entry)
+{
+    g_arrForecastArchive.insert(g_arrForecastArchive.end(), static_cast<size_t>(count), entry);
+}
+
+CUnderOverData UnderOverEntry(const std::string& league, double first, double second, double third, int goals)
+{
+    CUnderOverData entry;
+    entry.Set(league, first, second, third, goals);
+    return entry;
+}
+
+void AddUnderOverEntries(int count, const CUnderOverData& entry)
+{
+    g_arrUnderOverArchive.insert(g_arrUnderOverArchive.end(), static_cast<size_t>(count), entry);
+}
+
+CMatchData Match(int date, int homeTeam, int awayTeam, int homeGoals, int awayGoals)
+{
+    CMatchData match;
+    match.SetDate(date);
+    match.SetTeams(homeTeam, awayTeam);
+    match.SetGoals(homeGoals, awayGoals, {}, {}, {}, {});
+    return match;
+}
+
+CTeamData Team(int id, const std::string& name)
+{
+    CTeamData team;
+    team.SetNameAndId(id, name);
+    return team;
+}
+
+class PredictorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_arrForecastArchive.clear();
+        g_arrUnderOverArchive.clear();
+        g_arrHistorySeasons.clear();
+        g_arrFactorNames = {CFactorNameData("_AF_")};
+        g_nWeightOverallPower = 1;
+        g_nWeightCurrentPower = 1;
+        g_nWeightHomeAwayPower = 1;
+        g_nWeightPrevOverallPower = 1;
+        g_nWeightPrevHomeAwayPower = 1;
+        g_dDeviationLimit = 1.0;
+        g_nMaxPartOfMatchesSet = 100;
+        g_nPredictionsRange = 50;
+        g_nGoalsHandicap = -1;
+        g_dUnderOverLine = 2.5;
+    }
+
+    // A prediction from the factor values.
+    static COdds Predict(int type, int af, int cf = 0, int hia = 0, int hih = 0)
+    {
+        COdds odds;
+        bool complete = true;
+        PredictFromArchive(type, odds.out1, odds.outX, odds.out2, odds.out1X, odds.outX2, af, cf, 0, hia, hih, {},
+                           CTeamData(), CTeamData(), 0, 0, complete, kLeague);
+        EXPECT_TRUE(complete);
+        return odds;
+    }
+
+    CSavedGlobal<std::vector<CForecastData>> m_archive {g_arrForecastArchive};
+    CSavedGlobal<std::vector<CUnderOverData>> m_underOverArchive {g_arrUnderOverArchive};
+    CSavedGlobal<std::vector<CFactorNameData>> m_factorNames {g_arrFactorNames};
+    CSavedGlobal<std::vector<CSeasonData>> m_historySeasons {g_arrHistorySeasons};
+    CSavedGlobal<int> m_weightOverall {g_nWeightOverallPower};
+    CSavedGlobal<int> m_weightCurrent {g_nWeightCurrentPower};
+    CSavedGlobal<int> m_weightHomeAway {g_nWeightHomeAwayPower};
+    CSavedGlobal<int> m_weightPrevOverall {g_nWeightPrevOverallPower};
+    CSavedGlobal<int> m_weightPrevHomeAway {g_nWeightPrevHomeAwayPower};
+    CSavedGlobal<double> m_deviationLimit {g_dDeviationLimit};
+    CSavedGlobal<int> m_maxPart {g_nMaxPartOfMatchesSet};
+    CSavedGlobal<int> m_range {g_nPredictionsRange};
+    CSavedGlobal<int> m_handicap {g_nGoalsHandicap};
+    CSavedGlobal<double> m_line {g_dUnderOverLine};
+};
+
+} // namespace
+
+TEST_F(PredictorTest, PredictionRange)
+{
+    const struct
+    {
+        int setting;
+        int range;
+    } cases[] = {{100, 250}, {49, 250}, {0, 250}, {1001, 250}, {-50, 250}, {50, 50}, {1000, 1000}, {101, 101}};
+    for (const auto& c : cases) {
+        g_nPredictionsRange = c.setting;
+        EXPECT_EQ(GetPredictionRange(), c.range) << c.setting;
+    }
+}
+
+TEST(SortNeighbors, NearestFirstWithTheSchemesTieOrder)
+{
+    // The scheme moves the pivot behind the nearer candidates and exchanges as it
+    // goes, so the two candidates at distance 2 end up swapped.
+    std::vector<CNeighborData> list = {{0, 1.0}, {1, 2.0}, {2, 2.0}, {3, 0.0}};
+    SortNeighborsByDistance(list, 0, 3);
+    EXPECT_EQ(list, (std::vector<CNeighborData> {{3, 0.0}, {0, 1.0}, {2, 2.0}, {1, 2.0}}));
+
+    // Only the closed range moves.
+    list = {{0, 5.0}, {1, 3.0}, {2, 1.0}, {3, 2.0}, {4, 0.0}};
+    SortNeighborsByDistance(list, 1, 3);
+    EXPECT_EQ(list, (std::vector<CNeighborData> {{0, 5.0}, {2, 1.0}, {3, 2.0}, {1, 3.0}, {4, 0.0}}));
+
+    std::vector<CNeighborData> empty;
+    SortNeighborsByDistance(empty, 0, -1);
+    EXPECT_TRUE(empty.empty());
+}
+
+TEST_F(PredictorTest, StandardTypesTakeTheWeightedNearestCounts)
+{
+    // Names are matched ignoring case; a name that is no factor adds nothing.
+    g_arrFactorNames = {CFactorNameData("_af_"), CFactorNameData("_XX_"), CFactorNameData("_Cf_")};
+    g_nWeightOverallPower = 1;
+    g_nWeightCurrentPower = 3;
+    AddEntries(13, Entry(kOtherLeague, 0, 0, 0, 4, 2));   // distance 0 + 2 x 3 = 6
+    AddEntries(13, Entry(kOtherLeague, -5, 2, 1, 1, 0));  // distance 5 x 1 = 5
+    AddEntries(30, Entry(kOtherLeague, 100, 0, 4, 0, 0)); // far away
+    // 13 entries of 4 matches gather 52: 26 home wins, 13 draws, 13 away wins.
+    const COdds expected {2.0, 4.0, 4.0, 100.0 / 75.0, 2.0};
+    ExpectOdds(Predict(kPredictionStandard, 0), expected);
+    ExpectOdds(Predict(kPredictionHomeAway, 0), expected);
+}
+
+TEST_F(PredictorTest, GoalsHandicapJudgesTheScores)
+{
+    // The counts of the entries play no part, only their scores.
+    const CScoreArray scores = {CScoreData(1, 1), CScoreData(0, 1), CScoreData(0, 3), CScoreData(2, 0)};
+    AddEntries(51, Entry(kOtherLeague, 0, 0, 9, 0, 0, 0, 0, scores));
+    const struct
+    {
+        int handicap;
+        COdds odds;
+    } cases[] = {
+        // "1:0": 1:1 is a home win, 0:1 a draw.
+        {0, {2.0, 4.0, 4.0, 100.0 / 75.0, 2.0}},
+        // "0:1": only 2:0 stays a home win; no draw is left.
+        {2, {4.0, -1.0, 100.0 / 75.0, 4.0, 100.0 / 75.0}},
+        // No handicap.
+        {-1, {4.0, 4.0, 2.0, 2.0, 100.0 / 75.0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handicap);
+        g_nGoalsHandicap = c.handicap;
+        ExpectOdds(Predict(kPredictionGoalsHandicap, 0), c.odds);
+    }
+}
+
+TEST_F(PredictorTest, NeedsMoreThanRangeCandidatesOfOtherLeagues)
+{
+    g_arrFactorNames = {CFactorNameData("_AF_"), CFactorNameData("_HIA_")};
+    AddEntries(50, Entry(kOtherLeague, 3, 1, 0, 0, 0, 4800));
+    AddEntries(20, Entry(kLeague, 0, 1, 0, 0, 0, 4800));
+    // A dropped entry is no candidate.
+    AddEntries(1, Entry(kOtherLeague, 3, 1, 0, 0, 0, 4900));
+    ExpectOdds(Predict(kPredictionStandard, 0, 0, 4800), kNoPrediction);
+
+    // The league code is compared with its letter case.
+    AddEntries(1, Entry("eng1", 3, 1, 0, 0, 0, 4800));
+    ExpectOdds(Predict(kPredictionStandard, 0, 0, 4800), kAllHomeWins);
+
+    // Other types give nothing.
+    for (int type : {-1, 4})
+        ExpectOdds(Predict(type, 0, 0, 4800), kNoPrediction);
+}
+
+TEST_F(PredictorTest, SameLeagueWithinThresholdAndCap)
+{
+    // The other leagues' 50th nearest lies at distance 10.
+    AddEntries(51, Entry(kOtherLeague, 10, 1, 0, 0));
+    AddEntries(1, Entry(kLeague, 0, 0, 5, 0));
+    const struct
+    {
+        double deviationLimit;
+        int part;
+        int sameLeagueAf; // of ten entries of 5 away wins
+        COdds odds;
+    } cases[] = {
+        // Beyond the threshold: only the nearest same-league entry counts.
+        {1.0, 100, 11, {100.0 / 90.0, 10.0, -1.0, 1.0, 10.0}},
+        // At the threshold: counted until 50 are gathered.
+        {1.0, 100, 10, {-1.0, 10.0, 100.0 / 90.0, 10.0, 1.0}},
+        {1.5, 100, 11, {-1.0, 10.0, 100.0 / 90.0, 10.0, 1.0}},
+        // A part of 40 % stops the same league at 20 matches.
+        {1.5, 40, 10, {100.0 / 60.0, 10.0, 100.0 / 30.0, 100.0 / 70.0, 2.5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.deviationLimit << " " << c.part << " " << c.sameLeagueAf);
+        g_arrForecastArchive.resize(52);
+        AddEntries(10, Entry(kLeague, c.sameLeagueAf, 0, 0, 5));
+        g_dDeviationLimit = c.deviationLimit;
+        g_nMaxPartOfMatchesSet = c.part;
+        ExpectOdds(Predict(kPredictionStandard, 0), c.odds);
+    }
+}
+
+TEST_F(PredictorTest, CandidatesAreCountedWhole)
+{
+    g_nPredictionsRange = 100; // the default range of 250
+    g_nMaxPartOfMatchesSet = 40;
+    AddEntries(251, Entry(kOtherLeague, 5, 1, 0, 0));
+    AddEntries(5, Entry(kLeague, 0, 0, 30, 0));
+    // The same league stops at 120 drawn matches (the fourth entry counted at
+    // 90), the other leagues add 130 home wins, one by one, up to 250.
+    ExpectOdds(Predict(kPredictionStandard, 0), {100.0 / 52.0, 100.0 / 48.0, -1.0, 1.0, 100.0 / 48.0});
+}
+
+TEST_F(PredictorTest, PreviousSeasonCodes)
+{
+    // The bulk lies at distance 100 and holds home wins; the nearer entries hold
+    // away wins and must stay out of the prediction.
+    g_nWeightPrevOverallPower = 2;
+    g_nWeightPrevHomeAwayPower = 2;
+    const struct
+    {
+        const char* tag;
+        int code;
+        int bulkCode;
+        std::vector<int> nearCodes;
+    } cases[] = {
+        // A league change survives only with the same code.
+        {"_HIA_", 4800, 4800, {4900, -4800, -4900, 9999, 4801, 0}},
+        {"_HIH_", -4900, -4900, {4800, 9999, -4901}},
+        // An unknown code keeps only unknown ones.
+        {"_hia_", 9999, 9999, {0, 4800, 9990}},
+        // Unknown entries add nothing; the others are weighted differences.
+        {"_HIA_", 100, 9999, {4800, -4800, 160}},
+        {"_HIH_", 100, 9999, {4900, 40}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tag << " " << c.code);
+        g_arrFactorNames = {CFactorNameData("_AF_"), CFactorNameData(c.tag)};
+        g_arrForecastArchive.clear();
+        for (int code : c.nearCodes)
+            AddEntries(1, Entry(kOtherLeague, 0, 0, 0, 10, 0, code, code));
+        AddEntries(51, Entry(kOtherLeague, 100, 1, 0, 0, 0, c.bulkCode, c.bulkCode));
+        ExpectOdds(Predict(kPredictionStandard, 0, 0, c.code, c.code), kAllHomeWins);
+    }
+}
+
+TEST(UnderOverBounds, ByLine)
+{
+    const struct
+    {
+        double line;
+        double upper;
+        double lower;
+    } cases[] = {
+        {0.5, 100, 0}, {1.5, 90, 10}, {2.5, 70, 30}, {3.5, 50, 0}, {4.5, 30, 0},
+        {1.0, 100, 0}, {2.0, 90, 10}, {3.0, 70, 30}, {4.0, 50, 0}, {6.0, 30, 0},
+    };
+    for (const auto& c : cases) {
+        double upper = -1.0;
+        double lower = -1.0;
+        GetUnderOverBounds(c.line, upper, lower);
+        EXPECT_EQ(upper, c.upper) << c.line;
+        EXPECT_EQ(lower, c.lower) << c.line;
+    }
+}
+
+namespace {
+
+const CTeamData kHome = Team(0, "Alpha");
+const CTeamData kAway = Team(1, "Beta");
+constexpr int kDateLimit = 20240301;
+
+COdds PredictUnderOver(const CMatchArray& matches, int dateLimit, bool& complete)
+{
+    COdds odds;
+    PredictFromArchive(kPredictionUnderOver, odds.out1, odds.outX, odds.out2, odds.out1X, odds.outX2, 0, 0, 0, 0, 0,
+                       matches, kHome, kAway, 0, dateLimit, complete, kLeague);
+    return odds;
+}
+
+CSeasonData Season(int level, const CMatchArray& matches, const CTeamArray& teams)
+{
+    CSeasonData season;
+    season.Set(level, "season.qr", "Season", matches, teams);
+    return season;
+}
+
+} // namespace
+
+TEST_F(PredictorTest, UnderOverFromThisSeason)
+{
+    // Cluster at 70 %: 40 of 50 under; cluster at 90 %: all over.
+    AddUnderOverEntries(40, UnderOverEntry(kOtherLeague, 70, 0, 0, 1));
+    AddUnderOverEntries(10, UnderOverEntry(kOtherLeague, 70, 0, 0, 3));
+    AddUnderOverEntries(50, UnderOverEntry(kOtherLeague, 90, 0, 0, 4));
+    const COdds nearSeventy {1.25, 0.0, 5.0, 0.0, 0.0};
+    const COdds nearNinety {-1.0, 0.0, 1.0, 0.0, 0.0};
+
+    const struct
+    {
+        int matches; // half with the home team at home, half with the away team away
+        int overs;
+        int level;   // of the one earlier season
+        COdds odds;
+    } cases[] = {
+        // 90 % of 10 matches is held to 70 % at line 2.5; 14 matches are trusted.
+        {10, 9, 1, nearSeventy},
+        {14, 13, 1, nearNinety},
+        // Too few matches and no previous-season sample; 8 are enough.
+        {7, 7, 1, kNoPrediction},
+        {8, 8, 1, nearSeventy},
+        // No previous-season file of the competition itself.
+        {10, 9, 2, kNoPrediction},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.matches << " " << c.overs << " " << c.level);
+        CMatchArray matches;
+        for (int i = 0; i < c.matches; ++i) {
+            const int goals = i < c.overs ? 3 : 2;
+            if (i % 2 == 0)
+                matches.push_back(Match(20240101, kHome.GetId(), 2, goals, 0));
+            else
+                matches.push_back(Match(20240101, 2, kAway.GetId(), 0, goals));
+        }
+        // From the date limit on, matches do not count.
+        for (int i = 0; i < 6; ++i)
+            matches.push_back(Match(kDateLimit + i, kHome.GetId(), 2, 5, 0));
+        g_arrHistorySeasons = {Season(c.level, {}, {})};
+        bool complete = true;
+        ExpectOdds(PredictUnderOver(matches, kDateLimit, complete), c.odds);
+        EXPECT_FALSE(complete);
+    }
+
+    // With the other leagues' entries down to the range, nothing is predicted.
+    g_arrHistorySeasons = {Season(1, {}, {})};
+    CMatchArray matches(10, Match(20240101, kHome.GetId(), 2, 3, 0));
+    g_arrUnderOverArchive.resize(50);
+    AddUnderOverEntries(30, UnderOverEntry(kLeague, 70, 0, 0, 1));
+    bool complete = true;
+    ExpectOdds(PredictUnderOver(matches, 0, complete), kNoPrediction);
+}
+
+TEST_F(PredictorTest, UnderOverFromPreviousSeasonAndLeague)
+{
+    // This season: 10 matches of other teams, 6 over the line; no team sample.
+    CMatchArray matches;
+    for (int i = 0; i < 10; ++i)
+        matches.push_back(Match(20240101, 3, 4, i < 6 ? 2 : 1, 1));
+
+    // Previous season, the teams found by name: 7 of 10 home matches of Alpha
+    // and 3 of 10 away matches of Beta over the line (50 %); 8 of 30 others.
+    const CTeamArray prevTeams = {Team(0, "Gamma"), Team(1, "Beta"), Team(2, "Alpha"), Team(3, "Delta"),
+                                  Team(4, "Epsilon")};
+    CMatchArray prevMatches;
+    for (int i = 0; i < 10; ++i) {
+        prevMatches.push_back(Match(20230101, 2, 0, i < 7 ? 3 : 0, 0));
+        prevMatches.push_back(Match(20230101, 0, 1, 0, i < 3 ? 3 : 0));
+    }
+    for (int i = 0; i < 30; ++i)
+        prevMatches.push_back(Match(20230101, 3, 4, i < 8 ? 4 : 0, 0));
+    // A season of level 2 is not the previous one: all over.
+    const CMatchArray olderMatches(20, Match(20220101, 0, 1, 5, 5));
+    const CTeamArray olderTeams = {Team(0, "Alpha"), Team(1, "Beta")};
+    g_arrHistorySeasons = {Season(2, olderMatches, olderTeams), Season(1, prevMatches, prevTeams)};
+    // So previous season 50 %, league 24 of 60 = 40 %.
+
+    // Same league (no league percentage): 25 near entries, 15 under; 10 at
+    // distance 8, not taken once more than 20 are.
+    AddUnderOverEntries(15, UnderOverEntry(kLeague, 0, 50, 0, 0));
+    AddUnderOverEntries(10, UnderOverEntry(kLeague, 0, 50, 0, 3));
+    AddUnderOverEntries(10, UnderOverEntry(kLeague, 0, 58, 0, 3));
+    // Other leagues: 20 under at distance 0; beyond 2.5 nothing more once more
+    // than 40 are taken.
+    AddUnderOverEntries(20, UnderOverEntry(kOtherLeague, 0, 50, 0, 3));
+    AddUnderOverEntries(20, UnderOverEntry(kOtherLeague, 0, 50, 40, 2));
+    AddUnderOverEntries(20, UnderOverEntry(kOtherLeague, 0, 70, 40, 3));
+
+    // 35 of 45 taken are under.
+    bool complete = true;
+    ExpectOdds(PredictUnderOver(matches, 0, complete), {45.0 / 35.0, 0.0, 4.5, 0.0, 0.0});
+    EXPECT_FALSE(complete);
+}
