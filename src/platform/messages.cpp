@@ -52,3 +52,13 @@ void PumpMessages()
 {
     g_pService->PumpMessages();
 }
+
+bool IsQuitRequested()
+{
+    return g_pService->IsQuitRequested();
+}
+
+bool OpenWithShell(const std::string& target)
+{
+    return g_pService->OpenWithShell(target);
+}

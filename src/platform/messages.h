@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/color.h"
+
 #include <string>
 
-// The one way the program shows a message box or asks a question. The
-// windowed program installs a service that shows real message boxes; tests
-// install one that records what was shown and gives scripted answers. Without
-// one, messages go to the standard error stream and questions are answered "no".
+// The one way the program shows a message box, asks a question, asks for a
+// file or a colour, or hands a document to the desktop. The windowed program
+// installs a service with real dialogs; tests install one that records what was
+// shown and gives scripted answers. Without one, messages go to the standard
+// error stream, questions are answered "no" and dialogs are cancelled.
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
 enum class MessageButtons { Ok, YesNo };
@@ -26,6 +29,23 @@ public:
     virtual bool IsQuitRequested() const { return false; }
     // Shows or hides the busy cursor.
     virtual void SetWaitCursor(bool /*busy*/) {}
+
+    // A file to write or read; an empty text when cancelled. The filter is in
+    // the classic form "Description (*.ext)|*.ext||".
+    virtual std::string AskSaveFileName(const std::string& /*caption*/, const std::string& /*filter*/,
+                                        const std::string& /*defaultExtension*/, const std::string& /*folder*/)
+    {
+        return {};
+    }
+    virtual std::string AskOpenFileName(const std::string& /*caption*/, const std::string& /*filter*/,
+                                        const std::string& /*folder*/)
+    {
+        return {};
+    }
+    // A colour chosen from a dialog seeded with initial; false when cancelled.
+    virtual bool AskColor(ColorRef /*initial*/, ColorRef& /*chosen*/) { return false; }
+    // Opens a document or web address with the desktop's default application.
+    virtual bool OpenWithShell(const std::string& /*target*/) { return false; }
 };
 
 // The service in use; null restores the default.
@@ -40,6 +60,10 @@ void ShowError(const std::string& text, const std::string& caption);
 bool AskYesNo(const std::string& text, const std::string& caption);
 // Lets waiting user input through.
 void PumpMessages();
+// True once the user asked the program to quit during a long operation.
+bool IsQuitRequested();
+// Opens a document or web address with the desktop's default application.
+bool OpenWithShell(const std::string& target);
 
 // The busy cursor for the object's lifetime.
 class CWaitCursor

@@ -1,0 +1,337 @@
+#include "app/color_list_ctrl.h"
+
+#include "platform/qt/qt_ui_service.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QPainter>
+
+int CColorListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_arrRows.size());
+}
+
+int CColorListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_arrColumns.size());
+}
+
+QVariant CColorListModel::data(const QModelIndex& index, int role) const
+{
+    const CListCellData* cell = GetCell(index.row(), index.column());
+    if (!cell)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return GetText(index.row(), index.column());
+    case Qt::ForegroundRole:
+        return cell->crText == kDefaultColor ? QVariant() : QVariant(ToQColor(cell->crText));
+    case Qt::BackgroundRole:
+        return cell->crBack == kDefaultColor ? QVariant() : QVariant(ToQColor(cell->crBack));
+    case Qt::TextAlignmentRole: {
+        const int format = GetColumnFormat(index.column());
+        const Qt::Alignment horizontal =
+            format == kFormatCenter ? Qt::AlignHCenter : format == kFormatLeft ? Qt::AlignLeft : Qt::AlignRight;
+        return QVariant::fromValue(horizontal | Qt::AlignVCenter);
+    }
+    case BoldRole:
+        return cell->bBold != 0;
+    case UnderlineRole:
+        return cell->bUnderline != 0;
+    default:
+        return {};
+    }
+}
+
+QVariant CColorListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_arrColumns[static_cast<size_t>(section)].text;
+    if (role == Qt::TextAlignmentRole) {
+        const int format = m_arrColumns[static_cast<size_t>(section)].format;
+        return QVariant::fromValue(
+            (format == kFormatCenter ? Qt::AlignHCenter : format == kFormatLeft ? Qt::AlignLeft : Qt::AlignRight) |
+            Qt::AlignVCenter);
+    }
+    return {};
+}
+
+void CColorListModel::InsertColumn(int column, const QString& text, int format)
+{
+    column = std::clamp(column, 0, columnCount());
+    beginInsertColumns(QModelIndex(), column, column);
+    m_arrColumns.insert(m_arrColumns.begin() + column, Column {text, format});
+    for (Row& row : m_arrRows) {
+        row.texts.insert(row.texts.begin() + column, QString());
+        row.cells.insert(row.cells.begin() + column, CListCellData());
+    }
+    endInsertColumns();
+}
+
+int CColorListModel::InsertRow(int row, const QString& text)
+{
+    row = std::min(row, rowCount());
+    beginInsertRows(QModelIndex(), row, row);
+    Row inserted;
+    inserted.texts.assign(m_arrColumns.size(), QString());
+    inserted.cells.assign(m_arrColumns.size(), CListCellData());
+    if (!inserted.texts.empty())
+        inserted.texts[0] = text;
+    m_arrRows.insert(m_arrRows.begin() + row, std::move(inserted));
+    endInsertRows();
+    return row;
+}
+
+void CColorListModel::RemoveAllRows()
+{
+    beginResetModel();
+    m_arrRows.clear();
+    endResetModel();
+}
+
+QString CColorListModel::GetText(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return {};
+    return m_arrRows[static_cast<size_t>(row)].texts[static_cast<size_t>(column)];
+}
+
+bool CColorListModel::SetText(int row, int column, const QString& text)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return false;
+    m_arrRows[static_cast<size_t>(row)].texts[static_cast<size_t>(column)] = text;
+    return true;
+}
+
+CListCellData* CColorListModel::GetCell(int row, int column)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return nullptr;
+    return &m_arrRows[static_cast<size_t>(row)].cells[static_cast<size_t>(column)];
+}
+
+const CListCellData* CColorListModel::GetCell(int row, int column) const
+{
+    return const_cast<CColorListModel*>(this)->GetCell(row, column);
+}
+
+void CColorListModel::CellChanged(int row, int column)
+{
+    const QModelIndex changed = index(row, column);
+    emit dataChanged(changed, changed);
+}
+
+int CColorListModel::GetColumnFormat(int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return kFormatLeft;
+    return m_arrColumns[static_cast<size_t>(column)].format;
+}
+
+QString CColorListModel::GetHeaderText(int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return {};
+    return m_arrColumns[static_cast<size_t>(column)].text;
+}
+
+void CColorListModel::SwapRowsQuietly(int a, int b)
+{
+    std::swap(m_arrRows[static_cast<size_t>(a)], m_arrRows[static_cast<size_t>(b)]);
+}
+
+void CColorListModel::BeginRowMoves()
+{
+    emit layoutAboutToBeChanged();
+}
+
+void CColorListModel::EndRowMoves()
+{
+    emit layoutChanged();
+}
+
+void CColorListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QVariant back = index.data(Qt::BackgroundRole);
+    const QVariant fore = index.data(Qt::ForegroundRole);
+    QColor background = back.isValid() ? back.value<QColor>() : option.palette.color(QPalette::Base);
+    QColor text = fore.isValid() ? fore.value<QColor>() : option.palette.color(QPalette::Text);
+    // A selected row shows the highlight only while the list has the focus;
+    // otherwise its cells keep their own colours.
+    const QWidget* widget = option.widget;
+    if ((option.state & QStyle::State_Selected) && widget && widget->hasFocus()) {
+        background = option.palette.color(QPalette::Highlight);
+        text = option.palette.color(QPalette::HighlightedText);
+    }
+    painter->save();
+    painter->fillRect(option.rect, background);
+    const QString content = index.data(Qt::DisplayRole).toString();
+    if (!content.isEmpty()) {
+        QFont font = option.font;
+        font.setBold(index.data(CColorListModel::BoldRole).toBool());
+        font.setUnderline(index.data(CColorListModel::UnderlineRole).toBool());
+        painter->setFont(font);
+        painter->setPen(text);
+        const QRect area = option.rect.adjusted(3, 0, -3, 0);
+        const auto alignment = static_cast<Qt::Alignment>(index.data(Qt::TextAlignmentRole).toInt());
+        // One line; an "&" is drawn as it is.
+        painter->drawText(area, static_cast<int>(alignment | Qt::TextSingleLine),
+                          painter->fontMetrics().elidedText(content, Qt::ElideRight, area.width()));
+    }
+    painter->restore();
+}
+
+CColorListCtrl::CColorListCtrl(QWidget* parent)
+    : QTableView(parent)
+    , m_model(this)
+    , m_delegate(this)
+{
+    setModel(&m_model);
+    setItemDelegate(&m_delegate);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(false);
+    setMouseTracking(true);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CColorListCtrl::columnClicked);
+    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { emit rowDoubleClicked(index.row()); });
+    connect(this, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { emit cellClicked(index.row(), index.column()); });
+}
+
+int CColorListCtrl::InsertColumn(int column, const QString& text, int width, int format)
+{
+    if (column < 0)
+        return -1;
+    column = std::min(column, GetHeaderColumnCount());
+    m_model.InsertColumn(column, text, format);
+    setColumnWidth(column, width);
+    return column;
+}
+
+bool CColorListCtrl::IsValidCell(int row, int column) const
+{
+    return row >= 0 && row < GetItemCount() && column >= 0 && column < GetHeaderColumnCount();
+}
+
+int CColorListCtrl::InsertColorItem(int row, const QString& text, ColorRef textColor, ColorRef backColor)
+{
+    if (row < 0)
+        return -1;
+    const int inserted = m_model.InsertRow(row, text);
+    if (CListCellData* cell = m_model.GetCell(inserted, 0)) {
+        cell->crText = textColor;
+        cell->crBack = backColor;
+        m_model.CellChanged(inserted, 0);
+    }
+    return inserted;
+}
+
+int CColorListCtrl::SetColorItemText(int row, int column, const QString& text, ColorRef textColor, ColorRef backColor)
+{
+    if (!IsValidCell(row, column))
+        return 0;
+    m_model.SetText(row, column, text);
+    CListCellData* cell = m_model.GetCell(row, column);
+    cell->crText = textColor;
+    cell->crBack = backColor;
+    m_model.CellChanged(row, column);
+    return 1;
+}
+
+void CColorListCtrl::SetCellTextColor(int row, int column, ColorRef color)
+{
+    if (!IsValidCell(row, column))
+        return;
+    m_model.GetCell(row, column)->crText = color;
+    m_model.CellChanged(row, column);
+}
+
+void CColorListCtrl::SetCellBackColor(int row, int column, ColorRef color)
+{
+    if (!IsValidCell(row, column))
+        return;
+    m_model.GetCell(row, column)->crBack = color;
+    m_model.CellChanged(row, column);
+}
+
+int CColorListCtrl::SetCellBold(int row, int column, bool bold)
+{
+    if (!IsValidCell(row, column))
+        return 0;
+    m_model.GetCell(row, column)->bBold = bold ? 1 : 0;
+    m_model.CellChanged(row, column);
+    return 1;
+}
+
+int CColorListCtrl::SetCellUnderline(int row, int column, bool underline)
+{
+    if (!IsValidCell(row, column))
+        return 0;
+    m_model.GetCell(row, column)->bUnderline = underline ? 1 : 0;
+    m_model.CellChanged(row, column);
+    return 1;
+}
+
+bool CColorListCtrl::DeleteAllColorItems()
+{
+    m_model.RemoveAllRows();
+    return true;
+}
+
+void CColorListCtrl::SwapRows(int a, int b)
+{
+    if (a == b || a < 0 || b < 0 || a >= GetItemCount() || b >= GetItemCount())
+        return;
+    QItemSelectionModel* selection = selectionModel();
+    const bool selectedA = selection->isRowSelected(a, QModelIndex());
+    const bool selectedB = selection->isRowSelected(b, QModelIndex());
+    m_model.SwapRowsQuietly(a, b);
+    if (selectedA != selectedB) {
+        const auto flags = QItemSelectionModel::Rows;
+        selection->select(m_model.index(a, 0), (selectedB ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | flags);
+        selection->select(m_model.index(b, 0), (selectedA ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | flags);
+    }
+}
+
+void CColorListCtrl::contextMenuEvent(QContextMenuEvent* event)
+{
+    emit rightClicked(event->globalPos());
+}
+
+bool CColorListCtrl::IsOverHandCells(const QPoint& position) const
+{
+    if (GetItemCount() == 0)
+        return false;
+    const QModelIndex index = indexAt(position);
+    if (!index.isValid())
+        return false;
+    if (m_nHandCursorMode == 1)
+        return GetHeaderColumnCount() >= 6 && index.column() >= 2 && index.column() <= 5;
+    if (m_nHandCursorMode == 2 || m_nHandCursorMode == 3)
+        return index.column() == 0;
+    return false;
+}
+
+void CColorListCtrl::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_nHandCursorMode != 0) {
+        if (IsOverHandCells(event->position().toPoint()))
+            viewport()->setCursor(Qt::PointingHandCursor);
+        else
+            viewport()->unsetCursor();
+    }
+    QTableView::mouseMoveEvent(event);
+}

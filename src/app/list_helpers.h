@@ -1,0 +1,58 @@
+#pragma once
+
+// The common vocabulary of the list views: columns, rows coloured by result
+// and by the chosen teams, the sort by a column, and the CSV export.
+
+#include "app/color_list_ctrl.h"
+
+#include <string>
+#include <vector>
+
+// Adds a column at the running index and moves the index on.
+int AddListColumn(CColorListCtrl& list, int& column, const QString& text, int width, int format);
+
+// The colours of a cell: by result (home win, draw, away win backgrounds) and
+// for the rows of the chosen home and away teams (bold, their own colours; the
+// away team's win when a row is both); the fallback background otherwise.
+struct CCellLook
+{
+    ColorRef text = kDefaultColor;
+    ColorRef back = kDefaultColor;
+    bool bold = false;
+};
+CCellLook ChooseCellLook(bool isHomeTeam, bool isAwayTeam, bool colorByResult, int result, ColorRef fallbackBack);
+
+int InsertColoredListItem(CColorListCtrl& list, int row, bool isHomeTeam, bool isAwayTeam, bool colorByResult,
+                          int result, const QString& text, ColorRef fallbackBack, bool underline);
+void SetColoredListSubItem(CColorListCtrl& list, int row, int& column, bool isHomeTeam, bool isAwayTeam,
+                           bool colorByResult, int result, const QString& text, ColorRef fallbackBack);
+int SetListCellColors(CColorListCtrl& list, int row, int column, bool isHomeTeam, bool isAwayTeam, bool colorByResult,
+                      int result, ColorRef fallbackBack);
+// The background of a bet-ratio cell: 1 profit, 2 loss, -1 otherwise.
+ColorRef GetBetRatioColor(int kind);
+
+// Unsorted becomes descending (0); then descending and ascending alternate.
+void NextSortDirection(int& state);
+
+// How the texts of a sorted column compare.
+enum ListCompareKind { kCompareText = 0, kCompareNumber = 1, kCompareDate = 2 };
+// A text that reads as a plain number, or as a "%d-%b-%Y" date.
+bool IsListNumberText(const QString& text);
+bool IsListDateText(const QString& text);
+// Whether the first text is greater (greater set) or less than the second.
+bool CompareListTexts(bool greater, int kind, const QString& a, const QString& b);
+void SwapListRows(CColorListCtrl& list, int a, int b);
+// Sorts rows first..last (-1: the last row) by the texts of a column, as dates
+// when all are dates, as numbers when all are numbers, else as texts; the
+// rows' colours and selection travel with them. Direction 0 is descending.
+// 1 when a range of at least two rows was sorted.
+int SortListRows(CColorListCtrl& list, int column, int direction, int first, int last);
+
+// The CSV form of a list: the title and an empty line, the header lines, then
+// every row with each cell followed by ";".
+std::string FormatListCsv(const CColorListCtrl& list, const std::string& title,
+                          const std::vector<std::string>& headerLines);
+// Asks for a file ("CSV Export Files (*.csv)|*.csv||") and writes the list to
+// it; a failure is reported. False when cancelled or failed.
+bool ExportListAsCsv(const CColorListCtrl& list, const std::string& title,
+                     const std::vector<std::string>& headerLines);

@@ -1,0 +1,204 @@
+#include "app/window_registry.h"
+
+#include <QCloseEvent>
+
+#include <array>
+
+namespace {
+
+std::array<QPointer<CViewWindow>, kWindowKindCount>& Slots()
+{
+    static std::array<QPointer<CViewWindow>, kWindowKindCount> windows;
+    return windows;
+}
+
+IMainWindowSelection* g_pMainWindow = nullptr;
+
+bool IsViewKind(int kind)
+{
+    return kind >= 0 && kind < kWindowKindCount && kind != kMainWindow;
+}
+
+} // namespace
+
+CViewWindow::CViewWindow(int kind, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_nKind(kind)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+CViewWindow::~CViewWindow()
+{
+    if (IsViewKind(m_nKind) && Slots()[static_cast<size_t>(m_nKind)] == this)
+        Slots()[static_cast<size_t>(m_nKind)] = nullptr;
+}
+
+void CViewWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+}
+
+void SetMainWindow(IMainWindowSelection* window)
+{
+    g_pMainWindow = window;
+}
+
+IMainWindowSelection* GetMainWindow()
+{
+    return g_pMainWindow;
+}
+
+CViewWindow* GetViewWindow(int kind)
+{
+    if (!IsViewKind(kind))
+        return nullptr;
+    return Slots()[static_cast<size_t>(kind)].data();
+}
+
+void RegisterViewWindow(CViewWindow* window)
+{
+    if (window && IsViewKind(window->GetKind()))
+        Slots()[static_cast<size_t>(window->GetKind())] = window;
+}
+
+void RaiseViewWindow(CViewWindow* window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void CloseOtherWindows(int keepKind)
+{
+    for (int kind = 0; kind < kWindowKindCount; ++kind) {
+        if (kind != keepKind)
+            CloseWindowOfKind(kind);
+    }
+}
+
+void CloseWindowOfKind(int kind)
+{
+    CViewWindow* window = GetViewWindow(kind);
+    if (!window)
+        return;
+    Slots()[static_cast<size_t>(kind)] = nullptr;
+    window->hide();
+    delete window;
+}
+
+void UpdateSelectionInWindows(bool skipMain)
+{
+    for (int kind = 0; kind < kWindowKindCount; ++kind)
+        UpdateSelectionInWindow(kind, skipMain);
+}
+
+void UpdateSelectionInWindow(int kind, bool skipMain)
+{
+    if (kind == kMainWindow) {
+        if (!skipMain && g_pMainWindow)
+            g_pMainWindow->RecolorCommonMatches(true);
+        return;
+    }
+    CViewWindow* window = GetViewWindow(kind);
+    if (!window)
+        return;
+    switch (kind) {
+    case kCurrentPowerWindow:
+    case kOverallPowerWindow:
+    case kHomeAwayPowerWindow:
+        window->Refresh();
+        break;
+    case kOverallTableWindow:
+    case kHomeTableWindow:
+    case kAwayTableWindow:
+    case kPowerTableWindow:
+    case kOddsTableWindow:
+    case kOddsTeamTableWindow:
+    case kSeriesWindow:
+    case kHistoryWindow:
+    case kCompetitionHistoryWindow:
+        window->RefreshView(false);
+        break;
+    case kAllMatchesWindow:
+        window->FillMatches(false);
+        break;
+    case kHomeTeamMatchesWindow:
+    case kAwayTeamMatchesWindow:
+        window->FillMatches(true);
+        break;
+    case kTeamGraphWindow:
+        window->SelectTeams();
+        break;
+    default:
+        break;
+    }
+}
+
+void RefreshTableWindows(bool rebuild, bool leagueTablesOnly)
+{
+    for (int kind = 0; kind < kWindowKindCount; ++kind)
+        RefreshTableWindow(kind, rebuild, leagueTablesOnly);
+}
+
+void RefreshTableWindow(int kind, bool rebuild, bool leagueTablesOnly)
+{
+    CViewWindow* window = GetViewWindow(kind);
+    if (!window)
+        return;
+    switch (kind) {
+    case kOverallTableWindow:
+    case kHomeTableWindow:
+    case kAwayTableWindow:
+        window->RefreshView(rebuild);
+        break;
+    case kPowerTableWindow:
+    case kOddsTableWindow:
+    case kOddsTeamTableWindow:
+    case kSeriesWindow:
+    case kHistoryWindow:
+    case kCompetitionHistoryWindow:
+        if (!leagueTablesOnly)
+            window->RefreshView(rebuild);
+        break;
+    default:
+        break;
+    }
+}
+
+void RefreshMatchWindows()
+{
+    for (int kind = 0; kind < kWindowKindCount; ++kind)
+        RefreshMatchWindow(kind);
+}
+
+void RefreshMatchWindow(int kind)
+{
+    CViewWindow* window = GetViewWindow(kind);
+    if (!window)
+        return;
+    switch (kind) {
+    case kCurrentPowerWindow:
+    case kOverallPowerWindow:
+    case kHomeAwayPowerWindow:
+        window->Refresh();
+        break;
+    case kAllMatchesWindow:
+    case kHomeTeamMatchesWindow:
+    case kAwayTeamMatchesWindow:
+        window->FillMatches(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void RebuildMatchesWindows()
+{
+    for (int kind : {kAllMatchesWindow, kHomeTeamMatchesWindow, kAwayTeamMatchesWindow}) {
+        if (CViewWindow* window = GetViewWindow(kind))
+            window->FillMatches(true);
+    }
+}
