@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libmcrypt-dev zlib1g-dev libcurl4-openssl-dev
   libgtest-dev libbenchmark-dev
-  locales
+  locales fonts-dejavu-core
 )
 
 missing=()

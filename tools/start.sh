@@ -9,5 +9,6 @@ if [ ! -f sample-data/Quorlin.cfg ] || [ build/tools/make_sample_data -nt sample
   rm -rf sample-data
   build/tools/make_sample_data data/results sample-data
 fi
+cp resources/quorlin.html sample-data/
 cd sample-data
 exec ../build/quorlin "$@"

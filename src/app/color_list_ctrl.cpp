@@ -73,6 +73,14 @@ void CColorListModel::InsertColumn(int column, const QString& text, int format)
     endInsertColumns();
 }
 
+void CColorListModel::RemoveAllColumns()
+{
+    beginResetModel();
+    m_arrRows.clear();
+    m_arrColumns.clear();
+    endResetModel();
+}
+
 int CColorListModel::InsertRow(int row, const QString& text)
 {
     row = std::min(row, rowCount());
@@ -217,8 +225,18 @@ int CColorListCtrl::InsertColumn(int column, const QString& text, int width, int
         return -1;
     column = std::min(column, GetHeaderColumnCount());
     m_model.InsertColumn(column, text, format);
-    setColumnWidth(column, width);
+    // Widths are given for a small dialog font of about 5 pixels a character;
+    // a wider font widens the columns alike.
+    const double scale = std::max(1.0, fontMetrics().averageCharWidth() / 5.0);
+    setColumnWidth(column, static_cast<int>(width * scale));
     return column;
+}
+
+void CColorListCtrl::ResetColumns()
+{
+    m_model.RemoveAllColumns();
+    m_arrSortStates.clear();
+    m_nColumnCount = 0;
 }
 
 bool CColorListCtrl::IsValidCell(int row, int column) const

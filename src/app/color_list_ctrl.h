@@ -47,6 +47,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     void InsertColumn(int column, const QString& text, int format);
+    void RemoveAllColumns();
     int InsertRow(int row, const QString& text);
     void RemoveAllRows();
     QString GetText(int row, int column) const;
@@ -98,6 +99,9 @@ public:
 
     // Columns come before the first row.
     int InsertColumn(int column, const QString& text, int width, int format);
+    // Removes every row and column for a new layout; the column count and the
+    // sort states start afresh.
+    void ResetColumns();
     int GetHeaderColumnCount() const { return m_model.columnCount(); }
     int GetItemCount() const { return m_model.rowCount(); }
     QString GetItemText(int row, int column) const { return m_model.GetText(row, column); }

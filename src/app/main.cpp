@@ -1,9 +1,10 @@
+#include "app/quorlin_app.h"
+#include "app/quorlin_dlg.h"
 #include "model/globals.h"
-#include "storage/field_cipher.h"
+#include "platform/qt/qt_ui_service.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QCommandLineParser>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,27 +13,33 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorlin"));
+    QApplication::setApplicationVersion(QStringLiteral("6.03"));
 
-    // The data directory is the folder the program was started in.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Quorlin: football analysis. The data directory is the folder it is started in."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption maintenance(QStringLiteral("maintenance"),
+                                         QStringLiteral("Start in the maintenance mode of the data editors."));
+    parser.addOption(maintenance);
+    parser.process(application);
+
+    CQtUiService service;
     std::error_code error;
-    g_strDataDir = std::filesystem::current_path(error).string();
-
-    // Every data file is read and written through the field cipher: without it
-    // nothing can be done, so the program ends before it opens a window.
-    std::string cipherError;
-    if (!InitFieldCipher(cipherError)) {
-        std::fprintf(stderr, "Quorlin: the data-file cipher cannot be set up: %s\n", cipherError.c_str());
+    const std::string dataDirectory = std::filesystem::current_path(error).string();
+    const int startMode = parser.isSet(maintenance) ? kMaintenanceStartMode : 0;
+    std::string problem;
+    if (!InitializeApplication(dataDirectory, startMode, problem)) {
+        std::fprintf(stderr, "Quorlin: the data-file cipher cannot be set up: %s\n", problem.c_str());
         return 1;
     }
-    SetDefaultConfiguration();
-
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quorlin"));
-    window.setCentralWidget(new QLabel(QStringLiteral("No competition is open."), &window));
-    window.resize(640, 400);
-    window.show();
-    const int result = QApplication::exec();
-
-    ReleaseFieldCipher();
+    int result = 0;
+    {
+        CQuorlinDlg window(startMode);
+        window.Initialize();
+        result = window.exec() == QDialog::Rejected ? 0 : 1;
+    }
+    ShutdownApplication();
     return result;
 }

@@ -1,0 +1,251 @@
+#include "update/http_download.h"
+
+#include "model/globals.h"
+#include "platform/byte_stream.h"
+#include "platform/directory_walk.h"
+#include "platform/exceptions.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+// Text delivery appends the body in pieces of this size, each up to its first
+// zero byte; the pieces sit at fixed offsets of the body, so the text does not
+// depend on how the network happened to split it.
+constexpr size_t kTextPieceSize = 1023;
+
+std::mutex g_timeoutsMutex;
+CDownloadTimeouts g_timeouts;
+
+bool InitCurl()
+{
+    static std::once_flag once;
+    static CURLcode result = CURLE_FAILED_INIT;
+    std::call_once(once, [] { result = curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return result == CURLE_OK;
+}
+
+struct CurlDeleter
+{
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct CurlUrlDeleter
+{
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct CurlStringDeleter
+{
+    void operator()(char* text) const { curl_free(text); }
+};
+using CurlString = std::unique_ptr<char, CurlStringDeleter>;
+
+// The parsed URL when it is an absolute http:// URL with a host, else null.
+std::unique_ptr<CURLU, CurlUrlDeleter> ParseHttpUrl(const std::string& url)
+{
+    std::unique_ptr<CURLU, CurlUrlDeleter> parsed(curl_url());
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return nullptr;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    const bool hasScheme = curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK;
+    CurlString schemeText(scheme);
+    const bool hasHost = curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK;
+    CurlString hostText(host);
+    if (!hasScheme || !hasHost || std::strcmp(schemeText.get(), "http") != 0 || hostText.get()[0] == '\0')
+        return nullptr;
+    return parsed;
+}
+
+struct CTransfer
+{
+    CURL* curl = nullptr;
+    std::string* text = nullptr;
+    std::string filePath; // empty: text delivery
+    CBinaryFile file;
+    std::string piece;    // text received that does not yet fill a piece
+    bool started = false;
+    bool failed = false;  // the body could not be delivered
+
+    bool IsFileDelivery() const { return !filePath.empty(); }
+
+    // Called once the server has answered 200: only then may the caller's
+    // text or file be touched.
+    void Begin()
+    {
+        started = true;
+        if (IsFileDelivery())
+            file.Open(filePath, CBinaryFile::Mode::Write);
+        else if (text)
+            text->clear();
+    }
+
+    void FlushPiece()
+    {
+        if (text)
+            text->append(piece, 0, piece.find('\0'));
+        piece.clear();
+    }
+
+    void Deliver(const char* data, size_t size)
+    {
+        if (IsFileDelivery()) {
+            file.Write(data, size);
+            return;
+        }
+        while (size > 0) {
+            const size_t take = std::min(size, kTextPieceSize - piece.size());
+            piece.append(data, take);
+            data += take;
+            size -= take;
+            if (piece.size() == kTextPieceSize)
+                FlushPiece();
+        }
+    }
+
+    // The whole body has arrived: deliver the rest and commit the file.
+    void Finish()
+    {
+        if (!started)
+            Begin(); // an empty body still empties the text or the file
+        if (IsFileDelivery())
+            file.Close();
+        else if (!piece.empty())
+            FlushPiece();
+    }
+};
+
+long ResponseStatus(CURL* curl)
+{
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    return status;
+}
+
+size_t OnBody(char* data, size_t size, size_t count, void* user)
+{
+    auto& transfer = *static_cast<CTransfer*>(user);
+    const size_t bytes = size * count;
+    // The body of any other status is not wanted: stop reading it.
+    if (ResponseStatus(transfer.curl) != 200)
+        return 0;
+    try {
+        if (!transfer.started)
+            transfer.Begin();
+        transfer.Deliver(data, bytes);
+    } catch (...) {
+        // No exception may cross libcurl; a short count makes it end the transfer.
+        transfer.failed = true;
+        return 0;
+    }
+    return bytes;
+}
+
+std::string Trimmed(std::string text)
+{
+    static const char* const kBom = "\xEF\xBB\xBF"; // left by some editors
+    if (text.compare(0, 3, kBom) == 0)
+        text.erase(0, 3);
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+void SetDownloadTimeouts(const CDownloadTimeouts& timeouts)
+{
+    std::lock_guard lock(g_timeoutsMutex);
+    g_timeouts = timeouts;
+}
+
+CDownloadTimeouts GetDownloadTimeouts()
+{
+    std::lock_guard lock(g_timeoutsMutex);
+    return g_timeouts;
+}
+
+int HttpDownload(const std::string& url, const std::string& fileName, std::string* text)
+{
+    if (!InitCurl())
+        return kDownloadConnectionError;
+    const auto parsedUrl = ParseHttpUrl(url);
+    if (!parsedUrl)
+        return kDownloadRefused;
+
+    CTransfer transfer;
+    transfer.text = text;
+    if (!fileName.empty()) {
+        // Callers may pass the name with the separator that joins it to the folder.
+        const auto start = fileName.find_first_not_of("/\\");
+        if (start == std::string::npos)
+            return kDownloadConnectionError; // no file to write to
+        transfer.filePath = JoinPath(g_strDataDir, fileName.substr(start));
+    }
+
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl)
+        return kDownloadConnectionError;
+    transfer.curl = curl.get();
+    const CDownloadTimeouts timeouts = GetDownloadTimeouts();
+
+    CURL* handle = curl.get();
+    curl_easy_setopt(handle, CURLOPT_CURLU, parsedUrl.get());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http");
+    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    // The program reads no environment: an empty proxy also disables http_proxy and the like.
+    curl_easy_setopt(handle, CURLOPT_PROXY, "");
+    // Timeouts without signals: the program may run other threads.
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.total.count()));
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+
+    const CURLcode code = curl_easy_perform(handle);
+    const long status = ResponseStatus(handle);
+    // The server answered, but not with the resource (a redirection included).
+    // A started file is dropped with the transfer, so the old one stays.
+    if (status != 0 && status != 200)
+        return kDownloadRefused;
+    if (status == 0 || code != CURLE_OK || transfer.failed)
+        return kDownloadConnectionError;
+    try {
+        transfer.Finish();
+    } catch (const CFileException&) {
+        return kDownloadConnectionError;
+    }
+    return kDownloadDone;
+}
+
+std::string GetDownloadServer()
+{
+    std::ifstream file(JoinPath(g_strDataDir, kServerSettingFile), std::ios::binary);
+    std::string line;
+    if (file)
+        std::getline(file, line);
+    line = Trimmed(line);
+    while (!line.empty() && line.back() == '/')
+        line.pop_back();
+    if (line.empty())
+        return kDefaultDownloadServer;
+    if (line.find("://") == std::string::npos)
+        line.insert(0, "http://");
+    return line;
+}
+
+std::string MakeDownloadUrl(const std::string& path)
+{
+    std::string url = GetDownloadServer();
+    if (!path.empty() && path.front() != '/')
+        url += '/';
+    return url + path;
+}

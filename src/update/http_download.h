@@ -1,0 +1,52 @@
+#pragma once
+
+// Downloads from the download server: one plain HTTP GET per call, the body
+// delivered as text into a string or as bytes into a file of the data directory.
+
+#include <chrono>
+#include <string>
+
+// Results of HttpDownload.
+constexpr int kDownloadDone = 0;            // status 200, the whole body delivered
+constexpr int kDownloadRefused = 1;         // not an HTTP URL, or a status other than 200
+constexpr int kDownloadConnectionError = 2; // no connection, a timeout, a broken transfer,
+                                            // or the target file could not be written
+
+// Fetches url with one GET; a redirection is not followed and ends as
+// kDownloadRefused. Proxy settings of the environment are ignored.
+//
+// fileName empty: the body goes into *text, which is emptied once the server
+// has answered 200 (before that, and on kDownloadRefused, *text keeps its value;
+// after a broken transfer it holds what had arrived). Each 1023-byte piece of
+// the body is appended up to its first zero byte, so a body with zero bytes
+// is cut piece by piece.
+//
+// fileName given: the body goes byte for byte into that file of the data
+// directory (g_strDataDir); leading path separators of fileName are dropped.
+// The file is replaced only when the whole body arrived: any other result
+// leaves an existing file as it was.
+//
+// Blocks until the transfer ends or the timeouts run out.
+int HttpDownload(const std::string& url, const std::string& fileName, std::string* text);
+
+// Limits of every download: a start-up without a network must not hang.
+struct CDownloadTimeouts
+{
+    std::chrono::milliseconds connect{10000};
+    std::chrono::milliseconds total{60000};
+};
+void SetDownloadTimeouts(const CDownloadTimeouts& timeouts);
+CDownloadTimeouts GetDownloadTimeouts();
+
+// The file of the data directory that names the download server, and the
+// server used when that file is missing or empty.
+inline constexpr const char* kServerSettingFile = "Server.cfg";
+inline constexpr const char* kDefaultDownloadServer = "http://download.quorlin.example";
+
+// Base URL of the download server ("http://host[:port]", no trailing '/'): the
+// first line of "Server.cfg" in the data directory, so a user can move to
+// another server without a new build. A line without a scheme gets "http://".
+std::string GetDownloadServer();
+
+// The download server's base URL followed by path ("/download/version.txt").
+std::string MakeDownloadUrl(const std::string& path);
