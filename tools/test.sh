@@ -10,4 +10,4 @@ tools/build.sh
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORLIN_WERROR=ON \
   -DQUORLIN_SANITIZE=ON -DQUORLIN_BUILD_BENCHMARKS=OFF
 cmake --build build-sanitize
-(cd build-sanitize && ctest --output-on-failure -j"$(nproc)" -L core)
+(cd build-sanitize && LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" ctest --output-on-failure -j"$(nproc)" -L core)

@@ -1,0 +1,61 @@
+#include "storage/power_recalculation.h"
+
+#include "model/globals.h"
+#include "platform/directory_walk.h"
+#include "platform/exceptions.h"
+#include "platform/number_text.h"
+#include "rating/season_replay.h"
+#include "storage/competition_file.h"
+
+namespace {
+
+bool IsCompetitionFileName(const std::string& name)
+{
+    const size_t point = name.rfind('.');
+    return point != std::string::npos && EqualsIgnoringCase(name.substr(point + 1), "qr");
+}
+
+// Reads, replays and writes one file; the failure's reason, or empty.
+std::string RecalculateFile(const std::string& path)
+{
+    CCompetition competition;
+    try {
+        if (!ReadCompetitionFile(path, competition))
+            return "File problem : " + path;
+    } catch (const CFileException& e) {
+        return "File problem : " + e.GetFileName();
+    } catch (const CArchiveException& e) {
+        return "Archive problem : " + e.GetFileName();
+    }
+    if (!IsCalculatedLeagueOf(competition.header.nKind, competition.header.bUseForCalculations))
+        return {};
+    RecalculateSeasonOfArrays(competition.teams, competition.matches);
+    try {
+        if (!WriteCompetitionFile(path, competition.header, competition.teams, competition.matches))
+            return "File problem : " + path;
+    } catch (const CFileException& e) {
+        return "File problem : " + e.GetFileName();
+    } catch (const CArchiveException& e) {
+        return "Archive problem : " + e.GetFileName();
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<CRecalculationFailure> RecalculateAllPowers(const std::string& folder,
+                                                        const std::function<bool(const std::string& path)>& progress)
+{
+    std::vector<CRecalculationFailure> failures;
+    WalkDirectoryTree(folder.empty() ? g_strDataDir : folder, [&](const std::string& path, const std::string& name) {
+        if (!IsCompetitionFileName(name))
+            return false;
+        if (progress && !progress(path))
+            return true;
+        const std::string reason = RecalculateFile(path);
+        if (!reason.empty())
+            failures.push_back({path, reason});
+        return false;
+    });
+    return failures;
+}

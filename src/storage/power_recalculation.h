@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// A competition file that a recalculation could not read or write.
+struct CRecalculationFailure
+{
+    std::string path;
+    std::string reason; // "File problem : <path>" or "Archive problem : <path>"
+};
+
+// Replays the powers of every league used for calculations below a folder
+// (the data directory when empty) under the power calculation type in force,
+// and writes those files back. Other competition files are read and left as
+// they are; a file that cannot be read is never written. progress is called
+// with each competition file's path before it is read (to show it and let
+// the windows breathe); it returns false to stop the walk. Returns the files
+// that failed.
+std::vector<CRecalculationFailure> RecalculateAllPowers(const std::string& folder,
+                                                        const std::function<bool(const std::string& path)>& progress);
