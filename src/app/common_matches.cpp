@@ -97,14 +97,8 @@ void FillCommonMatches(CColorListCtrl& list)
         // An earlier season is read again from its file; one that is missing or
         // damaged is passed over.
         CCompetition competition;
-        try {
-            if (!ReadCompetitionFile(season.GetName(), competition))
-                continue;
-        } catch (const CArchiveException&) {
+        if (!TryReadCompetitionFile(season.GetName(), competition))
             continue;
-        } catch (const CFileException&) {
-            continue;
-        }
         AddSeason(list, row, competition.teams, competition.matches);
     }
     if (g_nCommonMatchesSortColumn >= 0 && g_nCommonMatchesSortOrder >= 0 &&

@@ -6,9 +6,12 @@
 #include "app/list_print_job.h"
 #include "app/open_competition_dlg.h"
 #include "app/prediction_row.h"
+#include "app/settings_dlg.h"
+#include "app/team_settings_dlg.h"
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "model/record_sorts.h"
+#include "rating/season_replay.h"
 #include "platform/byte_stream.h"
 #include "platform/directory_walk.h"
 #include "platform/exceptions.h"
@@ -36,7 +39,7 @@
 namespace {
 
 // The commands whose windows exist; the others stay disabled.
-const QStringList kAvailableCommands = {"OPEN COMPETITION", "HELP", "ABOUT"};
+const QStringList kAvailableCommands = {"OPEN COMPETITION", "TEAM SETTINGS", "SETTINGS", "HELP", "ABOUT"};
 
 // The short window shown while the start-up loads run.
 class CLoadingDlg : public QWidget
@@ -259,6 +262,8 @@ void CQuorlinDlg::BuildLayout()
     connect(GetButton(QStringLiteral("OPEN COMPETITION")), &QPushButton::clicked, this, &CQuorlinDlg::OnOpenCompetition);
     connect(GetButton(QStringLiteral("HELP")), &QPushButton::clicked, this, &CQuorlinDlg::OnHelp);
     connect(GetButton(QStringLiteral("ABOUT")), &QPushButton::clicked, this, &CQuorlinDlg::OnAbout);
+    connect(GetButton(QStringLiteral("SETTINGS")), &QPushButton::clicked, this, &CQuorlinDlg::OnSettings);
+    connect(GetButton(QStringLiteral("TEAM SETTINGS")), &QPushButton::clicked, this, &CQuorlinDlg::OnTeamSettings);
     connect(m_pHomeCombo, qOverload<int>(&QComboBox::activated), this, [this] { SelectTeamOnSide(true); });
     connect(m_pAwayCombo, qOverload<int>(&QComboBox::activated), this, [this] { SelectTeamOnSide(false); });
     connect(m_pPartCombo, qOverload<int>(&QComboBox::activated), this, &CQuorlinDlg::OnSelEndOkPart);
@@ -721,6 +726,126 @@ void CQuorlinDlg::OnAbout()
 {
     CAboutDlg dialog(this);
     RunModal(dialog);
+}
+
+void CQuorlinDlg::OnSettings()
+{
+    CSettingsDlg dialog(this);
+    const bool accepted = RunModal(dialog);
+    if (accepted) {
+        g_nPredictionType = dialog.GetPredictionType();
+        g_nGoalsHandicap = dialog.GetGoalsHandicap();
+        g_dUnderOverLine = dialog.GetUnderOverLine();
+        g_nPredictView = dialog.GetPredictView();
+        g_bAlwaysCalculatePredictions = dialog.GetAlwaysCalculate();
+        SetupPredictionColumns(*m_pPredictionList);
+        SaveConfiguration();
+    }
+    // A recalculation rewrote the competition files, the open one among them,
+    // however the dialog was left: the competition is opened afresh by the user.
+    if (dialog.IsPowersRecalculated()) {
+        CloseCompetition(-1);
+    } else if (accepted || (dialog.IsLeagueSettingsChanged() && !g_strCompetitionFile.empty())) {
+        UpdateSelectionInWindows(false);
+        ShowPrediction();
+    }
+}
+
+void CQuorlinDlg::OnTeamSettings()
+{
+    // Only a competition that was read whole is changed and written back.
+    if (g_strCompetitionFile.empty() || g_arrTeams.empty())
+        return;
+    CTeamSettingsDlg dialog(this);
+    const bool accepted = RunModal(dialog);
+    if (!accepted || !AskYesNo("Do you really want to change data ?", "Data change"))
+        return;
+    m_bReady = false;
+    for (int i = 0; i < dialog.GetTeamCount(); ++i) {
+        for (CTeamData& team : g_arrTeams) {
+            if (team.GetName() != dialog.GetTeamName(i))
+                continue;
+            team.SetDisplayName(dialog.GetTeamDisplayName(i));
+            team.SetStartOverallPower(dialog.GetStartOverallPower(i));
+            team.SetStartHomePower(dialog.GetStartHomePower(i));
+            team.SetStartAwayPower(dialog.GetStartAwayPower(i));
+        }
+    }
+    const auto nameAt = [](int index) {
+        return index >= 0 && index < static_cast<int>(g_arrTeams.size()) ? g_arrTeams[static_cast<size_t>(index)].GetName()
+                                                                         : std::string();
+    };
+    const std::string homeName = nameAt(g_nHomeTeam);
+    const std::string awayName = nameAt(g_nAwayTeam);
+    std::string newHome, newAway;
+    for (const CTeamData& team : g_arrTeams) {
+        if (!homeName.empty() && team.GetName() == homeName)
+            newHome = team.GetDisplayName();
+        if (!awayName.empty() && team.GetName() == awayName)
+            newAway = team.GetDisplayName();
+    }
+    {
+        CWaitCursor wait;
+        const std::string file = g_strCompetitionFile;
+        RecalculatePowers(-1);
+        SaveCompetition(file);
+        UpdateSeasonTeamNames();
+        LoadCompetition(file, true, false, -1);
+        g_strHomeTeam.clear();
+        g_strAwayTeam.clear();
+        g_nHomeTeam = g_nAwayTeam = -1;
+        const auto choose = [](QComboBox& combo, QComboBox& other, const std::string& text, std::string& name) {
+            if (text.empty())
+                return;
+            name = text;
+            const int index = combo.findText(ToQString(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (index >= 0) {
+                combo.setCurrentIndex(index);
+                RemoveText(other, ToQString(text));
+            }
+        };
+        choose(*m_pHomeCombo, *m_pAwayCombo, newHome, g_strHomeTeam);
+        choose(*m_pAwayCombo, *m_pHomeCombo, newAway, g_strAwayTeam);
+        for (int i = 0; i < static_cast<int>(g_arrTeams.size()); ++i) {
+            if (g_arrTeams[static_cast<size_t>(i)].GetDisplayName() == g_strHomeTeam)
+                g_nHomeTeam = i;
+            if (g_arrTeams[static_cast<size_t>(i)].GetDisplayName() == g_strAwayTeam)
+                g_nAwayTeam = i;
+        }
+        ShowPrediction();
+        UpdateSelectionInWindows(false);
+    }
+    m_bReady = true;
+}
+
+void CQuorlinDlg::UpdateSeasonTeamNames()
+{
+    // Each earlier season takes the shown names of the open season's teams;
+    // it is read whole, written back safely, and a failure is reported.
+    for (const CSeasonData& season : g_arrHistorySeasons) {
+        if (season.GetName().empty())
+            continue;
+        CCompetition competition;
+        std::string problem;
+        if (!TryReadCompetitionFile(season.GetName(), competition, &problem)) {
+            ShowError(problem, "Error");
+            continue;
+        }
+        bool changed = false;
+        for (const CTeamData& team : g_arrTeams) {
+            for (CTeamData& seasonTeam : competition.teams) {
+                if (seasonTeam.GetName() == team.GetName()) {
+                    if (seasonTeam.GetDisplayName() != team.GetDisplayName()) {
+                        seasonTeam.SetDisplayName(team.GetDisplayName());
+                        changed = true;
+                    }
+                    break;
+                }
+            }
+        }
+        if (changed)
+            SaveCompetitionFile(season.GetName(), competition.header, competition.teams, competition.matches);
+    }
 }
 
 void CQuorlinDlg::reject()

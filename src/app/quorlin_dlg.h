@@ -85,6 +85,9 @@ private:
     void OnDefaultSortOrdering();
     void OnHelp();
     void OnAbout();
+    void OnSettings();
+    void OnTeamSettings();
+    void UpdateSeasonTeamNames();
 
     bool m_bReady = false;
     bool m_bClosing = false;

@@ -217,6 +217,24 @@ bool ReadCompetitionFile(const std::string& fileName, CCompetition& competition,
     return true;
 }
 
+bool TryReadCompetitionFile(const std::string& fileName, CCompetition& competition, std::string* problem,
+                            CCompetitionOptions options)
+{
+    std::string reason;
+    try {
+        if (ReadCompetitionFile(fileName, competition, std::move(options)))
+            return true;
+        reason = "File problem : " + fileName;
+    } catch (const CFileException& e) {
+        reason = "File problem : " + e.GetFileName();
+    } catch (const CArchiveException& e) {
+        reason = "Archive problem : " + e.GetFileName();
+    }
+    if (problem)
+        *problem = reason;
+    return false;
+}
+
 bool WriteCompetitionFile(const std::string& fileName, CCompetitionHeader& header, CTeamArray& teams,
                           CMatchArray& matches)
 {

@@ -81,6 +81,12 @@ std::string FindCompetitionFile(const std::string& name);
 // Reads the competition file of that name (or path). Returns false when it is
 // not found or cannot be opened; throws when it is damaged.
 bool ReadCompetitionFile(const std::string& fileName, CCompetition& competition, CCompetitionOptions options = {});
+// ReadCompetitionFile without exceptions: false when the file is missing,
+// cannot be opened or is damaged, with the reason in problem when asked
+// ("File problem : <path>" or "Archive problem : <path>").
+bool TryReadCompetitionFile(const std::string& fileName, CCompetition& competition, std::string* problem = nullptr,
+                            CCompetitionOptions options = {});
+
 // Writes a competition to its file, found below the data directory or else put
 // into the data directory. The old file stays until the new one is complete.
 // Returns false when the file cannot be created; throws on a write error.

@@ -19,14 +19,9 @@ bool IsCompetitionFileName(const std::string& name)
 std::string RecalculateFile(const std::string& path)
 {
     CCompetition competition;
-    try {
-        if (!ReadCompetitionFile(path, competition))
-            return "File problem : " + path;
-    } catch (const CFileException& e) {
-        return "File problem : " + e.GetFileName();
-    } catch (const CArchiveException& e) {
-        return "Archive problem : " + e.GetFileName();
-    }
+    std::string problem;
+    if (!TryReadCompetitionFile(path, competition, &problem))
+        return problem;
     if (!IsCalculatedLeagueOf(competition.header.nKind, competition.header.bUseForCalculations))
         return {};
     RecalculateSeasonOfArrays(competition.teams, competition.matches);

@@ -2,10 +2,12 @@
 #include "app/prediction_row.h"
 #include "app/quorlin_app.h"
 #include "app/quorlin_dlg.h"
+#include "app/team_settings_dlg.h"
 #include "model/globals.h"
 #include "platform/byte_stream.h"
 #include "platform/qt/qt_ui_service.h"
 #include "sample_data.h"
+#include "storage/competition_file.h"
 #include "storage/data_files.h"
 #include "storage/field_cipher.h"
 #include "support/test_support.h"
@@ -14,6 +16,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -93,10 +97,10 @@ TEST_F(MainWindowTest, OpenChooseAndReadThePredictionAndTheCommonMatches)
     EXPECT_EQ(g_strLeagueId, "ANG");
     EXPECT_EQ(m_pWindow->GetHomeCombo().count(), 20);
     EXPECT_TRUE(m_pWindow->GetHomeCombo().isEnabled());
-    for (const char* available : {"OPEN COMPETITION", "HELP", "ABOUT"})
+    for (const char* available : {"OPEN COMPETITION", "HELP", "ABOUT", "SETTINGS", "TEAM SETTINGS"})
         EXPECT_TRUE(Enabled(available)) << available;
     // Their windows come later: they stay disabled.
-    for (const char* later : {"OVERALL TABLE", "POWER TABLE", "CURRENT POWER", "SETTINGS", "IMPORT"})
+    for (const char* later : {"OVERALL TABLE", "POWER TABLE", "CURRENT POWER", "IMPORT"})
         EXPECT_FALSE(Enabled(later)) << later;
     EXPECT_TRUE(m_pWindow->findChild<QWidget*>("matchDate")->isEnabled()) << "a league used for calculations";
 
@@ -190,4 +194,109 @@ TEST_F(MainWindowTest, ACompetitionThatCannotBeReadLeavesNothingOpen)
     m_pWindow->OpenCompetition("Missing.qr", "", -1);
     EXPECT_EQ(m_messages.messages.back().text, "File problem : Missing.qr");
     std::remove(s_pData->File("Damaged.qr").c_str());
+}
+
+TEST_F(MainWindowTest, TeamSettingsRenameAndReplayIntoTheEarlierSeasons)
+{
+    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
+    Choose(m_pWindow->GetHomeCombo(), "Man City");
+    Choose(m_pWindow->GetAwayCombo(), "Liverpool");
+    const int powerBefore = g_arrTeams[static_cast<size_t>(g_nHomeTeam)].GetOverallPower();
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CTeamSettingsDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* team = dialog->findChild<QComboBox*>("teamCombo");
+        const int index = team->findText("Man City");
+        ASSERT_GE(index, 0);
+        team->setCurrentIndex(index);
+        emit team->activated(index);
+        dialog->findChild<QLineEdit*>("newTeamNameEdit")->setText("Manchester City");
+        dialog->findChild<QPushButton*>("changeNameButton")->click();
+        auto* overall = dialog->findChild<QComboBox*>("overallPowerCombo");
+        const int power = overall->findText("1200");
+        ASSERT_GE(power, 0);
+        overall->setCurrentIndex(power);
+        emit overall->activated(power);
+        dialog->findChild<QPushButton*>("applyButton")->click();
+    });
+    m_messages.answers = {MessageAnswer::Yes};
+    m_pWindow->GetButton("TEAM SETTINGS")->click();
+
+    ASSERT_FALSE(m_messages.messages.empty());
+    EXPECT_EQ(m_messages.messages.back().text, "Do you really want to change data ?");
+    EXPECT_EQ(g_strHomeTeam, "Manchester City") << "the chosen team stays chosen under its new name";
+    ASSERT_GE(g_nHomeTeam, 0);
+    const CTeamData& city = g_arrTeams[static_cast<size_t>(g_nHomeTeam)];
+    EXPECT_EQ(city.GetStartOverallPower(), 1200);
+    EXPECT_NE(city.GetOverallPower(), powerBefore) << "the season was replayed from the new start power";
+    EXPECT_EQ(m_pWindow->GetPredictionList().GetItemCount(), 1);
+
+    // The file and an earlier season carry the new name.
+    CCompetition saved, earlier;
+    ASSERT_TRUE(ReadCompetitionFile("England Premier League 2018-2019.qr", saved));
+    ASSERT_TRUE(ReadCompetitionFile("England Premier League 2016-2017.qr", earlier));
+    for (const CCompetition* competition : {&saved, &earlier}) {
+        const auto found = std::find_if(competition->teams.begin(), competition->teams.end(),
+                                        [](const CTeamData& t) { return t.GetName() == "Man City"; });
+        ASSERT_NE(found, competition->teams.end());
+        EXPECT_EQ(found->GetDisplayName(), "Manchester City");
+    }
+}
+
+TEST_F(MainWindowTest, SettingsApplyToThePredictionRowAndPersist)
+{
+    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
+    Choose(m_pWindow->GetHomeCombo(), "Arsenal");
+    Choose(m_pWindow->GetAwayCombo(), "Chelsea");
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto* odds = dialog->findChild<QAbstractButton*>("oddsRadio");
+        ASSERT_NE(odds, nullptr);
+        odds->click();
+        dialog->findChild<QPushButton*>("okButton")->click();
+    });
+    m_pWindow->GetButton("SETTINGS")->click();
+    EXPECT_EQ(g_nPredictView, 1);
+    const QString cell = m_pWindow->GetPredictionList().GetItemText(0, 3);
+    EXPECT_FALSE(cell.endsWith('%')) << "odds now: " << cell.toStdString();
+    EXPECT_FALSE(g_strCompetitionFile.empty()) << "no recalculation: the competition stays open";
+
+    g_nPredictView = 0;
+    LoadConfiguration();
+    EXPECT_EQ(g_nPredictView, 1) << "saved at once";
+}
+
+TEST_F(MainWindowTest, ARecalculationClosesTheCompetitionHoweverTheDialogsEnd)
+{
+    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
+    ASSERT_FALSE(g_strCompetitionFile.empty());
+    const std::string before = ReadWholeFile(s_pData->File("Germany/German Bundesliga 1 2020-2021.qr"));
+    m_messages.answers = {MessageAnswer::Yes};
+    QTimer::singleShot(0, [] {
+        QWidget* settings = QApplication::activeModalWidget();
+        ASSERT_NE(settings, nullptr);
+        QTimer::singleShot(0, [] {
+            QWidget* predictions = QApplication::activeModalWidget();
+            ASSERT_NE(predictions, nullptr);
+            auto* type = predictions->findChild<QComboBox*>("powerCalculationType");
+            type->setCurrentIndex(2);
+            emit type->activated(2);
+            predictions->findChild<QPushButton*>("recalculateButton")->click();
+            // Left with Escape, not with OK.
+            QTest::keyClick(predictions, Qt::Key_Escape);
+        });
+        settings->findChild<QPushButton*>("predictionsSettingsButton")->click();
+        QTest::keyClick(settings, Qt::Key_Escape);
+    });
+    m_pWindow->GetButton("SETTINGS")->click();
+
+    EXPECT_EQ(g_nPowerCalculationType, 2);
+    EXPECT_EQ(m_messages.messages.back().text, "Powers succesfully recalculated");
+    EXPECT_TRUE(g_strCompetitionFile.empty()) << "the recalculated competition is closed";
+    EXPECT_EQ(m_pWindow->windowTitle(), "Quorlin");
+    EXPECT_NE(ReadWholeFile(s_pData->File("Germany/German Bundesliga 1 2020-2021.qr")), before);
+    g_nPowerCalculationType = 1;
+    SetPowerChangeFactor();
 }
