@@ -5,16 +5,20 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <filesystem>
 
-int main(int argc, char* argv[])
-{
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorlin"));
-    QApplication::setApplicationVersion(QStringLiteral("6.03"));
+namespace {
 
+// The command line, read before any window system is needed, so that --help
+// works without a display. True for the maintenance mode.
+bool ParseCommandLine(int argc, char* argv[])
+{
+    QCoreApplication parsing(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorlin"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("6.03"));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Quorlin: football analysis. The data directory is the folder it is started in."));
@@ -23,12 +27,24 @@ int main(int argc, char* argv[])
     const QCommandLineOption maintenance(QStringLiteral("maintenance"),
                                          QStringLiteral("Start in the maintenance mode of the data editors."));
     parser.addOption(maintenance);
-    parser.process(application);
+    parser.process(parsing);
+    return parser.isSet(maintenance);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool maintenanceMode = ParseCommandLine(argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorlin"));
 
     CQtUiService service;
+    // A long operation that pumps events stops when the session asks the program to end.
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [&service] { service.RequestQuit(); });
     std::error_code error;
     const std::string dataDirectory = std::filesystem::current_path(error).string();
-    const int startMode = parser.isSet(maintenance) ? kMaintenanceStartMode : 0;
+    const int startMode = maintenanceMode ? kMaintenanceStartMode : 0;
     std::string problem;
     if (!InitializeApplication(dataDirectory, startMode, problem)) {
         std::fprintf(stderr, "Quorlin: the data-file cipher cannot be set up: %s\n", problem.c_str());
