@@ -95,6 +95,32 @@ void UpdateSelectionInWindows(bool skipMain)
         UpdateSelectionInWindow(kind, skipMain);
 }
 
+namespace {
+
+bool IsPowerComparison(int kind)
+{
+    return kind == kCurrentPowerWindow || kind == kOverallPowerWindow || kind == kHomeAwayPowerWindow;
+}
+
+bool IsLeagueTable(int kind)
+{
+    return kind == kOverallTableWindow || kind == kHomeTableWindow || kind == kAwayTableWindow;
+}
+
+// The tables besides the league tables.
+bool IsOtherTable(int kind)
+{
+    return kind == kPowerTableWindow || kind == kOddsTableWindow || kind == kOddsTeamTableWindow ||
+           kind == kSeriesWindow || kind == kHistoryWindow || kind == kCompetitionHistoryWindow;
+}
+
+bool IsMatchList(int kind)
+{
+    return kind == kAllMatchesWindow || kind == kHomeTeamMatchesWindow || kind == kAwayTeamMatchesWindow;
+}
+
+} // namespace
+
 void UpdateSelectionInWindow(int kind, bool skipMain)
 {
     if (kind == kMainWindow) {
@@ -105,36 +131,15 @@ void UpdateSelectionInWindow(int kind, bool skipMain)
     CViewWindow* window = GetViewWindow(kind);
     if (!window)
         return;
-    switch (kind) {
-    case kCurrentPowerWindow:
-    case kOverallPowerWindow:
-    case kHomeAwayPowerWindow:
+    if (IsPowerComparison(kind))
         window->Refresh();
-        break;
-    case kOverallTableWindow:
-    case kHomeTableWindow:
-    case kAwayTableWindow:
-    case kPowerTableWindow:
-    case kOddsTableWindow:
-    case kOddsTeamTableWindow:
-    case kSeriesWindow:
-    case kHistoryWindow:
-    case kCompetitionHistoryWindow:
+    else if (IsLeagueTable(kind) || IsOtherTable(kind))
         window->RefreshView(false);
-        break;
-    case kAllMatchesWindow:
-        window->FillMatches(false);
-        break;
-    case kHomeTeamMatchesWindow:
-    case kAwayTeamMatchesWindow:
-        window->FillMatches(true);
-        break;
-    case kTeamGraphWindow:
+    else if (IsMatchList(kind))
+        // The lists of one team follow the new choice; all matches only recolour.
+        window->FillMatches(kind != kAllMatchesWindow);
+    else if (kind == kTeamGraphWindow)
         window->SelectTeams();
-        break;
-    default:
-        break;
-    }
 }
 
 void RefreshTableWindows(bool rebuild, bool leagueTablesOnly)
@@ -146,26 +151,8 @@ void RefreshTableWindows(bool rebuild, bool leagueTablesOnly)
 void RefreshTableWindow(int kind, bool rebuild, bool leagueTablesOnly)
 {
     CViewWindow* window = GetViewWindow(kind);
-    if (!window)
-        return;
-    switch (kind) {
-    case kOverallTableWindow:
-    case kHomeTableWindow:
-    case kAwayTableWindow:
+    if (window && (IsLeagueTable(kind) || (IsOtherTable(kind) && !leagueTablesOnly)))
         window->RefreshView(rebuild);
-        break;
-    case kPowerTableWindow:
-    case kOddsTableWindow:
-    case kOddsTeamTableWindow:
-    case kSeriesWindow:
-    case kHistoryWindow:
-    case kCompetitionHistoryWindow:
-        if (!leagueTablesOnly)
-            window->RefreshView(rebuild);
-        break;
-    default:
-        break;
-    }
 }
 
 void RefreshMatchWindows()
@@ -179,20 +166,10 @@ void RefreshMatchWindow(int kind)
     CViewWindow* window = GetViewWindow(kind);
     if (!window)
         return;
-    switch (kind) {
-    case kCurrentPowerWindow:
-    case kOverallPowerWindow:
-    case kHomeAwayPowerWindow:
+    if (IsPowerComparison(kind))
         window->Refresh();
-        break;
-    case kAllMatchesWindow:
-    case kHomeTeamMatchesWindow:
-    case kAwayTeamMatchesWindow:
+    else if (IsMatchList(kind))
         window->FillMatches(false);
-        break;
-    default:
-        break;
-    }
 }
 
 void RebuildMatchesWindows()
