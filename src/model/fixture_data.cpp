@@ -67,14 +67,7 @@ std::string CFixtureEntry::FormatDate() const
 void CFixtureData::SetFromEntry(const std::string& competition, const CFixtureEntry& entry)
 {
     m_strCompetitionName = competition;
-    m_nHomeTeam = entry.GetHomeTeam();
-    m_nAwayTeam = entry.GetAwayTeam();
-    m_strHomeTeamName = entry.GetHomeTeamName();
-    m_strAwayTeamName = entry.GetAwayTeamName();
-    m_nDate = entry.GetDate();
-    m_strTime = entry.GetTime();
-    m_nRound = entry.GetRound();
-    m_arrOdds = entry.GetOddsArray();
+    m_fixture = entry;
 }
 
 void CFixtureData::GetPredictionValues(int& homeOverall, int& homeCurrent, int& homeHome, int& awayOverall,
@@ -96,12 +89,12 @@ void CFixtureData::SetPredictionValues(int homeOverall, int homeCurrent, int hom
 
 void CFixtureData::GetAverageOdds(double& home, double& draw, double& away) const
 {
-    GetAverageOfOdds(m_arrOdds, true, home, draw, away);
+    GetAverageOfOdds(m_fixture.GetOddsArray(), true, home, draw, away);
 }
 
 void CFixtureData::GetMaxOdds(double& home, double& draw, double& away) const
 {
-    GetMaxOfOdds(m_arrOdds, true, home, draw, away);
+    GetMaxOfOdds(m_fixture.GetOddsArray(), true, home, draw, away);
 }
 
 void SortFixtureEntriesByDate(std::vector<CFixtureEntry>& fixtures, int first, int last)

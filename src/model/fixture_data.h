@@ -102,16 +102,8 @@ public:
     void SetFromEntry(const std::string& competition, const CFixtureEntry& entry);
 
     const std::string& GetCompetitionName() const { return m_strCompetitionName; }
-    int GetHomeTeam() const { return m_nHomeTeam; }
-    int GetAwayTeam() const { return m_nAwayTeam; }
-    const std::string& GetHomeTeamName() const { return m_strHomeTeamName; }
-    const std::string& GetAwayTeamName() const { return m_strAwayTeamName; }
-    int GetDate() const { return m_nDate; }
-    const std::string& GetTime() const { return m_strTime; }
-    int GetRound() const { return m_nRound; }
-    const COddsArray& GetOddsArray() const { return m_arrOdds; }
-    int GetOddsCount() const { return static_cast<int>(m_arrOdds.size()); }
-    const COddsEntry& GetOdds(int index) const { return m_arrOdds.at(static_cast<size_t>(index)); }
+    // The fixture as its competition stores it: teams, date, time, round and odds.
+    const CFixtureEntry& GetFixture() const { return m_fixture; }
 
     bool HasEnoughMatches() const { return m_bEnoughMatches; }
     void SetEnoughMatches(bool enough) { m_bEnoughMatches = enough; }
@@ -132,19 +124,12 @@ public:
 
 private:
     std::string m_strCompetitionName;
-    int m_nHomeTeam = -1;
-    int m_nAwayTeam = -1;
-    std::string m_strHomeTeamName;
-    std::string m_strAwayTeamName;
-    int m_nDate = 0;
-    std::string m_strTime;
-    int m_nRound = 0;
+    CFixtureEntry m_fixture;
     bool m_bEnoughMatches = true;
     bool m_bValuesCached = false;
     bool m_bPredictionAvailable = true;
     std::vector<double> m_arrPredicted = std::vector<double>(5, 0.0);
     std::vector<int> m_arrPowers = std::vector<int>(6, 0);
-    COddsArray m_arrOdds;
 };
 
 void SortFixtureEntriesByDate(std::vector<CFixtureEntry>& fixtures, int first, int last);

@@ -67,7 +67,7 @@ protected:
     {
         std::vector<int> dates;
         for (const CFixtureData& row : g_arrFixtures)
-            dates.push_back(row.GetDate());
+            dates.push_back(row.GetFixture().GetDate());
         return dates;
     }
 
@@ -111,7 +111,7 @@ TEST_F(FixturesTest, TheLoadWindowAndTheOpenFixtures)
     EXPECT_EQ(StoredDates(), (std::vector<int> {20070427, kToday, kToday, 20070513, 20070520, 20071009}));
     EXPECT_EQ(RowDates(), (std::vector<int> {kToday, 20070513, 20071009}));
     EXPECT_TRUE(g_arrCompetitionFixtures[0].HasOpenFixtures());
-    EXPECT_EQ(g_arrFixtures[0].GetHomeTeamName(), "Inter shown");
+    EXPECT_EQ(g_arrFixtures[0].GetFixture().GetHomeTeamName(), "Inter shown");
     EXPECT_EQ(g_arrCompetitionFixtures[0].m_arrFixtures[4].GetAwayTeamName(), "") << "no team of that index";
 }
 
