@@ -92,6 +92,25 @@ bool SortCandidates(std::vector<CNeighborData>& sameLeague, std::vector<CNeighbo
     return true;
 }
 
+// Splits an archive into its entries of the given league and the others, each
+// with its distance; an entry whose distance cannot be measured is left out.
+template <typename Entry, typename Distance>
+void CollectNeighbors(const std::vector<Entry>& archive, const std::string& leagueId, Distance distanceOf,
+                      std::vector<CNeighborData>& sameLeague, std::vector<CNeighborData>& otherLeague)
+{
+    sameLeague.reserve(archive.size());
+    otherLeague.reserve(archive.size());
+    const int count = static_cast<int>(archive.size());
+    for (int i = 0; i < count; ++i) {
+        const Entry& entry = archive[static_cast<size_t>(i)];
+        const bool sameLeagueEntry = entry.GetLeagueCode() == leagueId;
+        double distance = 0.0;
+        if (!distanceOf(entry, sameLeagueEntry, distance))
+            continue;
+        (sameLeagueEntry ? sameLeague : otherLeague).emplace_back(i, distance);
+    }
+}
+
 void CountEntry(const CForecastData& entry, int type, int& homeWins, int& draws, int& awayWins)
 {
     if (type == kPredictionGoalsHandicap) {
@@ -122,19 +141,12 @@ void PredictResult(int type, double& out1, double& outX, double& out2, double& o
     const std::vector<CForecastData>& archive = g_arrForecastArchive;
     std::vector<CNeighborData> sameLeague;
     std::vector<CNeighborData> otherLeague;
-    sameLeague.reserve(archive.size());
-    otherLeague.reserve(archive.size());
-    const int count = static_cast<int>(archive.size());
-    for (int i = 0; i < count; ++i) {
-        const CForecastData& entry = archive[static_cast<size_t>(i)];
-        double distance = 0.0;
-        if (!ComputeFactorDistance(entry, terms, distance))
-            continue;
-        if (entry.GetLeagueCode() == leagueId)
-            sameLeague.emplace_back(i, distance);
-        else
-            otherLeague.emplace_back(i, distance);
-    }
+    CollectNeighbors(
+        archive, leagueId,
+        [&terms](const CForecastData& entry, bool, double& distance) {
+            return ComputeFactorDistance(entry, terms, distance);
+        },
+        sameLeague, otherLeague);
 
     const int range = GetPredictionRange();
     if (!SortCandidates(sameLeague, otherLeague, range))
@@ -274,25 +286,19 @@ void PredictUnderOver(double& outUnder, double& outOver, const CMatchArray& matc
     const std::vector<CUnderOverData>& archive = g_arrUnderOverArchive;
     std::vector<CNeighborData> sameLeague;
     std::vector<CNeighborData> otherLeague;
-    sameLeague.reserve(archive.size());
-    otherLeague.reserve(archive.size());
-    const int count = static_cast<int>(archive.size());
-    for (int i = 0; i < count; ++i) {
-        const CUnderOverData& entry = archive[static_cast<size_t>(i)];
-        const bool sameLeagueEntry = entry.GetLeagueCode() == leagueId;
-        double distance = 0.0;
-        if (useTeam)
-            distance += std::fabs(teamPercentage - entry.GetFirstPercentage());
-        if (usePrev)
-            distance += std::fabs(prevPercentage - entry.GetSecondPercentage());
-        // Within the league the entries are told apart by the team percentages alone.
-        if (!sameLeagueEntry && useLeague)
-            distance += std::fabs(leaguePercentage - entry.GetThirdPercentage());
-        if (sameLeagueEntry)
-            sameLeague.emplace_back(i, distance);
-        else
-            otherLeague.emplace_back(i, distance);
-    }
+    CollectNeighbors(
+        archive, leagueId,
+        [&](const CUnderOverData& entry, bool sameLeagueEntry, double& distance) {
+            if (useTeam)
+                distance += std::fabs(teamPercentage - entry.GetFirstPercentage());
+            if (usePrev)
+                distance += std::fabs(prevPercentage - entry.GetSecondPercentage());
+            // Within the league the entries are told apart by the team percentages alone.
+            if (!sameLeagueEntry && useLeague)
+                distance += std::fabs(leaguePercentage - entry.GetThirdPercentage());
+            return true;
+        },
+        sameLeague, otherLeague);
 
     const int range = GetPredictionRange();
     if (!SortCandidates(sameLeague, otherLeague, range))
