@@ -3,6 +3,7 @@
 
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
+#include "support/dialog_controls.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,15 +56,6 @@ void Select(QListWidget& list, const std::string& text)
     const QList<QListWidgetItem*> found = list.findItems(ToQString(text), Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << text;
     list.setCurrentItem(found.front());
-}
-
-template <class Widget>
-Widget& Child(QWidget& dialog, const char* name)
-{
-    auto* widget = dialog.findChild<Widget*>(name);
-    if (widget == nullptr)
-        throw std::runtime_error(std::string("no control ") + name);
-    return *widget;
 }
 
 // Runs the action on the favourites dialog once its modal run has started; the

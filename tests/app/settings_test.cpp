@@ -7,6 +7,7 @@
 #include "platform/qt/qt_ui_service.h"
 #include "storage/competition_file.h"
 #include "storage/field_cipher.h"
+#include "support/dialog_controls.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,15 +30,6 @@ using Texts = std::vector<std::string>;
 using Numbers = std::vector<int>;
 
 const char* const kCompetition = "Testland Premier 2007.qr";
-
-template <class Widget>
-Widget& Child(QWidget& dialog, const char* name)
-{
-    auto* widget = dialog.findChild<Widget*>(name);
-    if (widget == nullptr)
-        throw std::runtime_error(std::string("no control ") + name);
-    return *widget;
-}
 
 QComboBox& Combo(QWidget& dialog, const char* name) { return Child<QComboBox>(dialog, name); }
 

@@ -5,6 +5,7 @@
 #include "model/globals.h"
 #include "platform/byte_stream.h"
 #include "platform/qt/qt_ui_service.h"
+#include "support/dialog_controls.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 #include <QPushButton>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,15 +46,6 @@ public:
     std::vector<Request> requests;
     std::string answer;
 };
-
-template <class Widget>
-Widget& Child(QWidget& dialog, const char* name)
-{
-    auto* widget = dialog.findChild<Widget*>(name);
-    if (widget == nullptr)
-        throw std::runtime_error(std::string("no control ") + name);
-    return *widget;
-}
 
 CColorListCtrl& List(QWidget& dialog) { return Child<CColorListCtrl>(dialog, "teamList"); }
 QComboBox& TeamCombo(QWidget& dialog) { return Child<QComboBox>(dialog, "teamCombo"); }
