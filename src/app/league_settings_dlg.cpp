@@ -134,11 +134,7 @@ int GetPredictionsRangeOfIndex(int index)
 }
 
 CLeagueSettingsDlg::CLeagueSettingsDlg(QWidget* parent)
-    : QDialog(parent), m_nPointsWin(g_nPointsWin), m_nPointsDraw(g_nPointsDraw),
-      m_nChampionsPromotionPlaces(g_nChampionsPromotionPlaces),
-      m_nUefaPromotionBaragePlaces(g_nUefaPromotionBaragePlaces),
-      m_nRelegationBaragePlaces(g_nRelegationBaragePlaces), m_nDirectRelegationPlaces(g_nDirectRelegationPlaces),
-      m_nPredictionsRange(g_nPredictionsRange)
+    : QDialog(parent), m_values(ReadLeagueSettings())
 {
     setWindowTitle("League Settings");
 
@@ -233,19 +229,6 @@ CLeagueSettingsDlg::CLeagueSettingsDlg(QWidget* parent)
 
 CLeagueSettingsDlg::~CLeagueSettingsDlg() = default;
 
-CLeagueSettingsValues CLeagueSettingsDlg::GetValues() const
-{
-    CLeagueSettingsValues values;
-    values.nPointsWin = m_nPointsWin;
-    values.nPointsDraw = m_nPointsDraw;
-    values.nChampionsPromotionPlaces = m_nChampionsPromotionPlaces;
-    values.nUefaPromotionBaragePlaces = m_nUefaPromotionBaragePlaces;
-    values.nRelegationBaragePlaces = m_nRelegationBaragePlaces;
-    values.nDirectRelegationPlaces = m_nDirectRelegationPlaces;
-    values.nPredictionsRange = m_nPredictionsRange;
-    return values;
-}
-
 void CLeagueSettingsDlg::OnInitDialog()
 {
     InitPointsCombos();
@@ -255,8 +238,8 @@ void CLeagueSettingsDlg::OnInitDialog()
 
 void CLeagueSettingsDlg::InitPointsCombos()
 {
-    FillNumberCombo(*m_pWinCombo, GetWinPointsChoices(m_nPointsDraw), m_nPointsWin);
-    FillNumberCombo(*m_pDrawCombo, GetDrawPointsChoices(m_nPointsWin), m_nPointsDraw);
+    FillNumberCombo(*m_pWinCombo, GetWinPointsChoices(m_values.nPointsDraw), m_values.nPointsWin);
+    FillNumberCombo(*m_pDrawCombo, GetDrawPointsChoices(m_values.nPointsWin), m_values.nPointsDraw);
     // Overtime results bring their own points, which are not edited here.
     const bool enable = HasNoOvertime();
     m_pWinCombo->setEnabled(enable);
@@ -268,9 +251,9 @@ void CLeagueSettingsDlg::OnSelEndOkWin(int index)
     if (index < 0)
         return;
     const int win = SelectedNumber(*m_pWinCombo, index);
-    if (win >= 2 && win <= 5 && win > m_nPointsDraw)
-        m_nPointsWin = win;
-    FillNumberCombo(*m_pDrawCombo, GetDrawPointsChoices(win), m_nPointsDraw);
+    if (win >= 2 && win <= 5 && win > m_values.nPointsDraw)
+        m_values.nPointsWin = win;
+    FillNumberCombo(*m_pDrawCombo, GetDrawPointsChoices(win), m_values.nPointsDraw);
 }
 
 void CLeagueSettingsDlg::OnSelEndOkDraw(int index)
@@ -278,28 +261,28 @@ void CLeagueSettingsDlg::OnSelEndOkDraw(int index)
     if (index < 0)
         return;
     const int draw = SelectedNumber(*m_pDrawCombo, index);
-    if (draw >= 0 && draw <= 4 && draw < m_nPointsWin)
-        m_nPointsDraw = draw;
-    FillNumberCombo(*m_pWinCombo, GetWinPointsChoices(m_nPointsDraw), m_nPointsWin);
+    if (draw >= 0 && draw <= 4 && draw < m_values.nPointsWin)
+        m_values.nPointsDraw = draw;
+    FillNumberCombo(*m_pWinCombo, GetWinPointsChoices(m_values.nPointsDraw), m_values.nPointsWin);
 }
 
 CZonePlaces CLeagueSettingsDlg::GetZonePlaces() const
 {
-    return {m_nChampionsPromotionPlaces, m_nUefaPromotionBaragePlaces, m_nRelegationBaragePlaces,
-            m_nDirectRelegationPlaces};
+    return {m_values.nChampionsPromotionPlaces, m_values.nUefaPromotionBaragePlaces, m_values.nRelegationBaragePlaces,
+            m_values.nDirectRelegationPlaces};
 }
 
 int& CLeagueSettingsDlg::ZoneMember(int zone)
 {
     switch (zone) {
     case kChampionsPromotionZone:
-        return m_nChampionsPromotionPlaces;
+        return m_values.nChampionsPromotionPlaces;
     case kUefaPromotionBarageZone:
-        return m_nUefaPromotionBaragePlaces;
+        return m_values.nUefaPromotionBaragePlaces;
     case kRelegationBarageZone:
-        return m_nRelegationBaragePlaces;
+        return m_values.nRelegationBaragePlaces;
     default:
-        return m_nDirectRelegationPlaces;
+        return m_values.nDirectRelegationPlaces;
     }
 }
 
@@ -337,7 +320,7 @@ void CLeagueSettingsDlg::FillRangeCombo()
         m_pRangeCombo->addItem(text);
     // A range without an item shows as the standard one but stays as it is
     // until the user picks an item.
-    m_pRangeCombo->setCurrentIndex(GetPredictionsRangeIndex(m_nPredictionsRange));
+    m_pRangeCombo->setCurrentIndex(GetPredictionsRangeIndex(m_values.nPredictionsRange));
     m_pRangeCombo->setEnabled(IsCalculatedLeague());
 }
 
@@ -345,5 +328,5 @@ void CLeagueSettingsDlg::OnSelEndOkRange(int index)
 {
     if (index < 0)
         return;
-    m_nPredictionsRange = GetPredictionsRangeOfIndex(index);
+    m_values.nPredictionsRange = GetPredictionsRangeOfIndex(index);
 }

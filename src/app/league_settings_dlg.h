@@ -67,15 +67,15 @@ public:
     explicit CLeagueSettingsDlg(QWidget* parent = nullptr);
     ~CLeagueSettingsDlg() override;
 
-    int GetPointsWin() const { return m_nPointsWin; }
-    int GetPointsDraw() const { return m_nPointsDraw; }
-    int GetChampionsPromotionPlaces() const { return m_nChampionsPromotionPlaces; }
-    int GetUefaPromotionBaragePlaces() const { return m_nUefaPromotionBaragePlaces; }
-    int GetRelegationBaragePlaces() const { return m_nRelegationBaragePlaces; }
-    int GetDirectRelegationPlaces() const { return m_nDirectRelegationPlaces; }
-    int GetPredictionsRange() const { return m_nPredictionsRange; }
+    int GetPointsWin() const { return m_values.nPointsWin; }
+    int GetPointsDraw() const { return m_values.nPointsDraw; }
+    int GetChampionsPromotionPlaces() const { return m_values.nChampionsPromotionPlaces; }
+    int GetUefaPromotionBaragePlaces() const { return m_values.nUefaPromotionBaragePlaces; }
+    int GetRelegationBaragePlaces() const { return m_values.nRelegationBaragePlaces; }
+    int GetDirectRelegationPlaces() const { return m_values.nDirectRelegationPlaces; }
+    int GetPredictionsRange() const { return m_values.nPredictionsRange; }
     // The seven getters together.
-    CLeagueSettingsValues GetValues() const;
+    const CLeagueSettingsValues& GetValues() const { return m_values; }
 
 public slots:
     void OnSelEndOkWin(int index);
@@ -92,13 +92,7 @@ private:
     CZonePlaces GetZonePlaces() const;
     int& ZoneMember(int zone);
 
-    int m_nPointsWin;
-    int m_nPointsDraw;
-    int m_nChampionsPromotionPlaces;
-    int m_nUefaPromotionBaragePlaces;
-    int m_nRelegationBaragePlaces;
-    int m_nDirectRelegationPlaces;
-    int m_nPredictionsRange;
+    CLeagueSettingsValues m_values;
 
     QComboBox* m_pWinCombo = nullptr;
     QComboBox* m_pDrawCombo = nullptr;
