@@ -97,7 +97,7 @@ void FillCommonMatches(CColorListCtrl& list)
         // An earlier season is read again from its file; one that is missing or
         // damaged is passed over.
         CCompetition competition;
-        if (!TryReadCompetitionFile(season.GetName(), competition))
+        if (!ReadCompetitionFile(season.GetName(), competition))
             continue;
         AddSeason(list, row, competition.teams, competition.matches);
     }

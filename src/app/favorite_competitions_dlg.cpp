@@ -1,5 +1,7 @@
 #include "app/favorite_competitions_dlg.h"
 
+#include "app/sorted_lists.h"
+
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
 
@@ -12,15 +14,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-int AddSortedListItem(QListWidget& list, const QString& text)
-{
-    int row = 0;
-    while (row < list.count() && QString::compare(list.item(row)->text(), text, Qt::CaseInsensitive) <= 0)
-        ++row;
-    list.insertItem(row, text);
-    return row;
-}
 
 CFavoriteSplit SplitCompetitionsByFavorite()
 {
@@ -105,9 +98,9 @@ void CFavoriteCompetitionsDlg::OnInitDialog()
 {
     const CFavoriteSplit split = SplitCompetitionsByFavorite();
     for (const std::string& name : split.favorites)
-        AddSortedListItem(*m_pFavoritesList, ToQString(name));
+        InsertSorted(*m_pFavoritesList, ToQString(name));
     for (const std::string& name : split.others)
-        AddSortedListItem(*m_pNonFavoritesList, ToQString(name));
+        InsertSorted(*m_pNonFavoritesList, ToQString(name));
 }
 
 void CFavoriteCompetitionsDlg::OnSelChangeNonFavorites()
@@ -126,7 +119,7 @@ bool CFavoriteCompetitionsDlg::MoveSelected(QListWidget& from, QListWidget& to)
     if (selected.isEmpty())
         return false;
     const QString name = selected.front()->text();
-    AddSortedListItem(to, name);
+    InsertSorted(to, name);
     // A deleted entry leaves its list without a selection; the view would
     // otherwise move it to a neighbour and report that as the user's choice.
     const QSignalBlocker blocker(&from);

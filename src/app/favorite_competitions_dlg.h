@@ -12,10 +12,6 @@
 class QListWidget;
 class QPushButton;
 
-// Adds a text where a sorted list box puts it: alphabetically, ignoring case,
-// after the texts that compare equal. Returns its row.
-int AddSortedListItem(QListWidget& list, const QString& text);
-
 // The names of the competition list, in its order, split into favourites
 // (exact match with a favourite name) and the others.
 struct CFavoriteSplit

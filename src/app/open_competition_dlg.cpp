@@ -1,6 +1,7 @@
 #include "app/open_competition_dlg.h"
 
 #include "app/favorite_competitions_dlg.h"
+#include "app/sorted_lists.h"
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "platform/messages.h"
@@ -113,7 +114,7 @@ void COpenCompetitionDlg::FillCompetitionList()
     const QSignalBlocker blocker(m_pList);
     m_pList->clear();
     for (const std::string& name : GetOfferedCompetitions(m_bShowOnlyFavorites != 0, m_bShowOnlyWithFixtures != 0))
-        AddSortedListItem(*m_pList, ToQString(name));
+        InsertSorted(*m_pList, ToQString(name));
 }
 
 bool COpenCompetitionDlg::StoreFilterSettings()

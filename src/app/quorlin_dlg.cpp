@@ -1,20 +1,11 @@
 #include "app/quorlin_dlg.h"
 
-#include "app/about_dlg.h"
 #include "app/common_matches.h"
-#include "app/list_helpers.h"
-#include "app/list_print_job.h"
-#include "app/open_competition_dlg.h"
 #include "app/prediction_row.h"
-#include "app/settings_dlg.h"
-#include "app/team_settings_dlg.h"
+#include "app/sorted_lists.h"
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "model/record_sorts.h"
-#include "rating/season_replay.h"
-#include "platform/byte_stream.h"
-#include "platform/directory_walk.h"
-#include "platform/exceptions.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/competition_file.h"
@@ -28,18 +19,15 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
-
-// The commands whose windows exist; the others stay disabled.
-const QStringList kAvailableCommands = {"OPEN COMPETITION", "TEAM SETTINGS", "SETTINGS", "HELP", "ABOUT"};
 
 // The short window shown while the start-up loads run.
 class CLoadingDlg : public QWidget
@@ -55,29 +43,33 @@ public:
         text->setFont(font);
         text->setAlignment(Qt::AlignCenter);
         layout->addWidget(text);
-        setFrameStyle();
+        setStyleSheet(QStringLiteral("QWidget { border: 1px solid gray; }"));
         resize(270, 90);
     }
-
-private:
-    void setFrameStyle() { setStyleSheet(QStringLiteral("QWidget { border: 1px solid gray; }")); }
 };
 
-// Inserts a team name keeping the list in its sorted order.
-void InsertSorted(QComboBox& combo, const QString& text)
-{
-    int position = 0;
-    while (position < combo.count() && QString::compare(combo.itemText(position), text, Qt::CaseInsensitive) < 0)
-        ++position;
-    combo.insertItem(position, text);
-}
+// The commands of the three button columns, top to bottom.
+constexpr MainCommand kLeftColumn[] = {
+    MainCommand::OpenCompetition, MainCommand::OverallTable, MainCommand::HomeTable,  MainCommand::AwayTable,
+    MainCommand::CompetitionArchive, MainCommand::SeriesTable, MainCommand::PowerTable, MainCommand::HistoryTable,
+    MainCommand::Fixtures,        MainCommand::OddsTable,    MainCommand::Help};
+constexpr MainCommand kRightColumn[] = {
+    MainCommand::AllMatches,     MainCommand::HomeTeamMatches,  MainCommand::AwayTeamMatches,
+    MainCommand::OddsVsPredictions, MainCommand::OddsStatistics, MainCommand::TeamStatistics,
+    MainCommand::LeagueStatistics, MainCommand::TeamSettings,   MainCommand::Settings,
+    MainCommand::Import,         MainCommand::About};
 
-void RemoveText(QComboBox& combo, const QString& text)
-{
-    const int index = combo.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        combo.removeItem(index);
-}
+// The buttons that need both chosen teams (or one, for the team matches).
+constexpr MainCommand kTeamCommands[] = {MainCommand::Graph,        MainCommand::CurrentPower,
+                                         MainCommand::OverallPower, MainCommand::HomeAwayPower,
+                                         MainCommand::HomeTeamMatches, MainCommand::AwayTeamMatches};
+
+// The buttons that need an open competition.
+constexpr MainCommand kCompetitionCommands[] = {
+    MainCommand::OverallTable, MainCommand::HomeTable,      MainCommand::AwayTable,      MainCommand::CompetitionArchive,
+    MainCommand::PowerTable,   MainCommand::OddsTable,      MainCommand::SeriesTable,    MainCommand::TeamSettings,
+    MainCommand::HistoryTable, MainCommand::LeagueStatistics, MainCommand::TeamStatistics, MainCommand::AllMatches,
+    MainCommand::Fixtures,     MainCommand::OddsVsPredictions, MainCommand::OddsStatistics};
 
 QString TitleOfOpenCompetition()
 {
@@ -87,6 +79,15 @@ QString TitleOfOpenCompetition()
     if (g_nStartMode == kMaintenanceStartMode && !g_strLeagueId.empty())
         title += QStringLiteral(" (") + ToQString(g_strLeagueId) + QStringLiteral(")");
     return title;
+}
+
+int FindTeamByName(const std::string& name)
+{
+    for (size_t i = 0; i < g_arrTeams.size(); ++i) {
+        if (g_arrTeams[i].GetName() == name)
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 } // namespace
@@ -110,11 +111,14 @@ CQuorlinDlg::CQuorlinDlg(int startMode, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     BuildLayout();
-    SetupShortcuts();
+    ConnectCommands();
+    // Every key pressed in the window passes here first, whichever control has the focus.
+    qApp->installEventFilter(this);
 }
 
 CQuorlinDlg::~CQuorlinDlg()
 {
+    qApp->removeEventFilter(this);
     if (GetMainWindow() == this)
         SetMainWindow(nullptr);
     g_arrTeams.clear();
@@ -128,49 +132,33 @@ CQuorlinDlg::~CQuorlinDlg()
     g_arrActualCompetitions.clear();
 }
 
-QPushButton* CQuorlinDlg::AddButton(const QString& text, bool enabled)
+QPushButton* CQuorlinDlg::AddButton(MainCommand command)
 {
-    auto* button = new QPushButton(text, this);
-    button->setObjectName(text);
-    button->setEnabled(enabled && kAvailableCommands.contains(text));
+    const CMainCommandInfo& info = GetMainCommandInfo(command);
+    auto* button = new QPushButton(QString::fromLatin1(info.caption), this);
+    button->setObjectName(QString::fromLatin1(info.objectName));
     button->setAutoDefault(false);
-    m_buttons[text] = button;
+    m_buttons[static_cast<size_t>(command)] = button;
+    EnableCommand(command, info.enabledAtStart);
     return button;
 }
 
-QPushButton* CQuorlinDlg::GetButton(const QString& text) const
+void CQuorlinDlg::EnableCommand(MainCommand command, bool enable)
 {
-    const auto found = m_buttons.find(text);
-    return found == m_buttons.end() ? nullptr : found->second;
-}
-
-void CQuorlinDlg::EnableCommand(const QString& text, bool enable)
-{
-    if (QPushButton* button = GetButton(text))
-        button->setEnabled(enable && kAvailableCommands.contains(text));
+    GetButton(command).setEnabled(enable && IsMainCommandAvailable(command));
 }
 
 void CQuorlinDlg::BuildLayout()
 {
     auto* columns = new QHBoxLayout;
-    const auto buttonColumn = [&](std::initializer_list<std::pair<const char*, bool>> buttons) {
+    const auto buttonColumn = [&](auto& commands) {
         auto* column = new QVBoxLayout;
-        for (const auto& [text, enabled] : buttons)
-            column->addWidget(AddButton(QString::fromLatin1(text), enabled));
+        for (MainCommand command : commands)
+            column->addWidget(AddButton(command));
         column->addStretch();
         return column;
     };
-    columns->addLayout(buttonColumn({{"OPEN COMPETITION", true},
-                                     {"OVERALL TABLE", false},
-                                     {"HOME TABLE", false},
-                                     {"AWAY TABLE", false},
-                                     {"COMPETITION ARCHIVE", false},
-                                     {"SERIES TABLE", false},
-                                     {"POWER TABLE", false},
-                                     {"HISTORY TABLE", false},
-                                     {"FIXTURES", false},
-                                     {"ODDS TABLE", false},
-                                     {"HELP", true}}));
+    columns->addLayout(buttonColumn(kLeftColumn));
 
     auto* centre = new QVBoxLayout;
     auto* teams = new QGridLayout;
@@ -214,15 +202,15 @@ void CQuorlinDlg::BuildLayout()
     dateRow->addWidget(m_pMatchDateEdit);
     dateRow->addStretch();
     groupLayout->addLayout(dateRow, 0, 0, 1, 2);
-    groupLayout->addWidget(AddButton(QStringLiteral("OVERALL POWER"), false), 1, 0);
-    groupLayout->addWidget(AddButton(QStringLiteral("HOME - AWAY POWER"), false), 1, 1);
-    groupLayout->addWidget(AddButton(QStringLiteral("CURRENT POWER"), false), 2, 0);
-    groupLayout->addWidget(AddButton(QStringLiteral("GRAPH"), false), 2, 1);
+    groupLayout->addWidget(AddButton(MainCommand::OverallPower), 1, 0);
+    groupLayout->addWidget(AddButton(MainCommand::HomeAwayPower), 1, 1);
+    groupLayout->addWidget(AddButton(MainCommand::CurrentPower), 2, 0);
+    groupLayout->addWidget(AddButton(MainCommand::Graph), 2, 1);
     centre->addWidget(group);
 
     auto* odds = new QHBoxLayout;
-    odds->addWidget(AddButton(QStringLiteral("SURE WINS"), true));
-    odds->addWidget(AddButton(QStringLiteral("ODDS FINDER"), true));
+    odds->addWidget(AddButton(MainCommand::SureWins));
+    odds->addWidget(AddButton(MainCommand::OddsFinder));
     centre->addLayout(odds);
 
     m_pPartCombo = new QComboBox(this);
@@ -237,17 +225,7 @@ void CQuorlinDlg::BuildLayout()
     centre->addWidget(m_pCommonMatchesList, 1);
     columns->addLayout(centre, 1);
 
-    columns->addLayout(buttonColumn({{"ALL MATCHES", false},
-                                     {"HOME TEAM MATCHES", false},
-                                     {"AWAY TEAM MATCHES", false},
-                                     {"ODDS vs PREDICTIONS", false},
-                                     {"ODDS STATISTICS", false},
-                                     {"TEAM STATISTICS", false},
-                                     {"LEAGUE STATISTICS", false},
-                                     {"TEAM SETTINGS", false},
-                                     {"SETTINGS", true},
-                                     {"IMPORT", true},
-                                     {"ABOUT", true}}));
+    columns->addLayout(buttonColumn(kRightColumn));
 
     // The maintenance tools' strip; the ordinary mode does not show it.
     m_pMaintenanceStrip = new QWidget(this);
@@ -257,13 +235,20 @@ void CQuorlinDlg::BuildLayout()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(m_pMaintenanceStrip);
+    GetButton(MainCommand::OpenCompetition).setDefault(true);
+    resize(1000, 600);
+}
 
-    GetButton(QStringLiteral("OPEN COMPETITION"))->setDefault(true);
-    connect(GetButton(QStringLiteral("OPEN COMPETITION")), &QPushButton::clicked, this, &CQuorlinDlg::OnOpenCompetition);
-    connect(GetButton(QStringLiteral("HELP")), &QPushButton::clicked, this, &CQuorlinDlg::OnHelp);
-    connect(GetButton(QStringLiteral("ABOUT")), &QPushButton::clicked, this, &CQuorlinDlg::OnAbout);
-    connect(GetButton(QStringLiteral("SETTINGS")), &QPushButton::clicked, this, &CQuorlinDlg::OnSettings);
-    connect(GetButton(QStringLiteral("TEAM SETTINGS")), &QPushButton::clicked, this, &CQuorlinDlg::OnTeamSettings);
+void CQuorlinDlg::ConnectCommands()
+{
+    const auto connectCommand = [this](MainCommand command, void (CQuorlinDlg::*handler)()) {
+        connect(&GetButton(command), &QPushButton::clicked, this, handler);
+    };
+    connectCommand(MainCommand::OpenCompetition, &CQuorlinDlg::OnOpenCompetition);
+    connectCommand(MainCommand::Help, &CQuorlinDlg::OnHelp);
+    connectCommand(MainCommand::About, &CQuorlinDlg::OnAbout);
+    connectCommand(MainCommand::Settings, &CQuorlinDlg::OnSettings);
+    connectCommand(MainCommand::TeamSettings, &CQuorlinDlg::OnTeamSettings);
     connect(m_pHomeCombo, qOverload<int>(&QComboBox::activated), this, [this] { SelectTeamOnSide(true); });
     connect(m_pAwayCombo, qOverload<int>(&QComboBox::activated), this, [this] { SelectTeamOnSide(false); });
     connect(m_pPartCombo, qOverload<int>(&QComboBox::activated), this, &CQuorlinDlg::OnSelEndOkPart);
@@ -271,21 +256,34 @@ void CQuorlinDlg::BuildLayout()
     connect(m_pMatchDateEdit, &QDateEdit::dateChanged, this, &CQuorlinDlg::OnMatchDateChanged);
     connect(m_pCommonMatchesList, &CColorListCtrl::columnClicked, this, &CQuorlinDlg::OnColumnClickCommonMatches);
     connect(m_pCommonMatchesList, &CColorListCtrl::rightClicked, this, &CQuorlinDlg::OnContextMenuCommonMatches);
-    resize(1000, 600);
 }
 
-void CQuorlinDlg::SetupShortcuts()
+bool CQuorlinDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    // Ctrl+1..4 choose the prediction type, Ctrl+P and Ctrl+O percentages or odds.
-    const Qt::Key digits[4] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
-    for (int type = 0; type < 4; ++type) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | digits[type]), this);
-        connect(shortcut, &QShortcut::activated, this, [this, type] { SetPredictionShortcut(type, -1); });
+    // The window's own keys work whichever of its controls has the focus. A key
+    // the window acts on goes no further, so it is acted on once, not again at
+    // each parent the event would travel up to; every other key reaches its
+    // control as usual.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this && OnKeyDown(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+bool CQuorlinDlg::OnKeyDown(const QKeyEvent& event)
+{
+    // Only the main keyboard's digits: Ctrl with a digit of the numeric pad does nothing.
+    if (!(event.modifiers() & Qt::ControlModifier) || (event.modifiers() & Qt::KeypadModifier))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_1: SetPredictionShortcut(0, -1); return true;
+    case Qt::Key_2: SetPredictionShortcut(1, -1); return true;
+    case Qt::Key_3: SetPredictionShortcut(2, -1); return true;
+    case Qt::Key_4: SetPredictionShortcut(3, -1); return true;
+    case Qt::Key_P: SetPredictionShortcut(-1, 0); return true;
+    case Qt::Key_O: SetPredictionShortcut(-1, 1); return true;
+    default: return false;
     }
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, this,
-            [this] { SetPredictionShortcut(-1, 0); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this), &QShortcut::activated, this,
-            [this] { SetPredictionShortcut(-1, 1); });
 }
 
 void CQuorlinDlg::SetPredictionShortcut(int type, int view)
@@ -354,36 +352,19 @@ bool CQuorlinDlg::RunModal(QDialog& dialog)
     return accepted;
 }
 
-void CQuorlinDlg::OnOpenCompetition()
-{
-    COpenCompetitionDlg dialog(this);
-    if (RunModal(dialog))
-        OpenCompetition(dialog.GetChosenFile(), dialog.GetChosenCompetition(), -1);
-    if (dialog.StoreFilterSettings())
-        SaveConfiguration();
-}
-
 void CQuorlinDlg::OpenCompetition(const std::string& file, const std::string& competition, int keepKind)
 {
     if (file.empty())
         return;
     CWaitCursor wait;
-    std::string problem;
-    try {
-        CloseCompetition(keepKind);
-        ClearLists();
-        if (!LoadCompetition(file, true, true, keepKind))
-            problem = "File problem : " + file;
-    } catch (const CFileException& e) {
-        problem = "File problem : " + e.GetFileName();
-    } catch (const CArchiveException& e) {
-        problem = "Archive problem : " + e.GetFileName();
-    }
-    if (!problem.empty()) {
+    CloseCompetition(keepKind);
+    ClearLists();
+    const CFileResult opened = LoadCompetition(file, true, true, keepKind);
+    if (!opened) {
         // Nothing of a competition that could not be read stays open: no
         // later command can save part of it over its file.
         CloseCompetition(keepKind);
-        ShowError(problem, "Error");
+        ShowError(opened.GetProblemText(), "Error");
         return;
     }
     SortMatchesByDate(g_arrMatches, 0, static_cast<int>(g_arrMatches.size()) - 1, true);
@@ -399,11 +380,12 @@ void CQuorlinDlg::OpenCompetition(const std::string& file, const std::string& co
     g_nMatchDateLimit = 0;
 }
 
-bool CQuorlinDlg::LoadCompetition(const std::string& file, bool fillControls, bool disableTeamButtons, int keepKind)
+CFileResult CQuorlinDlg::LoadCompetition(const std::string& file, bool fillControls, bool disableTeamButtons,
+                                         int keepKind)
 {
     ResetSelection(disableTeamButtons);
     g_strCompetitionFile = file;
-    const bool opened = OpenCompetitionFile(file, false);
+    const CFileResult opened = OpenCompetitionFile(file, false);
     if (!fillControls || !opened)
         return opened;
 
@@ -414,35 +396,38 @@ bool CQuorlinDlg::LoadCompetition(const std::string& file, bool fillControls, bo
     m_pHomeCombo->setCurrentIndex(-1);
     m_pAwayCombo->setCurrentIndex(-1);
     SetTitle();
+    EnableCompetitionCommands();
+    CloseOtherWindows(keepKind);
+    return opened;
+}
 
+void CQuorlinDlg::EnableCompetitionCommands()
+{
     const bool maintenance = m_nStartMode == kMaintenanceStartMode;
-    EnableCommand(QStringLiteral("OVERALL TABLE"), HasNoOvertime() || maintenance);
-    for (const char* text : {"HOME TABLE", "AWAY TABLE", "SERIES TABLE"})
-        EnableCommand(QString::fromLatin1(text), IsPlainLeague());
-    EnableCommand(QStringLiteral("POWER TABLE"), IsCalculatedLeague());
+    EnableCommand(MainCommand::OverallTable, HasNoOvertime() || maintenance);
+    for (MainCommand command : {MainCommand::HomeTable, MainCommand::AwayTable, MainCommand::SeriesTable})
+        EnableCommand(command, IsPlainLeague());
+    EnableCommand(MainCommand::PowerTable, IsCalculatedLeague());
     m_pMatchDateCheck->setEnabled(IsCalculatedLeague());
     m_pMatchDateEdit->setEnabled(IsCalculatedLeague() && m_pMatchDateCheck->isChecked());
-    EnableCommand(QStringLiteral("ODDS vs PREDICTIONS"), g_nOddsRecorded > 0 || IsCalculatedLeague());
-    EnableCommand(QStringLiteral("ODDS STATISTICS"), g_nOddsRecorded > 0);
-    EnableCommand(QStringLiteral("ODDS TABLE"), g_nOddsRecorded > 0);
-    for (const char* text : {"COMPETITION ARCHIVE", "HISTORY TABLE", "TEAM SETTINGS", "LEAGUE STATISTICS",
-                             "TEAM STATISTICS", "ALL MATCHES", "FIXTURES"})
-        EnableCommand(QString::fromLatin1(text), true);
+    EnableCommand(MainCommand::OddsVsPredictions, g_nOddsRecorded > 0 || IsCalculatedLeague());
+    EnableCommand(MainCommand::OddsStatistics, g_nOddsRecorded > 0);
+    EnableCommand(MainCommand::OddsTable, g_nOddsRecorded > 0);
+    for (MainCommand command : {MainCommand::CompetitionArchive, MainCommand::HistoryTable, MainCommand::TeamSettings,
+                                MainCommand::LeagueStatistics, MainCommand::TeamStatistics, MainCommand::AllMatches,
+                                MainCommand::Fixtures})
+        EnableCommand(command, true);
     m_pHomeCombo->setEnabled(true);
     m_pAwayCombo->setEnabled(true);
     m_pPartCombo->setEnabled(true);
-    CloseOtherWindows(keepKind);
-    return true;
 }
 
 void CQuorlinDlg::CloseCompetition(int keepKind)
 {
     ClearCompetition();
     ResetSelection(true);
-    for (const char* text : {"OVERALL TABLE", "HOME TABLE", "AWAY TABLE", "COMPETITION ARCHIVE", "POWER TABLE",
-                             "ODDS TABLE", "SERIES TABLE", "TEAM SETTINGS", "HISTORY TABLE", "LEAGUE STATISTICS",
-                             "TEAM STATISTICS", "ALL MATCHES", "FIXTURES", "ODDS vs PREDICTIONS", "ODDS STATISTICS"})
-        EnableCommand(QString::fromLatin1(text), false);
+    for (MainCommand command : kCompetitionCommands)
+        EnableCommand(command, false);
     SetTitle();
     m_pHomeCombo->setEnabled(false);
     m_pAwayCombo->setEnabled(false);
@@ -478,16 +463,15 @@ void CQuorlinDlg::ResetSelection(bool disableTeamButtons)
     g_strCompetitionFile.clear();
     g_strLeagueId.clear();
     if (disableTeamButtons) {
-        for (const char* text : {"GRAPH", "CURRENT POWER", "OVERALL POWER", "HOME - AWAY POWER", "HOME TEAM MATCHES",
-                                 "AWAY TEAM MATCHES"})
-            EnableCommand(QString::fromLatin1(text), false);
+        for (MainCommand command : kTeamCommands)
+            EnableCommand(command, false);
     }
 }
 
-void CQuorlinDlg::SaveCompetition(const std::string& file)
+CFileResult CQuorlinDlg::SaveCompetition(const std::string& file)
 {
     CWaitCursor wait;
-    SaveCompetitionFile(file);
+    return SaveCompetitionFile(file);
 }
 
 void CQuorlinDlg::FillPartCombo(const std::string& competition, const std::string& file)
@@ -509,7 +493,7 @@ void CQuorlinDlg::FillPartCombo(const std::string& competition, const std::strin
         for (const CCompetitionPartData& part : entry->GetParts())
             m_pPartCombo->addItem(ToQString(StripCompetitionExtension(part.GetFileName())));
     }
-    m_pPartCombo->setCurrentIndex(m_pPartCombo->findText(openPart, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    SelectExactText(*m_pPartCombo, openPart);
 }
 
 void CQuorlinDlg::OnSelEndOkPart(int index)
@@ -536,8 +520,8 @@ void CQuorlinDlg::SelectTeamOnSide(bool home)
         name = ToStdString(combo.currentText());
         if (!name.empty()) {
             const QString otherSelection = other.currentText();
-            RemoveText(other, ToQString(name));
-            other.setCurrentIndex(other.findText(otherSelection, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            RemoveExactText(other, ToQString(name));
+            SelectExactText(other, otherSelection);
             for (int i = 0; i < static_cast<int>(g_arrTeams.size()); ++i) {
                 if (g_arrTeams[static_cast<size_t>(i)].GetDisplayName() == name) {
                     index = i;
@@ -554,18 +538,19 @@ void CQuorlinDlg::EnableTeamButtons()
     CWaitCursor wait;
     ClearLists();
     if (g_nHomeTeam >= 0 && g_nAwayTeam < 0)
-        EnableCommand(QStringLiteral("HOME TEAM MATCHES"), true);
+        EnableCommand(MainCommand::HomeTeamMatches, true);
     if (g_nAwayTeam >= 0 && g_nHomeTeam < 0)
-        EnableCommand(QStringLiteral("AWAY TEAM MATCHES"), true);
+        EnableCommand(MainCommand::AwayTeamMatches, true);
     if (g_nHomeTeam >= 0 && g_nAwayTeam >= 0) {
         if (g_bUseForCalculations != 0) {
-            for (const char* text : {"GRAPH", "CURRENT POWER", "OVERALL POWER", "HOME - AWAY POWER"})
-                EnableCommand(QString::fromLatin1(text), true);
+            for (MainCommand command :
+                 {MainCommand::Graph, MainCommand::CurrentPower, MainCommand::OverallPower, MainCommand::HomeAwayPower})
+                EnableCommand(command, true);
             ShowPrediction();
         }
         FillCommonMatches(*m_pCommonMatchesList);
-        EnableCommand(QStringLiteral("HOME TEAM MATCHES"), true);
-        EnableCommand(QStringLiteral("AWAY TEAM MATCHES"), true);
+        EnableCommand(MainCommand::HomeTeamMatches, true);
+        EnableCommand(MainCommand::AwayTeamMatches, true);
     }
     UpdateSelectionInWindows(true);
 }
@@ -588,12 +573,12 @@ void CQuorlinDlg::SelectFixtureTeams(int homeTeam, int awayTeam, int date)
     };
     g_nHomeTeam = homeTeam;
     g_strHomeTeam = nameOf(homeTeam);
-    RemoveText(*m_pAwayCombo, ToQString(g_strHomeTeam));
+    RemoveExactText(*m_pAwayCombo, ToQString(g_strHomeTeam));
     g_nAwayTeam = awayTeam;
     g_strAwayTeam = nameOf(awayTeam);
-    RemoveText(*m_pHomeCombo, ToQString(g_strAwayTeam));
-    m_pHomeCombo->setCurrentIndex(m_pHomeCombo->findText(ToQString(g_strHomeTeam), Qt::MatchExactly | Qt::MatchCaseSensitive));
-    m_pAwayCombo->setCurrentIndex(m_pAwayCombo->findText(ToQString(g_strAwayTeam), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    RemoveExactText(*m_pHomeCombo, ToQString(g_strAwayTeam));
+    SelectExactText(*m_pHomeCombo, ToQString(g_strHomeTeam));
+    SelectExactText(*m_pAwayCombo, ToQString(g_strAwayTeam));
     if (IsCalculatedLeague()) {
         int year, month, day;
         SplitDateNumber(date, year, month, day);
@@ -607,6 +592,24 @@ void CQuorlinDlg::SelectFixtureTeams(int homeTeam, int awayTeam, int date)
         ApplyMatchDate();
     }
     EnableTeamButtons();
+}
+
+void CQuorlinDlg::ChooseTeamsByName(const std::string& homeName, const std::string& awayName)
+{
+    const auto choose = [](const std::string& key, QComboBox& combo, QComboBox& other, std::string& name, int& index) {
+        const int team = key.empty() ? -1 : FindTeamByName(key);
+        if (team < 0)
+            return;
+        name = g_arrTeams[static_cast<size_t>(team)].GetDisplayName();
+        index = team;
+        SelectExactText(combo, ToQString(name));
+        RemoveExactText(other, ToQString(name));
+    };
+    g_strHomeTeam.clear();
+    g_strAwayTeam.clear();
+    g_nHomeTeam = g_nAwayTeam = -1;
+    choose(homeName, *m_pHomeCombo, *m_pAwayCombo, g_strHomeTeam, g_nHomeTeam);
+    choose(awayName, *m_pAwayCombo, *m_pHomeCombo, g_strAwayTeam, g_nAwayTeam);
 }
 
 void CQuorlinDlg::ApplyMatchDate()
@@ -648,204 +651,6 @@ void CQuorlinDlg::RecolorCommonMatches(bool rebuild)
         FillCommonMatches(*m_pCommonMatchesList);
     else
         ::RecolorCommonMatches(*m_pCommonMatchesList);
-}
-
-void CQuorlinDlg::OnColumnClickCommonMatches(int column)
-{
-    int state = m_pCommonMatchesList->GetSortState(column);
-    NextSortDirection(state);
-    g_nCommonMatchesSortColumn = column;
-    g_nCommonMatchesSortOrder = state;
-    m_pCommonMatchesList->SetSortState(column, state);
-    SortListRows(*m_pCommonMatchesList, column, state, 0, -1);
-}
-
-void CQuorlinDlg::OnDefaultSortOrdering()
-{
-    g_nCommonMatchesSortColumn = -1;
-    g_nCommonMatchesSortOrder = -1;
-    SortListRows(*m_pCommonMatchesList, 0, 0, 0, -1);
-}
-
-void CQuorlinDlg::OnContextMenuCommonMatches(const QPoint& position)
-{
-    QMenu menu(this);
-    QMenu* colors = menu.addMenu(QStringLiteral("Colors"));
-    colors->addAction(QStringLiteral("Win of home selected team"), this, [this] { OnColor(g_clrHomeTeamWin); });
-    colors->addAction(QStringLiteral("Draw"), this, [this] { OnColor(g_clrCommonDraw); });
-    colors->addAction(QStringLiteral("Win of away selected team"), this, [this] { OnColor(g_clrAwayTeamWin); });
-    menu.addAction(QStringLiteral("Print common matches"), this, &CQuorlinDlg::OnPrintCommonMatches);
-    menu.addAction(QStringLiteral("Default sort-ordering"), this, &CQuorlinDlg::OnDefaultSortOrdering);
-    QMenu* exportMenu = menu.addMenu(QStringLiteral("Export common matches"));
-    exportMenu->addAction(QStringLiteral("CSV format (Excel)"), this, &CQuorlinDlg::OnExportCommonMatchesCsv);
-    menu.exec(position);
-}
-
-void CQuorlinDlg::OnColor(ColorRef& color)
-{
-    m_bReady = false;
-    ColorRef chosen = color;
-    if (GetMessageService().AskColor(color, chosen)) {
-        color = chosen;
-        ::RecolorCommonMatches(*m_pCommonMatchesList);
-    }
-    m_bReady = true;
-}
-
-void CQuorlinDlg::OnPrintCommonMatches()
-{
-    CListPrintJob job;
-    job.m_pListCtrl = m_pCommonMatchesList;
-    job.m_strTitle = QStringLiteral("History matches (") + ToQString(g_strHomeTeam) + QStringLiteral(" - ") +
-                     ToQString(g_strAwayTeam) + QStringLiteral(")");
-    job.Print();
-}
-
-void CQuorlinDlg::OnExportCommonMatchesCsv()
-{
-    m_bReady = false;
-    const std::string path =
-        GetMessageService().AskSaveFileName({}, "CSV Export Files (*.csv)|*.csv||", "csv", g_strDataDir);
-    if (!path.empty()) {
-        try {
-            WriteWholeFile(path, FormatCommonMatchesCsv(*m_pCommonMatchesList));
-        } catch (const CFileException& e) {
-            ShowError("File problem : " + e.GetFileName(), "Error");
-        }
-    }
-    m_bReady = true;
-}
-
-void CQuorlinDlg::OnHelp()
-{
-    // The help is a page of the data directory, shown by the desktop's browser.
-    OpenWithShell(JoinPath(g_strDataDir, "quorlin.html"));
-}
-
-void CQuorlinDlg::OnAbout()
-{
-    CAboutDlg dialog(this);
-    RunModal(dialog);
-}
-
-void CQuorlinDlg::OnSettings()
-{
-    CSettingsDlg dialog(this);
-    const bool accepted = RunModal(dialog);
-    if (accepted) {
-        g_nPredictionType = dialog.GetPredictionType();
-        g_nGoalsHandicap = dialog.GetGoalsHandicap();
-        g_dUnderOverLine = dialog.GetUnderOverLine();
-        g_nPredictView = dialog.GetPredictView();
-        g_bAlwaysCalculatePredictions = dialog.GetAlwaysCalculate();
-        SetupPredictionColumns(*m_pPredictionList);
-        SaveConfiguration();
-    }
-    // A recalculation rewrote the competition files, the open one among them,
-    // however the dialog was left: the competition is opened afresh by the user.
-    if (dialog.IsPowersRecalculated()) {
-        CloseCompetition(-1);
-    } else if (accepted || (dialog.IsLeagueSettingsChanged() && !g_strCompetitionFile.empty())) {
-        UpdateSelectionInWindows(false);
-        ShowPrediction();
-    }
-}
-
-void CQuorlinDlg::OnTeamSettings()
-{
-    // Only a competition that was read whole is changed and written back.
-    if (g_strCompetitionFile.empty() || g_arrTeams.empty())
-        return;
-    CTeamSettingsDlg dialog(this);
-    const bool accepted = RunModal(dialog);
-    if (!accepted || !AskYesNo("Do you really want to change data ?", "Data change"))
-        return;
-    m_bReady = false;
-    for (int i = 0; i < dialog.GetTeamCount(); ++i) {
-        for (CTeamData& team : g_arrTeams) {
-            if (team.GetName() != dialog.GetTeamName(i))
-                continue;
-            team.SetDisplayName(dialog.GetTeamDisplayName(i));
-            team.SetStartOverallPower(dialog.GetStartOverallPower(i));
-            team.SetStartHomePower(dialog.GetStartHomePower(i));
-            team.SetStartAwayPower(dialog.GetStartAwayPower(i));
-        }
-    }
-    const auto nameAt = [](int index) {
-        return index >= 0 && index < static_cast<int>(g_arrTeams.size()) ? g_arrTeams[static_cast<size_t>(index)].GetName()
-                                                                         : std::string();
-    };
-    const std::string homeName = nameAt(g_nHomeTeam);
-    const std::string awayName = nameAt(g_nAwayTeam);
-    std::string newHome, newAway;
-    for (const CTeamData& team : g_arrTeams) {
-        if (!homeName.empty() && team.GetName() == homeName)
-            newHome = team.GetDisplayName();
-        if (!awayName.empty() && team.GetName() == awayName)
-            newAway = team.GetDisplayName();
-    }
-    {
-        CWaitCursor wait;
-        const std::string file = g_strCompetitionFile;
-        RecalculatePowers(-1);
-        SaveCompetition(file);
-        UpdateSeasonTeamNames();
-        LoadCompetition(file, true, false, -1);
-        g_strHomeTeam.clear();
-        g_strAwayTeam.clear();
-        g_nHomeTeam = g_nAwayTeam = -1;
-        const auto choose = [](QComboBox& combo, QComboBox& other, const std::string& text, std::string& name) {
-            if (text.empty())
-                return;
-            name = text;
-            const int index = combo.findText(ToQString(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (index >= 0) {
-                combo.setCurrentIndex(index);
-                RemoveText(other, ToQString(text));
-            }
-        };
-        choose(*m_pHomeCombo, *m_pAwayCombo, newHome, g_strHomeTeam);
-        choose(*m_pAwayCombo, *m_pHomeCombo, newAway, g_strAwayTeam);
-        for (int i = 0; i < static_cast<int>(g_arrTeams.size()); ++i) {
-            if (g_arrTeams[static_cast<size_t>(i)].GetDisplayName() == g_strHomeTeam)
-                g_nHomeTeam = i;
-            if (g_arrTeams[static_cast<size_t>(i)].GetDisplayName() == g_strAwayTeam)
-                g_nAwayTeam = i;
-        }
-        ShowPrediction();
-        UpdateSelectionInWindows(false);
-    }
-    m_bReady = true;
-}
-
-void CQuorlinDlg::UpdateSeasonTeamNames()
-{
-    // Each earlier season takes the shown names of the open season's teams;
-    // it is read whole, written back safely, and a failure is reported.
-    for (const CSeasonData& season : g_arrHistorySeasons) {
-        if (season.GetName().empty())
-            continue;
-        CCompetition competition;
-        std::string problem;
-        if (!TryReadCompetitionFile(season.GetName(), competition, &problem)) {
-            ShowError(problem, "Error");
-            continue;
-        }
-        bool changed = false;
-        for (const CTeamData& team : g_arrTeams) {
-            for (CTeamData& seasonTeam : competition.teams) {
-                if (seasonTeam.GetName() == team.GetName()) {
-                    if (seasonTeam.GetDisplayName() != team.GetDisplayName()) {
-                        seasonTeam.SetDisplayName(team.GetDisplayName());
-                        changed = true;
-                    }
-                    break;
-                }
-            }
-        }
-        if (changed)
-            SaveCompetitionFile(season.GetName(), competition.header, competition.teams, competition.matches);
-    }
 }
 
 void CQuorlinDlg::reject()

@@ -4,17 +4,21 @@
 // their prediction row and common matches, and reach every other window.
 
 #include "app/color_list_ctrl.h"
+#include "app/main_commands.h"
 #include "app/window_registry.h"
+#include "storage/file_result.h"
 
 #include <QDialog>
 
-#include <map>
+#include <array>
 #include <string>
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QKeyEvent;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 class CQuorlinDlg : public QDialog, public IMainWindowSelection
@@ -32,12 +36,18 @@ public:
     // reports a failure. A file that cannot be read leaves nothing open.
     void OpenCompetition(const std::string& file, const std::string& competition, int keepKind);
     // Loads a competition file into the program state and, with fillControls,
-    // sets the window up for it. False when it could not be read.
-    bool LoadCompetition(const std::string& file, bool fillControls, bool disableTeamButtons, int keepKind);
+    // sets the window up for it. On a failure the program state is as before
+    // the call (but the forgotten selection) and nothing is reported here.
+    CFileResult LoadCompetition(const std::string& file, bool fillControls, bool disableTeamButtons, int keepKind);
     void CloseCompetition(int keepKind);
     void ClearCompetition();
     void ClearLists();
-    void SaveCompetition(const std::string& file);
+    // Writes the open competition to the file; a failure is reported.
+    CFileResult SaveCompetition(const std::string& file);
+    // Rebuilds the factor statistics from the open competition and saves it:
+    // the repair of the data editors' tools. With ask, asks first; with report,
+    // says when it is done.
+    void RepairData(bool ask, bool report, bool addFactorKeys);
 
     // Chooses both teams at once (a fixture's teams) and, in a league used for
     // calculations, the fixture's date as the date limit.
@@ -53,24 +63,36 @@ public:
     CColorListCtrl& GetCommonMatchesList() { return *m_pCommonMatchesList; }
     QComboBox& GetHomeCombo() { return *m_pHomeCombo; }
     QComboBox& GetAwayCombo() { return *m_pAwayCombo; }
-    QPushButton* GetButton(const QString& text) const;
+    QPushButton& GetButton(MainCommand command) const { return *m_buttons[static_cast<size_t>(command)]; }
+
+    // The right-click menu of the common matches (also of the window itself).
+    // The caller owns it.
+    QMenu* CreateCommonMatchesMenu();
 
 protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPushButton* AddButton(const QString& text, bool enabled);
     void BuildLayout();
-    void SetupShortcuts();
+    QPushButton* AddButton(MainCommand command);
+    void ConnectCommands();
     void SetTitle();
     void ResetSelection(bool disableTeamButtons);
+    void EnableCommand(MainCommand command, bool enable);
+    void EnableCompetitionCommands();
     void EnableTeamButtons();
     void FillPartCombo(const std::string& competition, const std::string& file);
     void SelectTeamOnSide(bool home);
+    // Chooses the teams of those names (the matching key, not the shown name)
+    // in both combo boxes; a name without a team chooses nothing.
+    void ChooseTeamsByName(const std::string& homeName, const std::string& awayName);
     void ApplyMatchDate();
+    // The keys the window answers whatever control has the focus; true when handled.
+    bool OnKeyDown(const QKeyEvent& event);
     void SetPredictionShortcut(int type, int view);
-    void EnableCommand(const QString& text, bool enable);
     bool RunModal(QDialog& dialog);
 
     void OnOpenCompetition();
@@ -87,7 +109,6 @@ private:
     void OnAbout();
     void OnSettings();
     void OnTeamSettings();
-    void UpdateSeasonTeamNames();
 
     bool m_bReady = false;
     bool m_bClosing = false;
@@ -95,7 +116,7 @@ private:
     std::string m_strOpenPartName;
     std::string m_strActualCompetition;
 
-    std::map<QString, QPushButton*> m_buttons;
+    std::array<QPushButton*, kMainCommandCount> m_buttons {};
     QComboBox* m_pHomeCombo = nullptr;
     QComboBox* m_pAwayCombo = nullptr;
     QComboBox* m_pPartCombo = nullptr;

@@ -88,18 +88,26 @@ bool ApplyLeagueSettings(const CLeagueSettingsValues& values)
     // drift from a file that is not written.
     if (!IsOpenCompetitionWritable())
         return false;
-    if (values == ReadLeagueSettings())
+    const CLeagueSettingsValues previous = ReadLeagueSettings();
+    if (values == previous)
         return false;
+    // A file that has gone away is not written anew somewhere else.
+    if (FindCompetitionFile(g_strCompetitionFile).empty()) {
+        ShowError(CFileResult::Failed(FileStatus::Missing, g_strCompetitionFile).GetProblemText(), kApplicationTitle);
+        return false;
+    }
     StoreLeagueSettings(values);
-    // Without its file the new values stay in memory only.
-    if (FindCompetitionFile(g_strCompetitionFile).empty())
-        return false;
+    CFileResult saved;
     {
         // Saved under the name it was opened with: that finds the same file
-        // and derives the same league code as the opening did. A failure is
-        // reported by the save; the new values are in force either way.
+        // and derives the same league code as the opening did.
         CWaitCursor wait;
-        SaveCompetitionFile(g_strCompetitionFile);
+        saved = SaveCompetitionFile(g_strCompetitionFile);
+    }
+    if (!saved) {
+        // Reported by the save; the values in force stay those of the file.
+        StoreLeagueSettings(previous);
+        return false;
     }
     RefreshTableWindows(true, false);
     return true;

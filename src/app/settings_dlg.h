@@ -30,8 +30,9 @@ bool IsOpenCompetitionWritable();
 
 // Takes the values into the settings of the open competition, writes its file
 // and has the table windows rebuilt; true when that was done. Unchanged values
-// and a competition that cannot be written change nothing; when its file is not
-// found the values are taken into memory only.
+// and a competition that cannot be written change nothing. When its file is
+// gone or cannot be written, that is reported and the settings in memory stay
+// those of the file.
 bool ApplyLeagueSettings(const CLeagueSettingsValues& values);
 
 class CSettingsDlg : public QDialog

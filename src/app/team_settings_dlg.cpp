@@ -3,6 +3,7 @@
 #include "app/color_list_ctrl.h"
 #include "app/list_helpers.h"
 #include "app/list_print_job.h"
+#include "app/sorted_lists.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "platform/byte_stream.h"
@@ -46,16 +47,6 @@ size_t CountCharacters(const std::string& text)
             ++count;
     }
     return count;
-}
-
-// Where a sorted combo box puts a text: alphabetically, ignoring case, after
-// the texts that compare equal.
-void InsertSorted(QComboBox& combo, const QString& text)
-{
-    int position = 0;
-    while (position < combo.count() && QString::compare(combo.itemText(position), text, Qt::CaseInsensitive) <= 0)
-        ++position;
-    combo.insertItem(position, text);
 }
 
 int StartPower(const CTeamData& team, int column)

@@ -10,16 +10,15 @@ namespace {
 
 constexpr size_t kBookmakerBytes = 3 * kStringFieldSize + kTextFieldSize + 2 * 8;
 
-CDataFileReport Report(const char* consequence)
-{
-    return {kApplicationTitle, {}, {}, consequence};
-}
+const CDataFileMessages kMessages = {kApplicationTitle,
+                                     "New default bookmakers file will be created.",
+                                     "No bookmakers file available."};
 
 } // namespace
 
 void LoadBookmakers()
 {
-    const DataFileLoad result = LoadDataFile(
+    const CFileResult result = LoadDataFile(
         kBookmakersFileName,
         [](CByteStream& file) {
             CArchive ar(file, CArchive::Mode::Load);
@@ -37,8 +36,8 @@ void LoadBookmakers()
                 g_arrBookmakers.emplace_back(name, market, address, id, carried, keyName);
             }
         },
-        Report("New default bookmakers file will be created."));
-    if (result != DataFileLoad::Loaded)
+        kMessages);
+    if (!result)
         SaveBookmakers();
 }
 
@@ -59,5 +58,5 @@ void SaveBookmakers()
             }
             ar.Close();
         },
-        Report("No bookmakers file available."));
+        kMessages);
 }

@@ -1,4 +1,5 @@
 #include "storage/competition_file.h"
+#include "storage/competition_file_internal.h"
 
 #include "model/helpers.h"
 #include "platform/directory_walk.h"
@@ -201,7 +202,7 @@ std::string FindCompetitionFile(const std::string& name)
     return FindCompetitionFile(name, folder, true);
 }
 
-bool ReadCompetitionFile(const std::string& fileName, CCompetition& competition, CCompetitionOptions options)
+bool ReadCompetitionFileOrThrow(const std::string& fileName, CCompetition& competition, CCompetitionOptions options)
 {
     const std::string path = ResolvePath(FindCompetitionFile(fileName));
     if (path.empty())
@@ -217,40 +218,37 @@ bool ReadCompetitionFile(const std::string& fileName, CCompetition& competition,
     return true;
 }
 
-bool TryReadCompetitionFile(const std::string& fileName, CCompetition& competition, std::string* problem,
-                            CCompetitionOptions options)
+CFileResult ReadCompetitionFile(const std::string& fileName, CCompetition& competition, CCompetitionOptions options)
 {
-    std::string reason;
-    try {
-        if (ReadCompetitionFile(fileName, competition, std::move(options)))
-            return true;
-        reason = "File problem : " + fileName;
-    } catch (const CFileException& e) {
-        reason = "File problem : " + e.GetFileName();
-    } catch (const CArchiveException& e) {
-        reason = "Archive problem : " + e.GetFileName();
-    }
-    if (problem)
-        *problem = reason;
-    return false;
+    const std::string found = FindCompetitionFile(fileName);
+    if (found.empty())
+        return CFileResult::Failed(FileStatus::Missing, fileName);
+    const std::string path = ResolvePath(found);
+    if (options.strFileName.empty())
+        options.strFileName = fileName;
+    options.strOwnPath = path;
+    return RunFileOperation(FileAccess::Read, path, [&] {
+        CBinaryFile file(path, CBinaryFile::Mode::Read);
+        CArchive ar(file, CArchive::Mode::Load);
+        SerializeCompetition(ar, competition.header, competition.teams, competition.matches, options);
+    });
 }
 
-bool WriteCompetitionFile(const std::string& fileName, CCompetitionHeader& header, CTeamArray& teams,
-                          CMatchArray& matches)
+CFileResult WriteCompetitionFile(const std::string& fileName, CCompetitionHeader& header, CTeamArray& teams,
+                                 CMatchArray& matches)
 {
     std::string path = FindCompetitionFile(fileName);
     path = ResolvePath(path.empty() ? fileName : path);
-    CBinaryFile file;
-    if (!TryOpen(file, path, CBinaryFile::Mode::Write))
-        return false;
-    CArchive ar(file, CArchive::Mode::Store);
-    CCompetitionOptions options;
-    options.strFileName = fileName;
-    options.deriveLeagueId = true;
-    SerializeCompetition(ar, header, teams, matches, options);
-    ar.Close();
-    file.Close();
-    return true;
+    return RunFileOperation(FileAccess::Write, path, [&] {
+        CBinaryFile file(path, CBinaryFile::Mode::Write);
+        CArchive ar(file, CArchive::Mode::Store);
+        CCompetitionOptions options;
+        options.strFileName = fileName;
+        options.deriveLeagueId = true;
+        SerializeCompetition(ar, header, teams, matches, options);
+        ar.Close();
+        file.Close();
+    });
 }
 
 CCompetitionHeader GetOpenCompetitionHeader()
@@ -311,12 +309,14 @@ void SetOpenCompetitionHeader(const CCompetitionHeader& header)
     g_arrRelatedCompetitionFiles = header.arrRelatedFiles;
 }
 
-bool OpenCompetitionFile(const std::string& fileName, bool store, bool headerOnly)
+CFileResult OpenCompetitionFile(const std::string& fileName, bool store, bool headerOnly)
 {
     if (store) {
         CCompetitionHeader header = GetOpenCompetitionHeader();
-        const bool written = WriteCompetitionFile(fileName, header, g_arrTeams, g_arrMatches);
-        SetOpenCompetitionHeader(header);
+        const CFileResult written = WriteCompetitionFile(fileName, header, g_arrTeams, g_arrMatches);
+        // The league code derived from the file name on the way.
+        if (written)
+            SetOpenCompetitionHeader(header);
         return written;
     }
 
@@ -328,8 +328,9 @@ bool OpenCompetitionFile(const std::string& fileName, bool store, bool headerOnl
     options.deriveLeagueId = true;
     options.headerOnly = headerOnly;
     options.pEarlierSeasons = &seasons;
-    if (!ReadCompetitionFile(fileName, competition, options))
-        return false;
+    const CFileResult read = ReadCompetitionFile(fileName, competition, options);
+    if (!read)
+        return read;
     SetOpenCompetitionHeader(competition.header);
     g_arrTeams = std::move(competition.teams);
     if (!headerOnly) {
@@ -337,39 +338,34 @@ bool OpenCompetitionFile(const std::string& fileName, bool store, bool headerOnl
         g_arrHistorySeasons = std::move(seasons.seasons);
         g_arrHistoryTeams = std::move(seasons.levelTeams);
     }
-    return true;
+    return read;
 }
 
 namespace {
 
-template <class Write>
-bool SaveReporting(Write write)
+CFileResult Reported(const CFileResult& result)
 {
-    try {
-        return write();
-    } catch (const CFileException& e) {
-        ShowError("File problem : " + e.GetFileName(), kApplicationTitle);
-    } catch (const CArchiveException& e) {
-        ShowError("Archive problem : " + e.GetFileName(), kApplicationTitle);
-    }
-    return false;
+    if (!result)
+        ShowError(result.GetProblemText(), kApplicationTitle);
+    return result;
 }
 
 } // namespace
 
-bool SaveCompetitionFile(const std::string& fileName)
+CFileResult SaveCompetitionFile(const std::string& fileName)
 {
+    // No competition is open: there is nothing to save and nothing to tell.
     if (fileName.empty())
-        return false;
-    return SaveReporting([&] { return OpenCompetitionFile(fileName, true); });
+        return CFileResult::Failed(FileStatus::Unwritable, fileName);
+    return Reported(OpenCompetitionFile(fileName, true));
 }
 
-bool SaveCompetitionFile(const std::string& fileName, CCompetitionHeader& header, CTeamArray& teams,
-                         CMatchArray& matches)
+CFileResult SaveCompetitionFile(const std::string& fileName, CCompetitionHeader& header, CTeamArray& teams,
+                                CMatchArray& matches)
 {
     if (fileName.empty())
-        return false;
-    return SaveReporting([&] { return WriteCompetitionFile(fileName, header, teams, matches); });
+        return CFileResult::Failed(FileStatus::Unwritable, fileName);
+    return Reported(WriteCompetitionFile(fileName, header, teams, matches));
 }
 
 bool IsLeagueImportFileValid(CByteStream& file)

@@ -6,6 +6,7 @@
 #include "model/globals.h"
 #include "platform/archive.h"
 #include "platform/byte_stream.h"
+#include "storage/file_result.h"
 
 #include <string>
 
@@ -65,12 +66,6 @@ struct CCompetitionOptions
     std::string strOwnPath;
 };
 
-// Writes (storing archive) or reads (loading archive) a whole competition.
-// Throws CArchiveException when a file ends early or holds impossible counts
-// or team indexes, and CFileException on a file error.
-void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& teams, CMatchArray& matches,
-                          const CCompetitionOptions& options);
-
 // The full path of the competition file of that name (ignoring case) below the
 // folder (the data directory when empty; the folder is then set to it), or an
 // empty text. With allowPath, a name holding a path separator after its first
@@ -78,37 +73,38 @@ void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& 
 std::string FindCompetitionFile(const std::string& name, std::string& folder, bool allowPath);
 std::string FindCompetitionFile(const std::string& name);
 
-// Reads the competition file of that name (or path). Returns false when it is
-// not found or cannot be opened; throws when it is damaged.
-bool ReadCompetitionFile(const std::string& fileName, CCompetition& competition, CCompetitionOptions options = {});
-// ReadCompetitionFile without exceptions: false when the file is missing,
-// cannot be opened or is damaged, with the reason in problem when asked
-// ("File problem : <path>" or "Archive problem : <path>").
-bool TryReadCompetitionFile(const std::string& fileName, CCompetition& competition, std::string* problem = nullptr,
-                            CCompetitionOptions options = {});
+// Reads the competition file of that name (or path) into competition, with the
+// chain of earlier seasons when the options ask for it. Never throws: Missing
+// when no such file is found, Unreadable when it cannot be opened or read,
+// Damaged when it (or an earlier season in its chain, named in the result)
+// does not hold a whole competition. After a failure competition holds what
+// was read before it.
+CFileResult ReadCompetitionFile(const std::string& fileName, CCompetition& competition, CCompetitionOptions options = {});
 
 // Writes a competition to its file, found below the data directory or else put
 // into the data directory. The old file stays until the new one is complete.
-// Returns false when the file cannot be created; throws on a write error.
-bool WriteCompetitionFile(const std::string& fileName, CCompetitionHeader& header, CTeamArray& teams,
-                          CMatchArray& matches);
+// Never throws: Unwritable when the file cannot be created, written or put in
+// place. The header's league code is derived from the file name.
+CFileResult WriteCompetitionFile(const std::string& fileName, CCompetitionHeader& header, CTeamArray& teams,
+                                 CMatchArray& matches);
 
 // The open competition's header values from the globals and back.
 CCompetitionHeader GetOpenCompetitionHeader();
 void SetOpenCompetitionHeader(const CCompetitionHeader& header);
 
 // Reads the open competition (the globals) from its file, or writes it. A read
-// either completes or changes nothing: a damaged file throws and leaves the
-// globals as they were, so no partial competition can be saved over its file.
-// Returns false when the file cannot be found, opened or created.
-bool OpenCompetitionFile(const std::string& fileName, bool store, bool headerOnly = false);
+// either completes or changes nothing: after a failure the globals are as they
+// were, so no partial competition can be saved over its file. Never throws;
+// the result says what failed (see ReadCompetitionFile, WriteCompetitionFile).
+CFileResult OpenCompetitionFile(const std::string& fileName, bool store, bool headerOnly = false);
 
 // Writes the open competition, or the given one, and reports a failure in a
-// message box ("File problem : %s", "Archive problem : %s"). An empty file
-// name is refused.
-bool SaveCompetitionFile(const std::string& fileName);
-bool SaveCompetitionFile(const std::string& fileName, CCompetitionHeader& header, CTeamArray& teams,
-                         CMatchArray& matches);
+// message box ("File problem : %s" with the file's path, caption the
+// application's title). An empty file name (no competition open) is refused
+// without a message.
+CFileResult SaveCompetitionFile(const std::string& fileName);
+CFileResult SaveCompetitionFile(const std::string& fileName, CCompetitionHeader& header, CTeamArray& teams,
+                                CMatchArray& matches);
 
 // Reads the chain of earlier seasons named by a competition that has just had
 // its teams read: the seasons and level team lists into seasons, the previous

@@ -1,6 +1,5 @@
 #include "model/globals.h"
 #include "model/helpers.h"
-#include "platform/exceptions.h"
 #include "storage/competition_file.h"
 #include "storage/data_file.h"
 #include "storage/data_files.h"
@@ -16,8 +15,10 @@ namespace {
 constexpr size_t kIntBytes = 8;
 
 // A listed part counts only when its file is found and its header can be read;
-// a damaged file drops its competition, not the rest of the configuration.
-bool IsReadablePart(const std::string& fileName)
+// a damaged file drops its competition, not the rest of the configuration. A
+// file that is there but cannot be read just now keeps its place: dropping it
+// would lose it from the list at the next save.
+bool IsListablePart(const std::string& fileName)
 {
     std::string folder;
     const std::string path = FindCompetitionFile(fileName, folder, false);
@@ -26,13 +27,8 @@ bool IsReadablePart(const std::string& fileName)
     CCompetition competition;
     CCompetitionOptions options;
     options.headerOnly = true;
-    try {
-        return ReadCompetitionFile(path, competition, options);
-    } catch (const CArchiveException&) {
-        return false;
-    } catch (const CFileException&) {
-        return false;
-    }
+    const CFileResult read = ReadCompetitionFile(path, competition, options);
+    return read || read.status == FileStatus::Unreadable;
 }
 
 void ArchiveCompetitionList(CArchive& ar)
@@ -64,7 +60,7 @@ void ArchiveCompetitionList(CArchive& ar)
             ReadCipherString(ar, fileName);
             ReadCipherInt(ar, flag);
             fileName = GetFileName(fileName);
-            if (IsReadablePart(fileName))
+            if (IsListablePart(fileName))
                 competition.AddPart(code, fileName, flag);
         }
         if (competition.GetPartCount() > 0 && competition.GetPartCount() == partCount && !name.empty())
@@ -164,23 +160,22 @@ void ArchiveConfiguration(CArchive& ar)
                      &g_nFilterPredictionTo});
 }
 
-CDataFileReport Report(const char* consequence)
-{
-    return {kApplicationTitle, {}, {}, consequence};
-}
+const CDataFileMessages kMessages = {kApplicationTitle,
+                                     "New default configuration file will be created.",
+                                     "No config file available."};
 
 } // namespace
 
 void LoadConfiguration()
 {
-    const DataFileLoad result = LoadDataFile(
+    const CFileResult result = LoadDataFile(
         kConfigurationFileName,
         [](CByteStream& file) {
             CArchive ar(file, CArchive::Mode::Load);
             ArchiveConfiguration(ar);
         },
-        Report("New default configuration file will be created."));
-    if (result != DataFileLoad::Loaded)
+        kMessages);
+    if (!result)
         SaveConfiguration();
 }
 
@@ -193,5 +188,5 @@ void SaveConfiguration()
             ArchiveConfiguration(ar);
             ar.Close();
         },
-        Report("No config file available."));
+        kMessages);
 }

@@ -2,34 +2,56 @@
 
 #include "model/globals.h"
 #include "platform/directory_walk.h"
-#include "platform/exceptions.h"
 #include "platform/messages.h"
 
 #include <cstdio>
+#include <initializer_list>
+#include <set>
 
 namespace {
 
-std::string ProblemLine(const std::string& fixed, const char* prefix, const std::string& path)
+// Files that could not be read in this run and must not be written over.
+std::set<std::string>& HeldFiles()
 {
-    return fixed.empty() ? prefix + path : fixed;
+    static std::set<std::string> held;
+    return held;
 }
 
-void Report(const CDataFileReport& report, const std::string& first, const std::string& extra = {})
+void Hold(const std::string& path)
 {
-    std::string text = first;
-    if (!report.consequence.empty())
-        text += "\n" + report.consequence;
-    text += extra;
-    ShowError(text, report.caption);
+    HeldFiles().insert(path);
 }
 
-// Moves a damaged file out of the way; returns the note for the message.
-std::string KeepAside(const std::string& path)
+bool IsHeld(const std::string& path)
 {
-    const std::string aside = path + ".bad";
-    if (std::rename(path.c_str(), aside.c_str()) != 0)
-        return {};
-    return "\nThe damaged file was kept as " + aside + ".";
+    return HeldFiles().count(path) != 0;
+}
+
+std::string FirstLine(const CDataFileMessages& messages, const CFileResult& result)
+{
+    if (result.status == FileStatus::Damaged && !messages.fixedArchiveProblem.empty())
+        return messages.fixedArchiveProblem;
+    if (result.status != FileStatus::Damaged && !messages.fixedFileProblem.empty())
+        return messages.fixedFileProblem;
+    return result.GetProblemText();
+}
+
+// The first line, then each consequence that is not empty on a line of its own.
+void Report(const CDataFileMessages& messages, const CFileResult& result,
+            std::initializer_list<std::string> consequences)
+{
+    std::string text = FirstLine(messages, result);
+    for (const std::string& line : consequences) {
+        if (!line.empty())
+            text += "\n" + line;
+    }
+    ShowError(text, messages.caption);
+}
+
+// Moves a damaged file out of the way; false when it stays where it is.
+bool KeepAside(const std::string& path)
+{
+    return std::rename(path.c_str(), (path + ".bad").c_str()) == 0;
 }
 
 } // namespace
@@ -39,44 +61,53 @@ std::string GetDataFilePath(const std::string& name)
     return JoinPath(g_strDataDir, name);
 }
 
-DataFileLoad LoadDataFile(const std::string& name, const std::function<void(CByteStream&)>& read,
-                          const CDataFileReport& report)
+CFileResult LoadDataFile(const std::string& name, const std::function<void(CByteStream&)>& read,
+                         const CDataFileMessages& messages)
 {
     const std::string path = GetDataFilePath(name);
-    CBinaryFile file;
-    try {
-        file.Open(path, CBinaryFile::Mode::Read);
-    } catch (const CFileException& e) {
-        Report(report, ProblemLine(report.fileProblem, "File problem : ", e.GetFileName()));
-        return DataFileLoad::Missing;
-    }
-    try {
+    CFileResult result = RunFileOperation(FileAccess::Read, path, [&] {
+        CBinaryFile file(path, CBinaryFile::Mode::Read);
         read(file);
         file.Close();
-        return DataFileLoad::Loaded;
-    } catch (const CFileException& e) {
-        file.Close();
-        Report(report, ProblemLine(report.fileProblem, "File problem : ", e.GetFileName()), KeepAside(path));
-    } catch (const CArchiveException& e) {
-        file.Close();
-        Report(report, ProblemLine(report.archiveProblem, "Archive problem : ", e.GetFileName()), KeepAside(path));
+    });
+    // Only the file asked for can be missing: an error about another file read
+    // on the way says nothing about this one, which must then be kept.
+    if (result.status == FileStatus::Missing && result.path != path)
+        result.status = FileStatus::Unreadable;
+    switch (result.status) {
+    case FileStatus::Ok: break;
+    case FileStatus::Missing: Report(messages, result, {messages.loadConsequence}); break;
+    case FileStatus::Damaged:
+        if (KeepAside(path)) {
+            Report(messages, result, {messages.loadConsequence, "The damaged file was kept as " + path + ".bad."});
+            break;
+        }
+        Hold(path);
+        Report(messages, result, {"The damaged file is left as it is, and this run does not write over it."});
+        break;
+    case FileStatus::Unreadable:
+    case FileStatus::Unwritable:
+        Hold(path);
+        result.status = FileStatus::Unreadable;
+        Report(messages, result,
+               {"The file exists but cannot be read. It is left as it is, and this run does not write over it."});
+        break;
     }
-    return DataFileLoad::Damaged;
+    return result;
 }
 
-bool SaveDataFile(const std::string& name, const std::function<void(CByteStream&)>& write,
-                  const CDataFileReport& report)
+CFileResult SaveDataFile(const std::string& name, const std::function<void(CByteStream&)>& write,
+                         const CDataFileMessages& messages)
 {
     const std::string path = GetDataFilePath(name);
-    try {
+    if (IsHeld(path))
+        return CFileResult::Failed(FileStatus::Unwritable, path);
+    const CFileResult result = RunFileOperation(FileAccess::Write, path, [&] {
         CBinaryFile file(path, CBinaryFile::Mode::Write);
         write(file);
         file.Close();
-        return true;
-    } catch (const CFileException& e) {
-        Report(report, ProblemLine(report.fileProblem, "File problem : ", e.GetFileName()));
-    } catch (const CArchiveException& e) {
-        Report(report, ProblemLine(report.archiveProblem, "Archive problem : ", e.GetFileName()));
-    }
-    return false;
+    });
+    if (!result)
+        Report(messages, result, {messages.saveConsequence});
+    return result;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+// The data files of the data directory other than the competition files:
+// one way to read and write them and to tell the user what went wrong.
+
 #include "platform/byte_stream.h"
 #include "platform/messages.h"
+#include "storage/file_result.h"
 
 #include <functional>
 #include <string>
@@ -9,29 +13,46 @@
 // The full path of a file of the data directory.
 std::string GetDataFilePath(const std::string& name);
 
-// How a data file reports its failures.
-struct CDataFileReport
+// How a data file words its failures. The first line of a message is
+// "File problem : <path>" or "Archive problem : <path>" unless a fixed text is
+// given; the consequence line follows it.
+struct CDataFileMessages
 {
+    CDataFileMessages(std::string caption, std::string loadConsequence, std::string saveConsequence,
+                      std::string fixedFileProblem = {}, std::string fixedArchiveProblem = {})
+        : caption(std::move(caption))
+        , loadConsequence(std::move(loadConsequence))
+        , saveConsequence(std::move(saveConsequence))
+        , fixedFileProblem(std::move(fixedFileProblem))
+        , fixedArchiveProblem(std::move(fixedArchiveProblem))
+    {
+    }
+
     std::string caption;
-    // The first line of the messages: "File problem : <path>" / "Archive problem : <path>"
-    // when empty, else this text as it is.
-    std::string fileProblem;
-    std::string archiveProblem;
-    // The line that follows it: what happens now.
-    std::string consequence;
+    // What the loader does after a failure: "New default ... will be created."
+    std::string loadConsequence;
+    // What a failed save means: "No ... file available."
+    std::string saveConsequence;
+    std::string fixedFileProblem;
+    std::string fixedArchiveProblem;
 };
 
-enum class DataFileLoad { Loaded, Missing, Damaged };
-
-// Reads a data file with read. A file that cannot be opened is reported as a
-// file problem. A file that fails part-way (it ends early, holds an impossible
-// value or cannot be read) is reported as an archive or file problem and kept
-// aside as "<path>.bad", so that nothing written afterwards replaces what may
-// still be recovered from it; the message says so.
-DataFileLoad LoadDataFile(const std::string& name, const std::function<void(CByteStream&)>& read,
-                          const CDataFileReport& report);
+// Reads a data file with read, which throws the platform's file and archive
+// errors. Every failure is reported in a message box:
+// - Missing: the caller writes its default file.
+// - Unreadable (the file exists but cannot be opened or read): the file is
+//   left exactly as it is and held: SaveDataFile does not replace it for the
+//   rest of the run, so a passing permission or disk problem cannot turn a
+//   good file into defaults.
+// - Damaged: the file is kept aside as "<path>.bad", so that nothing written
+//   afterwards replaces what may still be recovered from it; when it cannot be
+//   moved aside it is held instead.
+// What read put into memory before a failure stays there.
+CFileResult LoadDataFile(const std::string& name, const std::function<void(CByteStream&)>& read,
+                         const CDataFileMessages& messages);
 
 // Writes a data file with write; the old file stays until the new one is
-// complete. A failure is reported; returns whether the file was written.
-bool SaveDataFile(const std::string& name, const std::function<void(CByteStream&)>& write,
-                  const CDataFileReport& report);
+// complete. A failure is reported in a message box and returned. A file held
+// by LoadDataFile is not written and no message is shown (the load said so).
+CFileResult SaveDataFile(const std::string& name, const std::function<void(CByteStream&)>& write,
+                         const CDataFileMessages& messages);

@@ -2,6 +2,7 @@
 // previous seasons, the files that those name, and so on, level by level.
 
 #include "storage/competition_file.h"
+#include "storage/competition_file_internal.h"
 
 #include "platform/number_text.h"
 
@@ -86,7 +87,7 @@ void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& tea
             CCompetition season;
             CCompetitionOptions options;
             options.strFileName = name;
-            if (!ReadCompetitionFile(path, season, options))
+            if (!ReadCompetitionFileOrThrow(path, season, options))
                 continue;
             opened = true;
             readPaths.push_back(path);

@@ -20,10 +20,9 @@ constexpr size_t kCompetitionBytes = kTextFieldSize + 8;
 constexpr size_t kFixtureBytes = 6 * 8;
 constexpr size_t kFixtureOddsBytes = 9 * 8;
 
-CDataFileReport FixturesReport()
-{
-    return {kApplicationTitle, "Fixtures file problem", "Fixtures archive problem", {}};
-}
+const CDataFileMessages kMessages = {kApplicationTitle, {}, {},
+                                     "Fixtures file problem",
+                                     "Fixtures archive problem"};
 
 // A count read with the file helpers, refused when its entries cannot fit in
 // what is left of the file: a truncated file must not yield rows of garbage.
@@ -63,13 +62,9 @@ bool IsOpenFixture(const CFixtureEntry& fixture, int lastResultsDate, int kind, 
 }
 
 // Names the fixtures' teams from the competition's file and makes a row of
-// every open one. False when the file is not found or cannot be opened; throws
-// when it is damaged.
-bool MakeRows(CCompetitionFixtures& competition)
+// every open one.
+void MakeRows(CCompetitionFixtures& competition, const CCompetition& data)
 {
-    CCompetition data;
-    if (!ReadCompetitionFile(competition.GetName(), data))
-        return false;
     const int lastResultsDate = ParseDateText(data.header.strLastResultsDate);
     const int teamCount = static_cast<int>(data.teams.size());
     bool anyRow = false;
@@ -87,34 +82,33 @@ bool MakeRows(CCompetitionFixtures& competition)
         }
     }
     competition.SetHasOpenFixtures(anyRow);
-    return true;
 }
 
-// MakeRows, with a damaged competition file reported once per pass; its
-// fixtures stay stored, without rows.
+// Reads a competition's file and makes its rows. A competition whose file is
+// gone is not made (false): its fixtures leave the file with the next write. A
+// file that is there but cannot be read or is damaged keeps the fixtures
+// stored, without rows, and is reported once per pass.
 class CRowMaker
 {
 public:
     bool Make(CCompetitionFixtures& competition)
     {
-        try {
-            return MakeRows(competition);
-        } catch (const CArchiveException&) {
-            Report("Fixtures archive problem");
-        } catch (const CFileException&) {
-            Report("Fixtures file problem");
+        CCompetition data;
+        const CFileResult read = ReadCompetitionFile(competition.GetName(), data);
+        if (read) {
+            MakeRows(competition, data);
+            return true;
         }
+        if (read.status == FileStatus::Missing)
+            return false;
+        if (!m_bReported)
+            ShowError(read.status == FileStatus::Damaged ? "Fixtures archive problem" : "Fixtures file problem",
+                      kApplicationTitle);
+        m_bReported = true;
         return true;
     }
 
 private:
-    void Report(const char* text)
-    {
-        if (!m_bReported)
-            ShowError(text, kApplicationTitle);
-        m_bReported = true;
-    }
-
     bool m_bReported = false;
 };
 
@@ -190,7 +184,7 @@ void LoadFixtures()
     // The whole file is read before anything is taken over, so a damaged file
     // leaves no half of it behind.
     std::vector<CCompetitionFixtures> stored;
-    const DataFileLoad result = LoadDataFile(
+    const CFileResult result = LoadDataFile(
         kFixturesFileName,
         [&](CByteStream& file) {
             const int32_t competitions = ReadFileCount(file, kCompetitionBytes);
@@ -208,12 +202,14 @@ void LoadFixtures()
                 stored.push_back(std::move(competition));
             }
         },
-        FixturesReport());
-    if (result == DataFileLoad::Missing) {
+        kMessages);
+    // Only a missing file is written anew: a damaged one must not be replaced
+    // by the part that was read, and an unreadable one stays as it is.
+    if (result.status == FileStatus::Missing) {
         SaveFixtures();
         return;
     }
-    if (result == DataFileLoad::Damaged)
+    if (!result)
         return;
 
     CRowMaker rows;
@@ -260,7 +256,7 @@ void SaveFixtures()
                     WriteFixtureRecord(file, entry);
             }
         },
-        FixturesReport());
+        kMessages);
 }
 
 void MergeImportedOdds(const CMatchArray& imported)

@@ -12,10 +12,9 @@ namespace {
 constexpr size_t kScoreBytes = 16;
 constexpr size_t kUnderOverBytes = 40;
 
-CDataFileReport Report(const char* consequence)
-{
-    return {"Error", {}, {}, consequence};
-}
+const CDataFileMessages kMessages = {"Error",
+                                     "New default forecast file will be created.",
+                                     "No forecast file available."};
 
 void ReadForecast(CArchive& ar)
 {
@@ -105,14 +104,14 @@ void WriteForecast(CArchive& ar)
 void LoadForecast()
 {
     CWaitCursor wait;
-    const DataFileLoad result = LoadDataFile(
+    const CFileResult result = LoadDataFile(
         kForecastFileName,
         [](CByteStream& file) {
             CArchive ar(file, CArchive::Mode::Load);
             ReadForecast(ar);
         },
-        Report("New default forecast file will be created."));
-    if (result != DataFileLoad::Loaded)
+        kMessages);
+    if (!result)
         SaveForecast();
 }
 
@@ -126,5 +125,5 @@ void SaveForecast()
             WriteForecast(ar);
             ar.Close();
         },
-        Report("No forecast file available."));
+        kMessages);
 }

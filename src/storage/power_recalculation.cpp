@@ -2,7 +2,6 @@
 
 #include "model/globals.h"
 #include "platform/directory_walk.h"
-#include "platform/exceptions.h"
 #include "platform/number_text.h"
 #include "rating/season_replay.h"
 #include "storage/competition_file.h"
@@ -19,21 +18,13 @@ bool IsCompetitionFileName(const std::string& name)
 std::string RecalculateFile(const std::string& path)
 {
     CCompetition competition;
-    std::string problem;
-    if (!TryReadCompetitionFile(path, competition, &problem))
-        return problem;
+    const CFileResult read = ReadCompetitionFile(path, competition);
+    if (!read)
+        return read.GetProblemText();
     if (!IsCalculatedLeagueOf(competition.header.nKind, competition.header.bUseForCalculations))
         return {};
     RecalculateSeasonOfArrays(competition.teams, competition.matches);
-    try {
-        if (!WriteCompetitionFile(path, competition.header, competition.teams, competition.matches))
-            return "File problem : " + path;
-    } catch (const CFileException& e) {
-        return "File problem : " + e.GetFileName();
-    } catch (const CArchiveException& e) {
-        return "Archive problem : " + e.GetFileName();
-    }
-    return {};
+    return WriteCompetitionFile(path, competition.header, competition.teams, competition.matches).GetProblemText();
 }
 
 } // namespace

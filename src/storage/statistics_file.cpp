@@ -15,10 +15,10 @@ namespace {
 
 constexpr size_t kColorEntryBytes = 1 + 4 + 4;
 
-CDataFileReport Report(const char* consequence)
-{
-    return {"Error", {}, {}, consequence};
-}
+const CDataFileMessages kStatisticsMessages = {"Error", {}, "No statistics file available."};
+const CDataFileMessages kColorsMessages = {"Error",
+                                           "New color file will be created.",
+                                           "No color file available."};
 
 } // namespace
 
@@ -44,13 +44,13 @@ void SaveStatistics()
             }
             ar.Close();
         },
-        Report("No statistics file available."));
+        kStatisticsMessages);
 }
 
 void LoadColors()
 {
     CWaitCursor wait;
-    const DataFileLoad result = LoadDataFile(
+    const CFileResult result = LoadDataFile(
         kColorsFileName,
         [](CByteStream& file) {
             CArchive ar(file, CArchive::Mode::Load);
@@ -66,8 +66,8 @@ void LoadColors()
                 g_arrColors.emplace_back(name, static_cast<ColorRef>(color), index);
             }
         },
-        Report("New color file will be created."));
-    if (result != DataFileLoad::Loaded)
+        kColorsMessages);
+    if (!result)
         SaveColors();
 }
 
@@ -85,5 +85,5 @@ void SaveColors()
             }
             ar.Close();
         },
-        Report("No color file available."));
+        kColorsMessages);
 }

@@ -64,7 +64,7 @@ protected:
         emit combo.activated(index);
     }
 
-    bool Enabled(const char* button) const { return m_pWindow->GetButton(button)->isEnabled(); }
+    bool Enabled(MainCommand command) const { return m_pWindow->GetButton(command).isEnabled(); }
 
     static CTempFolder* s_pData;
     CRecordingMessages m_messages;
@@ -91,17 +91,19 @@ TEST_F(MainWindowTest, OpenChooseAndReadThePredictionAndTheCommonMatches)
         list->setCurrentItem(items.front());
         dialog->OnOK();
     });
-    m_pWindow->GetButton("OPEN COMPETITION")->click();
+    m_pWindow->GetButton(MainCommand::OpenCompetition).click();
 
     EXPECT_EQ(m_pWindow->windowTitle(), "Quorlin - England Premier League 2018-2019");
     EXPECT_EQ(g_strLeagueId, "ANG");
     EXPECT_EQ(m_pWindow->GetHomeCombo().count(), 20);
     EXPECT_TRUE(m_pWindow->GetHomeCombo().isEnabled());
-    for (const char* available : {"OPEN COMPETITION", "HELP", "ABOUT", "SETTINGS", "TEAM SETTINGS"})
-        EXPECT_TRUE(Enabled(available)) << available;
+    for (MainCommand available : {MainCommand::OpenCompetition, MainCommand::Help, MainCommand::About,
+                                  MainCommand::Settings, MainCommand::TeamSettings})
+        EXPECT_TRUE(Enabled(available)) << GetMainCommandInfo(available).caption;
     // Their windows come later: they stay disabled.
-    for (const char* later : {"OVERALL TABLE", "POWER TABLE", "CURRENT POWER", "IMPORT"})
-        EXPECT_FALSE(Enabled(later)) << later;
+    for (MainCommand later :
+         {MainCommand::OverallTable, MainCommand::PowerTable, MainCommand::CurrentPower, MainCommand::Import})
+        EXPECT_FALSE(Enabled(later)) << GetMainCommandInfo(later).caption;
     EXPECT_TRUE(m_pWindow->findChild<QWidget*>("matchDate")->isEnabled()) << "a league used for calculations";
 
     Choose(m_pWindow->GetHomeCombo(), "Man City");
@@ -221,7 +223,7 @@ TEST_F(MainWindowTest, TeamSettingsRenameAndReplayIntoTheEarlierSeasons)
         dialog->findChild<QPushButton*>("applyButton")->click();
     });
     m_messages.answers = {MessageAnswer::Yes};
-    m_pWindow->GetButton("TEAM SETTINGS")->click();
+    m_pWindow->GetButton(MainCommand::TeamSettings).click();
 
     ASSERT_FALSE(m_messages.messages.empty());
     EXPECT_EQ(m_messages.messages.back().text, "Do you really want to change data ?");
@@ -257,7 +259,7 @@ TEST_F(MainWindowTest, SettingsApplyToThePredictionRowAndPersist)
         odds->click();
         dialog->findChild<QPushButton*>("okButton")->click();
     });
-    m_pWindow->GetButton("SETTINGS")->click();
+    m_pWindow->GetButton(MainCommand::Settings).click();
     EXPECT_EQ(g_nPredictView, 1);
     const QString cell = m_pWindow->GetPredictionList().GetItemText(0, 3);
     EXPECT_FALSE(cell.endsWith('%')) << "odds now: " << cell.toStdString();
@@ -290,7 +292,7 @@ TEST_F(MainWindowTest, ARecalculationClosesTheCompetitionHoweverTheDialogsEnd)
         settings->findChild<QPushButton*>("predictionsSettingsButton")->click();
         QTest::keyClick(settings, Qt::Key_Escape);
     });
-    m_pWindow->GetButton("SETTINGS")->click();
+    m_pWindow->GetButton(MainCommand::Settings).click();
 
     EXPECT_EQ(g_nPowerCalculationType, 2);
     EXPECT_EQ(m_messages.messages.back().text, "Powers succesfully recalculated");

@@ -589,12 +589,12 @@ TEST_F(SettingsTest, ACompetitionNotFullyOpenIsNeverWritten)
     {
         const char* name;
         std::function<void()> prepare;
-        bool keptInMemory;
+        const char* message;
     } cases[] = {
-        {"no file name", [] { g_strCompetitionFile.clear(); }, false},
-        {"header only", [this] { OpenCompetition(true); }, false},
-        {"teams dropped", [] { g_arrTeams.clear(); }, false},
-        {"file gone", [] { g_strCompetitionFile = "Elsewhere 2007.qr"; }, true},
+        {"no file name", [] { g_strCompetitionFile.clear(); }, nullptr},
+        {"header only", [this] { OpenCompetition(true); }, nullptr},
+        {"teams dropped", [] { g_arrTeams.clear(); }, nullptr},
+        {"file gone", [] { g_strCompetitionFile = "Elsewhere 2007.qr"; }, "File problem : Elsewhere 2007.qr"},
     };
     for (const auto& c : cases) {
         OpenCompetition();
@@ -603,14 +603,20 @@ TEST_F(SettingsTest, ACompetitionNotFullyOpenIsNeverWritten)
         const CLeagueSettingsValues before = ReadLeagueSettings();
         OpenTableWindows();
         m_refreshes.clear();
+        m_messages.messages.clear();
 
         EXPECT_FALSE(ApplyLeagueSettings(Changed(win5))) << c.name;
         EXPECT_EQ(ReadBack().header.strDisplayName, "changed on disk") << c.name;
-        EXPECT_EQ(g_nPointsWin, c.keptInMemory ? 5 : before.nPointsWin) << c.name;
+        EXPECT_EQ(g_nPointsWin, before.nPointsWin) << c.name << ": memory stays what the file holds";
         EXPECT_TRUE(m_refreshes.empty()) << c.name;
         EXPECT_FALSE(std::filesystem::exists(m_data.File("Elsewhere 2007.qr"))) << c.name;
+        if (c.message) {
+            ASSERT_EQ(m_messages.messages.size(), 1u) << c.name;
+            EXPECT_EQ(m_messages.messages[0].text, c.message) << c.name;
+        } else {
+            EXPECT_TRUE(m_messages.messages.empty()) << c.name;
+        }
     }
-    EXPECT_TRUE(m_messages.messages.empty());
 }
 
 // --- Predictions calculating settings ------------------------------------------------------

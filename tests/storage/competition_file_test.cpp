@@ -67,7 +67,9 @@ TEST_F(CompetitionFileTest, ACutFileIsDamagedAtEveryLength)
         g_arrTeams.assign(1, CTeamData());
         g_arrMatches.clear();
         g_strCompetitionName = "before";
-        EXPECT_THROW(OpenCompetitionFile("Cut.qr", false), CArchiveException) << length;
+        const CFileResult read = OpenCompetitionFile("Cut.qr", false);
+        EXPECT_EQ(read.status, FileStatus::Damaged) << length;
+        EXPECT_EQ(read.path, DataFile("Cut.qr")) << length;
         EXPECT_EQ(g_arrTeams.size(), 1u) << length;
         EXPECT_TRUE(g_arrMatches.empty()) << length;
         EXPECT_EQ(g_strCompetitionName, "before") << length;
@@ -154,10 +156,13 @@ TEST_F(CompetitionFileTest, AFailedSaveIsReportedAndLeavesTheOldFile)
         ++entries;
     EXPECT_EQ(entries, 1u) << "no temporary file stays behind";
 
-    // A file that cannot be created is a plain false, and an empty name is refused.
-    EXPECT_FALSE(SaveCompetitionFile("no/such/folder/x.qr", c.header, c.teams, c.matches));
+    // A file that cannot even be created is reported the same way; an empty
+    // name (no competition open) is refused without a word.
+    EXPECT_EQ(SaveCompetitionFile("no/such/folder/x.qr", c.header, c.teams, c.matches).status, FileStatus::Unwritable);
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages[1].text, "File problem : " + DataFile("no/such/folder/x.qr"));
     EXPECT_FALSE(SaveCompetitionFile(""));
-    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages.size(), 2u);
 }
 
 TEST_F(CompetitionFileTest, TheOpenCompetitionIsSavedFromTheGlobals)

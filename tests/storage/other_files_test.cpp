@@ -1,8 +1,10 @@
 #include "platform/directory_walk.h"
+#include "storage/data_file.h"
 #include "storage/data_files.h"
 #include "storage_fixture.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -19,6 +21,8 @@ protected:
         g_arrUnderOverArchive.clear();
         g_arrColors.clear();
         g_mapFactorStatistics.clear();
+        g_arrCompetitionFixtures.clear();
+        g_arrFixtures.clear();
     }
 };
 
@@ -173,4 +177,108 @@ TEST_F(DataFilesTest, ColourTable)
     LoadColors();
     EXPECT_EQ(g_arrColors, (std::vector<CColorData> {CColorData("Missing goals", 0x0000FF, 3),
                                                      CColorData("Odd date", 0x00FF00, 0)}));
+}
+
+namespace {
+
+const char* const kLeftAsItIs = "The file exists but cannot be read. It is left as it is, and this run does not write "
+                                "over it.";
+
+
+} // namespace
+
+// A file that is there but cannot be read (here: no read permission) is not a
+// missing file: its loader says so and neither it nor any later save of the
+// run replaces it with the defaults in memory.
+TEST_F(DataFilesTest, AnUnreadableFileOfEveryKindIsKeptAsItIs)
+{
+    const struct
+    {
+        const char* file;
+        std::function<void()> fill;
+        std::function<void()> load;
+        std::function<void()> save;
+        std::string firstLine; // empty: "File problem : <path>"
+        const char* caption;
+    } cases[] = {
+        {"Quorlin.cfg", [] { g_nPredictionType = 3; }, LoadConfiguration, SaveConfiguration, {}, "Quorlin"},
+        {"Bookmakers.dat", [] { g_arrBookmakers = {CBookmakerData("Bet One", "WWW", "", 7, 0, "")}; },
+         LoadBookmakers, SaveBookmakers, {}, "Quorlin"},
+        {"Forecast.dat",
+         [] {
+             CForecastData entry;
+             entry.Set("ANG", 1, 2, 3, 4, 5, 6, 7, 8, {CScoreData(2, 1)});
+             g_arrForecastArchive = {entry};
+         },
+         LoadForecast, SaveForecast, {}, "Error"},
+        {"Colors.cfg", [] { g_arrColors = {CColorData("Warning", 0x123456, 2)}; }, LoadColors, SaveColors, {},
+         "Error"},
+        {"Fixtures.dat", [] { g_arrCompetitionFixtures = {CCompetitionFixtures("Some League.qr")}; }, LoadFixtures,
+         SaveFixtures, "Fixtures file problem", "Quorlin"},
+    };
+    // Anyone may write into the folder, so that a loader that wrongly wrote
+    // over the file would succeed and be caught.
+    SetPermissions(m_dataDir.Path(), 0777);
+    for (const auto& c : cases) {
+        const std::string path = DataFile(c.file);
+        c.fill();
+        c.save();
+        const std::string bytes = ReadWholeFile(path);
+        SetPermissions(path, 0);
+        SetDefaultConfiguration();
+        CRecordingMessages messages;
+        {
+            const CWithoutRootPowers user;
+            if (!user.IsEffective())
+                GTEST_SKIP() << "file permissions cannot be made to bite here";
+            c.load();
+            c.save();
+        }
+        SetPermissions(path, 0644);
+        EXPECT_EQ(ReadWholeFile(path), bytes) << c.file;
+        ASSERT_EQ(messages.messages.size(), 1u) << c.file;
+        const std::string firstLine = c.firstLine.empty() ? "File problem : " + path : c.firstLine;
+        EXPECT_EQ(messages.messages[0].text, firstLine + "\n" + kLeftAsItIs) << c.file;
+        EXPECT_EQ(messages.messages[0].caption, c.caption) << c.file;
+        EXPECT_EQ(messages.messages[0].icon, MessageIcon::Error) << c.file;
+    }
+    EXPECT_EQ(g_nPredictionType, 0) << "the program goes on with the defaults in memory";
+}
+
+TEST_F(DataFilesTest, TheResultTellsMissingUnreadableDamagedAndUnwritableApart)
+{
+    CRecordingMessages messages;
+    const CDataFileMessages wording("Caption", "Defaults follow.", "Nothing saved.");
+    const auto readInt = [](CByteStream& file) {
+        char bytes[4];
+        file.ReadExact(bytes, sizeof bytes);
+    };
+
+    CFileResult result = LoadDataFile("Absent.dat", readInt, wording);
+    EXPECT_EQ(result.status, FileStatus::Missing);
+    EXPECT_EQ(result.path, DataFile("Absent.dat"));
+    EXPECT_EQ(messages.messages.back().text, "File problem : " + DataFile("Absent.dat") + "\nDefaults follow.");
+
+    WriteWholeFile(DataFile("Short.dat"), "ab");
+    result = LoadDataFile("Short.dat", readInt, wording);
+    EXPECT_EQ(result.status, FileStatus::Damaged);
+    EXPECT_EQ(result.GetProblemText(), "Archive problem : " + DataFile("Short.dat"));
+    EXPECT_EQ(messages.messages.back().text, "Archive problem : " + DataFile("Short.dat") +
+                                                 "\nDefaults follow.\nThe damaged file was kept as " +
+                                                 DataFile("Short.dat") + ".bad.");
+    EXPECT_EQ(ReadWholeFile(DataFile("Short.dat.bad")), "ab");
+
+    // A folder where the file should be can be neither read nor replaced.
+    std::filesystem::create_directories(DataFile("Folder.dat"));
+    EXPECT_EQ(LoadDataFile("Folder.dat", readInt, wording).status, FileStatus::Unreadable);
+    const size_t shown = messages.messages.size();
+    result = SaveDataFile("Folder.dat", [](CByteStream&) {}, wording);
+    EXPECT_EQ(result.status, FileStatus::Unwritable);
+    EXPECT_EQ(messages.messages.size(), shown) << "the load already said the file is left alone";
+
+    result = SaveDataFile("No such folder/New.dat", [](CByteStream& file) { file.Write("x", 1); }, wording);
+    EXPECT_EQ(result.status, FileStatus::Unwritable);
+    EXPECT_EQ(messages.messages.back().text,
+              "File problem : " + DataFile("No such folder/New.dat") + "\nNothing saved.");
+    EXPECT_EQ(messages.messages.back().caption, "Caption");
 }

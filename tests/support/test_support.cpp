@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 CTempFolder::CTempFolder()
@@ -34,6 +35,28 @@ CCommaLocale::CCommaLocale()
 CCommaLocale::~CCommaLocale()
 {
     std::setlocale(LC_ALL, m_strPrevious.c_str());
+}
+
+CWithoutRootPowers::CWithoutRootPowers()
+{
+    if (::geteuid() != 0) {
+        m_bEffective = true;
+        return;
+    }
+    constexpr uid_t kNobody = 65534;
+    m_bSwitched = ::seteuid(kNobody) == 0;
+    m_bEffective = m_bSwitched;
+}
+
+CWithoutRootPowers::~CWithoutRootPowers()
+{
+    if (m_bSwitched && ::seteuid(0) != 0)
+        ADD_FAILURE() << "the test cannot take back the powers of root";
+}
+
+void SetPermissions(const std::string& path, unsigned mode)
+{
+    EXPECT_EQ(::chmod(path.c_str(), static_cast<mode_t>(mode)), 0) << path;
 }
 
 std::string ToHex(const std::string& bytes)

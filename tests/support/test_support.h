@@ -33,6 +33,29 @@ private:
     std::string m_strPrevious;
 };
 
+// File permissions as an ordinary user meets them. Root ignores them, so when
+// the tests run as root the effective user becomes "nobody" for the object's
+// lifetime. IsEffective() is false when that could not be arranged, and a
+// test that relies on it skips.
+class CWithoutRootPowers
+{
+public:
+    CWithoutRootPowers();
+    ~CWithoutRootPowers();
+    CWithoutRootPowers(const CWithoutRootPowers&) = delete;
+    CWithoutRootPowers& operator=(const CWithoutRootPowers&) = delete;
+
+    bool IsEffective() const { return m_bEffective; }
+
+private:
+    bool m_bSwitched = false;
+    bool m_bEffective = false;
+};
+
+// Sets the permission bits of a file or folder (as chmod does); fails the test
+// when that is refused.
+void SetPermissions(const std::string& path, unsigned mode);
+
 // Bytes as upper-case hex ("4EF99745...").
 std::string ToHex(const std::string& bytes);
 std::string FromHex(const std::string& hex);
