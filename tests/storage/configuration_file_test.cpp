@@ -1,9 +1,13 @@
 #include "competition_fixtures.h"
+#include "platform/byte_stream.h"
 #include "platform/directory_walk.h"
 #include "storage/data_files.h"
 #include "storage_fixture.h"
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -176,4 +180,132 @@ TEST_F(ConfigurationTest, TheMaintenanceModeForgetsTheUpdateDates)
     LoadConfiguration();
     EXPECT_TRUE(g_strLastResultsUpdate.empty());
     g_nStartMode = 0;
+}
+
+// Every setting at the field number it has in the file: each gets a value of
+// its own, and the written file is read field by field.
+TEST_F(ConfigurationTest, EveryFieldStandsAtItsNumber)
+{
+    std::map<int, int*> ints = {
+        {6, &g_bShowOnlyFavorites},        {7, &g_bShowOnlyWithFixtures},     {8, &g_nPredictView},
+        {9, &g_bAlwaysCalculatePredictions}, {10, &g_nPowerCalculationType}, {55, &g_nSureWinsMinimumWin},
+        {100, &g_bGraphHomeOpShow},        {101, &g_bGraphHomeOpSeasonAvg},   {102, &g_bGraphHomeOpLastSeasonAvg},
+        {103, &g_bGraphAwayOpShow},        {104, &g_bGraphAwayOpSeasonAvg},   {105, &g_bGraphAwayOpLastSeasonAvg},
+        {106, &g_bGraphHomeHpShow},        {107, &g_bGraphHomeHpSeasonAvg},   {108, &g_bGraphHomeHpLastSeasonAvg},
+        {109, &g_bGraphAwayApShow},        {110, &g_bGraphAwayApSeasonAvg},   {111, &g_bGraphAwayApLastSeasonAvg},
+        {112, &g_nPredictionType},         {113, &g_nGoalsHandicap},          {114, &g_nOddsSelection},
+        {115, &g_bOnlyFavoriteBookmakers}, {117, &g_nWeightOverallPower},     {118, &g_nWeightCurrentPower},
+        {119, &g_nWeightHomeAwayPower},    {120, &g_nWeightPrevOverallPower}, {121, &g_nWeightPrevHomeAwayPower},
+        {123, &g_nMaxPartOfMatchesSet},    {124, &g_bHideExtraTimeResults},   {126, &g_nFixturesMinValueChoice},
+        {129, &g_bFixturesFirstRounds},    {130, &g_nFilterResultType},       {131, &g_bImportOnlyFavorites},
+        {132, &g_nFinderOddsDifference},   {133, &g_nFinderSeriesKind1},      {134, &g_nFinderSeriesKind2},
+        {135, &g_nFinderSeriesLength},     {136, &g_nFilterPredictionFrom},   {137, &g_nFilterPredictionTo},
+    };
+    int* const sortPairs[22][2] = {
+        {&g_nOverallTableSortColumn, &g_nOverallTableSortOrder},
+        {&g_nHomeTableSortColumn, &g_nHomeTableSortOrder},
+        {&g_nAwayTableSortColumn, &g_nAwayTableSortOrder},
+        {&g_nSpareSortColumn3, &g_nSpareSortOrder3},
+        {&g_nAllMatchesSortColumn, &g_nAllMatchesSortOrder},
+        {&g_nHomeTeamMatchesSortColumn, &g_nHomeTeamMatchesSortOrder},
+        {&g_nAwayTeamMatchesSortColumn, &g_nAwayTeamMatchesSortOrder},
+        {&g_nPowerTableSortColumn, &g_nPowerTableSortOrder},
+        {&g_nSeriesSortColumn, &g_nSeriesSortOrder},
+        {&g_nHistorySortColumn, &g_nHistorySortOrder},
+        {&g_nCommonMatchesSortColumn, &g_nCommonMatchesSortOrder},
+        {&g_nHomeAwayPowerHomeSortColumn, &g_nHomeAwayPowerHomeSortOrder},
+        {&g_nHomeAwayPowerAwaySortColumn, &g_nHomeAwayPowerAwaySortOrder},
+        {&g_nCurrentPowerHomeSortColumn, &g_nCurrentPowerHomeSortOrder},
+        {&g_nCurrentPowerAwaySortColumn, &g_nCurrentPowerAwaySortOrder},
+        {&g_nOverallPowerHomeSortColumn, &g_nOverallPowerHomeSortOrder},
+        {&g_nOverallPowerAwaySortColumn, &g_nOverallPowerAwaySortOrder},
+        {&g_nTeamSettingsSortColumn, &g_nTeamSettingsSortOrder},
+        {&g_nSpareSortColumn2, &g_nSpareSortOrder2},
+        {&g_nSpareSortColumn1, &g_nSpareSortOrder1},
+        {&g_nOddsTableSortColumn, &g_nOddsTableSortOrder},
+        {&g_nBookmakersOddsSortColumn, &g_nBookmakersOddsSortOrder},
+    };
+    for (int pair = 0; pair < 22; ++pair) {
+        ints[56 + 2 * pair] = sortPairs[pair][0];
+        ints[57 + 2 * pair] = sortPairs[pair][1];
+    }
+    const std::map<int, ColorRef*> colors = {
+        {13, &g_clrGraphHomeOp},          {14, &g_clrGraphAwayOp},          {15, &g_clrGraphHomeHp},
+        {16, &g_clrGraphAwayAp},          {17, &g_clrHomeTeamBack},         {18, &g_clrAwayTeamBack},
+        {19, &g_clrHomeWin},              {20, &g_clrDraw},                 {21, &g_clrAwayWin},
+        {22, &g_clrHomeTeamText},         {23, &g_clrAwayTeamText},         {24, &g_clrHomeTeamResultText},
+        {25, &g_clrAwayTeamResultText},   {26, &g_clrAllMatchesColumns},    {27, &g_clrOtherMatchesColumns},
+        {28, &g_clrGoalsColumns},         {29, &g_clrChampionshipPromotion}, {30, &g_clrUefaPromotionBarage},
+        {31, &g_clrRelegationBarage},     {32, &g_clrDirectRelegation},     {33, &g_clrAllSeriesColumns},
+        {34, &g_clrHomeSeriesColumns},    {35, &g_clrAwaySeriesColumns},    {36, &g_clrPrevSeasonHomeMatches},
+        {37, &g_clrPrevSeasonAwayMatches}, {38, &g_clrAllHistoryHomeMatches}, {39, &g_clrAllHistoryAwayMatches},
+        {40, &g_clrPowerHomeColumns},     {41, &g_clrPowerAwayColumns},     {42, &g_clrHomeTeamWin},
+        {43, &g_clrCommonDraw},           {44, &g_clrAwayTeamWin},          {45, &g_clrOddsPredictionsMark},
+        {46, &g_clrInaccuratePredictions}, {47, &g_clrAvgOddsAllMatches},   {48, &g_clrAvgOddsHomeMatches},
+        {49, &g_clrAvgOddsAwayMatches},   {50, &g_clrBetRatioProfit},       {51, &g_clrBetRatioLoss},
+        {52, &g_clrHigherStartingOdds},   {53, &g_clrLowerStartingOdds},    {54, &g_clrRemovedOdds},
+    };
+    const std::map<int, double*> reals = {
+        {122, &g_dDeviationLimit}, {125, &g_dUnderOverLine}, {127, &g_dFilterOddsFrom}, {128, &g_dFilterOddsTo}};
+    const std::map<int, std::string*> texts = {
+        {1, &g_strVersion}, {11, &g_strLastResultsUpdate}, {12, &g_strLastOddsUpdate}};
+    const auto valueOf = [](int field) { return 1000 + field; };
+    const auto realOf = [](int field) { return field + 0.25; };
+    const auto textOf = [](int field) { return "field " + std::to_string(field); };
+    const auto setAll = [&] {
+        for (const auto& [field, value] : ints)
+            *value = valueOf(field);
+        for (const auto& [field, value] : colors)
+            *value = static_cast<ColorRef>(valueOf(field));
+        for (const auto& [field, value] : reals)
+            *value = realOf(field);
+        for (const auto& [field, value] : texts)
+            *value = textOf(field);
+        g_arrFavoriteBookmakers = {31, 32};
+    };
+    setAll();
+    SaveConfiguration();
+
+    CMemoryFile file("Quorlin.cfg", ReadWholeFile(ConfigPath()));
+    const auto nextInt = [&] {
+        int32_t value;
+        ReadFileCipherInt(file, value);
+        return value;
+    };
+    std::string text;
+    ReadFileCipherString(file, text);
+    EXPECT_EQ(text, textOf(1));
+    EXPECT_EQ(nextInt(), 0) << "2: no competitions";
+    EXPECT_EQ(nextInt(), 0) << "4: the reserved list";
+    EXPECT_EQ(nextInt(), 0) << "5: no favourite competitions";
+    for (int field = 6; field <= 137; ++field) {
+        if (texts.count(field)) {
+            ReadFileCipherString(file, text);
+            EXPECT_EQ(text, textOf(field)) << field;
+        } else if (reals.count(field)) {
+            double value;
+            ReadFileCipherDouble(file, value);
+            EXPECT_EQ(value, realOf(field)) << field;
+        } else if (field == 116) {
+            EXPECT_EQ(nextInt(), 2) << field;
+            EXPECT_EQ(nextInt(), 31) << field;
+            EXPECT_EQ(nextInt(), 32) << field;
+        } else {
+            ASSERT_TRUE(ints.count(field) || colors.count(field)) << "no setting for field " << field;
+            EXPECT_EQ(nextInt(), valueOf(field)) << field;
+        }
+    }
+    EXPECT_EQ(file.GetPosition(), file.GetLength()) << "nothing follows field 137";
+
+    // And every value is read back from its own field.
+    SetDefaultConfiguration();
+    g_arrFavoriteBookmakers.clear();
+    LoadConfiguration();
+    for (const auto& [field, value] : ints)
+        EXPECT_EQ(*value, valueOf(field)) << field;
+    for (const auto& [field, value] : colors)
+        EXPECT_EQ(*value, static_cast<ColorRef>(valueOf(field))) << field;
+    for (const auto& [field, value] : reals)
+        EXPECT_EQ(*value, realOf(field)) << field;
+    EXPECT_EQ(g_arrFavoriteBookmakers, (std::vector<int>{31, 32}));
 }
