@@ -1,11 +1,13 @@
 #include "app/team_settings_dlg.h"
 
+#include "app/byte_length_validator.h"
 #include "app/color_list_ctrl.h"
 #include "app/list_helpers.h"
 #include "app/list_print_job.h"
 #include "app/sorted_lists.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
+#include "model/helpers.h"
 #include "platform/byte_stream.h"
 #include "platform/directory_walk.h"
 #include "platform/exceptions.h"
@@ -37,17 +39,6 @@ constexpr int kStartAwayColumn = 3;
 constexpr int kButtonGap = 15;
 
 const char* const kNoPowerText = "---";
-
-// Characters, not bytes: a name of two accented letters is still too short.
-size_t CountCharacters(const std::string& text)
-{
-    size_t count = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
-    }
-    return count;
-}
 
 int StartPower(const CTeamData& team, int column)
 {
@@ -88,7 +79,8 @@ int FindTeamByDisplayName(const CTeamArray& teams, const std::string& name)
 
 bool CanRenameTeam(const CTeamArray& teams, int selected, const std::string& name)
 {
-    if (CountCharacters(name) <= 2)
+    // Characters, not bytes: a name of two accented letters is still too short.
+    if (CountUtf8Characters(name) <= 2)
         return false;
     if (selected < 0 || selected >= static_cast<int>(teams.size()))
         return true;
@@ -135,6 +127,9 @@ CTeamSettingsDlg::CTeamSettingsDlg(QWidget* parent)
     m_pTeamCombo->setMinimumWidth(160);
     m_pNewNameEdit = new QLineEdit(teamGroup);
     m_pNewNameEdit->setObjectName(QStringLiteral("newTeamNameEdit"));
+    // Names are stored in fixed fields: the limit is kept where the name is typed.
+    auto* validator = new CByteLengthValidator(kTeamNameMaxBytes, m_pNewNameEdit);
+    m_pNewNameEdit->setValidator(validator);
     m_pChangeNameButton = new QPushButton(QStringLiteral("Change name"), teamGroup);
     m_pChangeNameButton->setObjectName(QStringLiteral("changeNameButton"));
     m_pChangeNameButton->setEnabled(false);
@@ -143,6 +138,10 @@ CTeamSettingsDlg::CTeamSettingsDlg(QWidget* parent)
     teamLayout->addWidget(m_pTeamCombo);
     teamLayout->addWidget(new QLabel(QStringLiteral("New team name"), teamGroup));
     teamLayout->addWidget(m_pNewNameEdit);
+    auto* nameRule = new QLabel(validator->GetRuleText(), teamGroup);
+    nameRule->setObjectName(QStringLiteral("newTeamNameRule"));
+    nameRule->setWordWrap(true);
+    teamLayout->addWidget(nameRule);
     teamLayout->addWidget(m_pChangeNameButton, 0, Qt::AlignLeft);
 
     auto* powersGroup = new QGroupBox(QStringLiteral("Start powers"), this);
@@ -472,12 +471,8 @@ void CTeamSettingsDlg::OnExportCsv()
 
 void CTeamSettingsDlg::OnExport()
 {
-    // The fixed name is offered, in the data folder; the user may still
-    // choose another place.
-    const std::string path = GetMessageService().AskSaveFileName({}, "DAT Export Files (*.dat)|*.dat||", "dat",
-                                                                 JoinPath(g_strDataDir, kTeamSettingsExportFile));
-    if (path.empty())
-        return;
+    // The data editors' tools read the export from its fixed place.
+    const std::string path = JoinPath(g_strDataDir, kTeamSettingsExportFile);
     try {
         WriteWholeFile(path, FormatTeamSettingsExport(m_arrTeams, m_bCalculatedLeague));
     } catch (const CFileException& e) {

@@ -42,7 +42,7 @@ std::string FormatTeamSettingsCsv(const CColorListCtrl& list, const std::string&
 // league, "|" and each start power (overall, home, away).
 std::string FormatTeamSettingsExport(const CTeamArray& teams, bool calculatedLeague);
 
-// The file name the maintenance export suggests.
+// The file of the data directory that the maintenance export writes.
 extern const char* const kTeamSettingsExportFile;
 
 class CTeamSettingsDlg : public QDialog

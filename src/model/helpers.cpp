@@ -214,6 +214,27 @@ int32_t RoundToInt(double value)
     return static_cast<int32_t>(value - 0.5);
 }
 
+std::string CutUtf8Text(const std::string& text, size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return text;
+    size_t end = maxBytes;
+    // Back off the continuation bytes (10xxxxxx) of a character that does not fit.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
+size_t CountUtf8Characters(const std::string& text)
+{
+    size_t count = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++count;
+    }
+    return count;
+}
+
 std::string GetFileName(const std::string& path)
 {
     const size_t separator = FindLastPathSeparator(path);

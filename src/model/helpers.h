@@ -65,6 +65,13 @@ void SplitPercentages(double& a, double& b);
 int32_t RoundToInt(double value);
 
 // --- Texts, paths and files --------------------------------------------------
+
+// The longest start of a UTF-8 text that takes at most maxBytes bytes and
+// ends at a character boundary, so that no character is cut in half.
+std::string CutUtf8Text(const std::string& text, size_t maxBytes);
+// The number of characters (not bytes) of a UTF-8 text.
+size_t CountUtf8Characters(const std::string& text);
+
 // Paths are split at '/' and '\' alike; built paths use '/'.
 
 // The part after the last separator; the whole text when it holds none, or

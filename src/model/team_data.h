@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// A team's names are stored in 64-byte text fields: a longer name would be cut.
+inline constexpr size_t kTeamNameMaxBytes = 64;
+
 class CArchive;
 
 // League-change marks of a team, also held in its previous-season values.

@@ -19,9 +19,13 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <filesystem>
 
 namespace {
 
@@ -43,8 +47,10 @@ protected:
 
     void SetUp() override
     {
+        // Each test works on its own copy: tests rename teams and damage files.
+        std::filesystem::copy(s_pData->Path(), m_data.Path(), std::filesystem::copy_options::recursive);
         std::string error;
-        ASSERT_TRUE(InitializeApplication(s_pData->Path(), 0, error)) << error;
+        ASSERT_TRUE(InitializeApplication(m_data.Path(), 0, error)) << error;
         m_pWindow = new CQuorlinDlg(0);
         m_pWindow->Initialize();
         m_pWindow->show();
@@ -67,6 +73,7 @@ protected:
     bool Enabled(MainCommand command) const { return m_pWindow->GetButton(command).isEnabled(); }
 
     static CTempFolder* s_pData;
+    CTempFolder m_data;
     CRecordingMessages m_messages;
     CQuorlinDlg* m_pWindow = nullptr;
 };
@@ -160,6 +167,53 @@ TEST_F(MainWindowTest, ShortcutsChangeThePredictionTypeAndSaveIt)
     QTest::keyClick(m_pWindow, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(g_nPredictionType, 0);
     EXPECT_EQ(m_pWindow->GetPredictionList().GetHeaderColumnCount(), 6);
+
+    // The digits of the numeric pad choose nothing, whichever control has the focus.
+    for (QWidget* target : {static_cast<QWidget*>(m_pWindow), static_cast<QWidget*>(&m_pWindow->GetHomeCombo())}) {
+        QTest::keyClick(target, Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier);
+        EXPECT_EQ(g_nPredictionType, 0) << target->objectName().toStdString();
+    }
+    // The main keyboard's digits work from a control too.
+    QTest::keyClick(&m_pWindow->GetHomeCombo(), Qt::Key_4, Qt::ControlModifier);
+    EXPECT_EQ(g_nPredictionType, 3);
+    QTest::keyClick(m_pWindow, Qt::Key_1, Qt::ControlModifier);
+}
+
+TEST_F(MainWindowTest, ARightClickOnTheWindowOffersTheCommonMatchesMenu)
+{
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* action : menu->actions())
+            offered << action->text();
+        menu->close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), m_pWindow->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(m_pWindow, &click);
+    EXPECT_EQ(offered, (QStringList {"Colors", "Print common matches", "Default sort-ordering", "Export common matches"}));
+}
+
+TEST_F(MainWindowTest, RepairDataRebuildsTheStatisticsAndSavesAfterAsking)
+{
+    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
+    g_mapFactorStatistics.clear();
+    m_messages.answers = {MessageAnswer::No};
+    m_pWindow->RepairData(true, true, true);
+    EXPECT_TRUE(g_mapFactorStatistics.empty()) << "no means no";
+    ASSERT_EQ(m_messages.messages.size(), 1u);
+    EXPECT_EQ(m_messages.messages[0].text, "Do you want to repair data ?");
+    EXPECT_EQ(m_messages.messages[0].caption, "Repair data");
+
+    m_messages.answers = {MessageAnswer::Yes};
+    m_pWindow->RepairData(true, true, true);
+    EXPECT_FALSE(g_mapFactorStatistics.empty());
+    ASSERT_EQ(m_messages.messages.size(), 3u);
+    EXPECT_EQ(m_messages.messages[2].text, "Data repaired ..");
+    EXPECT_EQ(m_messages.messages[2].caption, "Info");
+    CCompetition saved;
+    ASSERT_TRUE(ReadCompetitionFile("England Premier League 2018-2019.qr", saved));
+    EXPECT_EQ(saved.matches, g_arrMatches) << "the competition was saved as it stands";
 }
 
 TEST_F(MainWindowTest, EscapeAsksBeforeLeaving)
@@ -182,11 +236,11 @@ TEST_F(MainWindowTest, ACompetitionThatCannotBeReadLeavesNothingOpen)
     m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
     ASSERT_FALSE(g_strCompetitionFile.empty());
     // A damaged copy of a season.
-    const std::string bytes = ReadWholeFile(s_pData->File("England/England Premier League 2018-2019.qr"));
-    WriteWholeFile(s_pData->File("Damaged.qr"), bytes.substr(0, bytes.size() / 2));
+    const std::string bytes = ReadWholeFile(m_data.File("England/England Premier League 2018-2019.qr"));
+    WriteWholeFile(m_data.File("Damaged.qr"), bytes.substr(0, bytes.size() / 2));
     m_pWindow->OpenCompetition("Damaged.qr", "", -1);
     ASSERT_EQ(m_messages.messages.size(), 1u);
-    EXPECT_EQ(m_messages.messages[0].text, "Archive problem : " + s_pData->File("Damaged.qr"));
+    EXPECT_EQ(m_messages.messages[0].text, "Archive problem : " + m_data.File("Damaged.qr"));
     EXPECT_TRUE(g_strCompetitionFile.empty());
     EXPECT_TRUE(g_arrTeams.empty());
     EXPECT_TRUE(g_arrMatches.empty());
@@ -195,7 +249,7 @@ TEST_F(MainWindowTest, ACompetitionThatCannotBeReadLeavesNothingOpen)
 
     m_pWindow->OpenCompetition("Missing.qr", "", -1);
     EXPECT_EQ(m_messages.messages.back().text, "File problem : Missing.qr");
-    std::remove(s_pData->File("Damaged.qr").c_str());
+    std::remove(m_data.File("Damaged.qr").c_str());
 }
 
 TEST_F(MainWindowTest, TeamSettingsRenameAndReplayIntoTheEarlierSeasons)
@@ -246,6 +300,85 @@ TEST_F(MainWindowTest, TeamSettingsRenameAndReplayIntoTheEarlierSeasons)
     }
 }
 
+namespace {
+
+// Renames "Man City" in the Team settings dialog and applies.
+void RenameManCityWhenTheDialogRuns()
+{
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CTeamSettingsDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* team = dialog->findChild<QComboBox*>("teamCombo");
+        const int index = team->findText("Man City");
+        if (index < 0) {
+            ADD_FAILURE() << "no Man City to rename";
+            dialog->reject();
+            return;
+        }
+        team->setCurrentIndex(index);
+        emit team->activated(index);
+        dialog->findChild<QLineEdit*>("newTeamNameEdit")->setText("Manchester City");
+        dialog->findChild<QPushButton*>("changeNameButton")->click();
+        dialog->findChild<QPushButton*>("applyButton")->click();
+    });
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, ATeamSettingsChangeThatCannotBeSavedIsReportedAndUndone)
+{
+    const std::string season = m_data.File("England/England Premier League 2018-2019.qr");
+    const std::string earlier = m_data.File("England/England Premier League 2017-2018.qr");
+    const std::string seasonBytes = ReadWholeFile(season);
+    const std::string earlierBytes = ReadWholeFile(earlier);
+    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
+    Choose(m_pWindow->GetHomeCombo(), "Man City");
+    Choose(m_pWindow->GetAwayCombo(), "Liverpool");
+
+    // The season's folder takes no new file: the save fails.
+    SetPermissions(m_data.Path(), 0755);
+    SetPermissions(m_data.File("England"), 0555);
+    RenameManCityWhenTheDialogRuns();
+    m_messages.answers = {MessageAnswer::Yes};
+    {
+        const CWithoutRootPowers user;
+        if (user.IsEffective())
+            m_pWindow->GetButton(MainCommand::TeamSettings).click();
+    }
+    SetPermissions(m_data.File("England"), 0755);
+    if (m_messages.messages.empty())
+        GTEST_SKIP() << "file permissions cannot be made to bite here";
+
+    ASSERT_EQ(m_messages.messages.size(), 2u);
+    EXPECT_EQ(m_messages.messages[1].text, "File problem : " + season);
+    EXPECT_EQ(ReadWholeFile(season), seasonBytes);
+    EXPECT_EQ(ReadWholeFile(earlier), earlierBytes) << "no earlier season takes a name its season does not have";
+    // The window shows what the file holds, with the teams still chosen.
+    EXPECT_EQ(g_strHomeTeam, "Man City");
+    ASSERT_GE(g_nHomeTeam, 0);
+    EXPECT_EQ(g_arrTeams[static_cast<size_t>(g_nHomeTeam)].GetDisplayName(), "Man City");
+    EXPECT_EQ(m_pWindow->GetHomeCombo().currentText(), "Man City");
+    EXPECT_EQ(g_strAwayTeam, "Liverpool");
+    EXPECT_EQ(m_pWindow->GetCommonMatchesList().GetItemCount(), 8);
+}
+
+TEST_F(MainWindowTest, ADamagedEarlierSeasonInTeamSettingsIsAMessage)
+{
+    const std::string earlier = m_data.File("England/England Premier League 2017-2018.qr");
+    const std::string earlierBytes = ReadWholeFile(earlier);
+    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
+    // Damaged from outside while the competition is open.
+    WriteWholeFile(earlier, earlierBytes.substr(0, earlierBytes.size() / 2));
+    RenameManCityWhenTheDialogRuns();
+    m_messages.answers = {MessageAnswer::Yes};
+    m_pWindow->GetButton(MainCommand::TeamSettings).click();
+
+    ASSERT_FALSE(m_messages.messages.empty());
+    EXPECT_EQ(m_messages.messages.back().text, "Archive problem : " + earlier);
+    EXPECT_TRUE(g_strCompetitionFile.empty()) << "a competition whose chain cannot be read is not left half open";
+    EXPECT_EQ(m_pWindow->windowTitle(), "Quorlin");
+}
+
 TEST_F(MainWindowTest, SettingsApplyToThePredictionRowAndPersist)
 {
     m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
@@ -274,7 +407,7 @@ TEST_F(MainWindowTest, ARecalculationClosesTheCompetitionHoweverTheDialogsEnd)
 {
     m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
     ASSERT_FALSE(g_strCompetitionFile.empty());
-    const std::string before = ReadWholeFile(s_pData->File("Germany/German Bundesliga 1 2020-2021.qr"));
+    const std::string before = ReadWholeFile(m_data.File("Germany/German Bundesliga 1 2020-2021.qr"));
     m_messages.answers = {MessageAnswer::Yes};
     QTimer::singleShot(0, [] {
         QWidget* settings = QApplication::activeModalWidget();
@@ -298,7 +431,7 @@ TEST_F(MainWindowTest, ARecalculationClosesTheCompetitionHoweverTheDialogsEnd)
     EXPECT_EQ(m_messages.messages.back().text, "Powers succesfully recalculated");
     EXPECT_TRUE(g_strCompetitionFile.empty()) << "the recalculated competition is closed";
     EXPECT_EQ(m_pWindow->windowTitle(), "Quorlin");
-    EXPECT_NE(ReadWholeFile(s_pData->File("Germany/German Bundesliga 1 2020-2021.qr")), before);
+    EXPECT_NE(ReadWholeFile(m_data.File("Germany/German Bundesliga 1 2020-2021.qr")), before);
     g_nPowerCalculationType = 1;
     SetPowerChangeFactor();
 }

@@ -619,6 +619,32 @@ TEST_F(SettingsTest, ACompetitionNotFullyOpenIsNeverWritten)
     }
 }
 
+TEST_F(SettingsTest, ALeagueSettingsSaveThatFailsIsReportedAndUndone)
+{
+    OpenCompetition();
+    const CLeagueSettingsValues before = ReadLeagueSettings();
+    const std::string path = m_data.File(kCompetition);
+    const std::string bytes = ReadWholeFile(path);
+    OpenTableWindows();
+    m_refreshes.clear();
+    // The folder takes no new file: the save cannot replace the old one.
+    SetPermissions(m_data.Path(), 0555);
+    bool applied = false;
+    {
+        const CWithoutRootPowers user;
+        if (!user.IsEffective())
+            GTEST_SKIP() << "file permissions cannot be made to bite here";
+        applied = ApplyLeagueSettings(Changed([](CLeagueSettingsValues& values) { values.nPointsWin = 5; }));
+    }
+    SetPermissions(m_data.Path(), 0700);
+    EXPECT_FALSE(applied) << "a change that was not saved is not reported as made";
+    EXPECT_EQ(ReadLeagueSettings(), before) << "memory stays what the file holds";
+    EXPECT_EQ(ReadWholeFile(path), bytes);
+    EXPECT_TRUE(m_refreshes.empty());
+    ASSERT_EQ(m_messages.messages.size(), 1u);
+    EXPECT_EQ(m_messages.messages[0].text, "File problem : " + path);
+}
+
 // --- Predictions calculating settings ------------------------------------------------------
 
 TEST_F(SettingsTest, PredictionsSettingsAppliedOnOkAndRecalculationRememberedHoweverTheyEnd)

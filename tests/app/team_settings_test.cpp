@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 
 #include <filesystem>
 #include <string>
@@ -329,6 +331,32 @@ TEST_F(TeamSettingsTest, RenameRulesCountCharactersAndCase)
     }
 }
 
+// A name longer than its 64-byte field cannot be typed or pasted: it is cut
+// where it is entered, at a character boundary, and the rule is shown.
+TEST_F(TeamSettingsTest, ANewNameStopsAtSixtyFourBytes)
+{
+    CTeamSettingsDlg dialog;
+    Choose(TeamCombo(dialog), "Liverpool");
+    QLineEdit& edit = NameEdit(dialog);
+    EXPECT_TRUE(Child<QLabel>(dialog, "newTeamNameRule").text().contains("64 bytes"));
+
+    edit.clear();
+    QTest::keyClicks(&edit, QString(70, QChar('x')));
+    EXPECT_EQ(edit.text(), QString(64, QChar('x'))) << "typed: the last six keys are refused";
+
+    const QString accented = QString(40, QChar(0xE9)); // two bytes each in UTF-8
+    edit.clear();
+    edit.insert(accented);
+    EXPECT_EQ(edit.text(), QString(32, QChar(0xE9))) << "pasted: cut between two characters";
+
+    edit.clear();
+    edit.insert(QString(63, QChar('y')) + QChar(0xE9));
+    EXPECT_EQ(edit.text(), QString(63, QChar('y'))) << "a character that does not fit whole is left out";
+
+    ChangeNameButton(dialog).click();
+    EXPECT_EQ(dialog.GetTeamDisplayName(0), std::string(63, 'y'));
+}
+
 TEST_F(TeamSettingsTest, RenamingChangesOnlyTheCopyAndKeepsTheHomeMark)
 {
     const CTeamArray original = g_arrTeams;
@@ -558,7 +586,7 @@ TEST_F(TeamSettingsTest, MaintenanceExportWritesTheStartPowersInTeamOrder)
 {
     g_nStartMode = kMaintenanceStartMode;
     CScriptedSaveDialogs dialogs;
-    dialogs.answer = m_folder.File("TeamSettExp.dat");
+    const std::string exported = m_folder.File("TeamSettExp.dat");
     {
         CTeamSettingsDlg dialog;
         QPushButton& exportButton = Child<QPushButton>(dialog, "exportButton");
@@ -568,12 +596,11 @@ TEST_F(TeamSettingsTest, MaintenanceExportWritesTheStartPowersInTeamOrder)
         Choose(OverallCombo(dialog), "950");
         exportButton.click();
     }
-    ASSERT_EQ(dialogs.requests.size(), 1u);
-    EXPECT_EQ(dialogs.requests[0].folder, m_folder.File("TeamSettExp.dat"));
-    EXPECT_EQ(ReadWholeFile(dialogs.answer), "Liverpool|1500|1550|1450\n"
-                                             "Arsenal|1600|1650|1525\n"
-                                             "chelsea|950|950|850\n"
-                                             "Everton|2100|350|1000\n");
+    EXPECT_TRUE(dialogs.requests.empty()) << "the file has its fixed place in the data directory";
+    EXPECT_EQ(ReadWholeFile(exported), "Liverpool|1500|1550|1450\n"
+                                       "Arsenal|1600|1650|1525\n"
+                                       "chelsea|950|950|850\n"
+                                       "Everton|2100|350|1000\n");
 
     // Without calculations only the names go out.
     g_nCompetitionKind = kKindCup;
@@ -581,13 +608,16 @@ TEST_F(TeamSettingsTest, MaintenanceExportWritesTheStartPowersInTeamOrder)
         CTeamSettingsDlg dialog;
         Child<QPushButton>(dialog, "exportButton").click();
     }
-    EXPECT_EQ(ReadWholeFile(dialogs.answer), "Liverpool\nArsenal\nchelsea\nEverton\n");
+    EXPECT_EQ(ReadWholeFile(exported), "Liverpool\nArsenal\nchelsea\nEverton\n");
+    EXPECT_TRUE(dialogs.messages.empty());
 
-    dialogs.answer.clear(); // cancelled: the file stays as it was
+    // A file that cannot be written is reported.
+    std::filesystem::remove(exported);
+    std::filesystem::create_directories(exported);
     {
         CTeamSettingsDlg dialog;
         dialog.OnExport();
     }
-    EXPECT_EQ(ReadWholeFile(m_folder.File("TeamSettExp.dat")), "Liverpool\nArsenal\nchelsea\nEverton\n");
-    EXPECT_TRUE(dialogs.messages.empty());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "File problem : " + exported);
 }

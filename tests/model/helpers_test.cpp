@@ -223,6 +223,27 @@ TEST(TextHelpers, Classifiers)
     EXPECT_FALSE(IsValidPlayerName("M\xFCller"));
 }
 
+TEST(TextHelpers, Utf8TextsAreCutBetweenCharacters)
+{
+    const struct
+    {
+        std::string text;
+        size_t maxBytes;
+        std::string cut;
+    } cases[] = {
+        {"Arsenal", 64, "Arsenal"},
+        {"Arsenal", 3, "Ars"},
+        {"\xC3\x96sters", 1, ""},                          // O-umlaut takes two bytes
+        {"\xC3\x96sters", 2, "\xC3\x96"},
+        {"ab\xE2\x82\xAC", 4, "ab"},                       // the euro sign takes three
+        {"ab\xF0\x9F\x98\x80", 5, "ab"},                  // four bytes
+        {"ab\xF0\x9F\x98\x80", 6, "ab\xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CutUtf8Text(c.text, c.maxBytes), c.cut) << c.text << " " << c.maxBytes;
+    EXPECT_EQ(CountUtf8Characters("\xC3\x96l"), 2u);
+}
+
 TEST(TextHelpers, CupRoundNames)
 {
     EXPECT_EQ(GetCupRoundName(21), "1st Qualifying");

@@ -95,3 +95,29 @@ TEST_F(PowerRecalculationTest, TheProgressCanStopTheWalk)
     RecalculateAllPowers("", [&](const std::string&) { return ++calls < 1; });
     EXPECT_EQ(calls, 1);
 }
+
+TEST_F(PowerRecalculationTest, AFileThatCannotBeWrittenIsAFailure)
+{
+    fs::create_directories(DataFile("Locked"));
+    SetType(1);
+    WritePlayed(DataFile("Locked/League.qr"), 1, 1);
+    WritePlayed(DataFile("Open.qr"), 1, 1);
+    const std::string locked = ReadWholeFile(DataFile("Locked/League.qr"));
+    SetType(2);
+    // The folder takes no new file; the data directory does.
+    SetPermissions(m_dataDir.Path(), 0777);
+    SetPermissions(DataFile("Locked"), 0555);
+    std::vector<CRecalculationFailure> failures;
+    {
+        const CWithoutRootPowers user;
+        if (!user.IsEffective())
+            GTEST_SKIP() << "file permissions cannot be made to bite here";
+        failures = RecalculateAllPowers("", {});
+    }
+    SetPermissions(DataFile("Locked"), 0755);
+    SetType(1);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].path, DataFile("Locked/League.qr"));
+    EXPECT_EQ(failures[0].reason, "File problem : " + DataFile("Locked/League.qr"));
+    EXPECT_EQ(ReadWholeFile(DataFile("Locked/League.qr")), locked);
+}
