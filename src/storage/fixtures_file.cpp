@@ -24,18 +24,6 @@ const CDataFileMessages kMessages = {kApplicationTitle, {}, {},
                                      "Fixtures file problem",
                                      "Fixtures archive problem"};
 
-// A count read with the file helpers, refused when its entries cannot fit in
-// what is left of the file: a truncated file must not yield rows of garbage.
-int32_t ReadFileCount(CByteStream& file, size_t bytesPerEntry)
-{
-    int32_t count;
-    ReadFileCipherInt(file, count);
-    const uint64_t left = file.GetLength() > file.GetPosition() ? file.GetLength() - file.GetPosition() : 0;
-    if (count < 0 || static_cast<uint64_t>(count) * bytesPerEntry > left)
-        throw CArchiveException(CArchiveException::badCount, file.GetFilePath());
-    return count;
-}
-
 bool SameNameIgnoringCase(const std::string& a, const std::string& b)
 {
     return EqualsIgnoringCase(a, b);
@@ -139,7 +127,7 @@ void ReadFixtureRecord(CByteStream& file, CFixtureEntry& entry)
     entry.SetTime(time);
     entry.SetRound(round);
     entry.ClearOdds();
-    const int32_t count = ReadFileCount(file, kFixtureOddsBytes);
+    const int32_t count = ReadFileCipherCount(file, kFixtureOddsBytes);
     for (int32_t i = 0; i < count; ++i) {
         int32_t id, combination, inOffer;
         double odds[6];
@@ -187,12 +175,12 @@ void LoadFixtures()
     const CFileResult result = LoadDataFile(
         kFixturesFileName,
         [&](CByteStream& file) {
-            const int32_t competitions = ReadFileCount(file, kCompetitionBytes);
+            const int32_t competitions = ReadFileCipherCount(file, kCompetitionBytes);
             for (int32_t c = 0; c < competitions; ++c) {
                 std::string name;
                 ReadFileCipherText(file, name);
                 CCompetitionFixtures competition(name);
-                const int32_t fixtures = ReadFileCount(file, kFixtureBytes);
+                const int32_t fixtures = ReadFileCipherCount(file, kFixtureBytes);
                 for (int32_t f = 0; f < fixtures; ++f) {
                     CFixtureEntry entry;
                     ReadFixtureRecord(file, entry);

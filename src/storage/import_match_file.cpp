@@ -8,11 +8,7 @@ namespace {
 
 void ReadEvents(CByteStream& file, CPlayerEventArray& events, int overtimeFlag)
 {
-    int32_t count;
-    ReadFileCipherInt(file, count);
-    const uint64_t left = file.GetLength() > file.GetPosition() ? file.GetLength() - file.GetPosition() : 0;
-    if (count < 0 || static_cast<uint64_t>(count) * kEventBytes > left)
-        throw CArchiveException(CArchiveException::badCount, file.GetFilePath(), "event count");
+    const int32_t count = ReadFileCipherCount(file, kEventBytes);
     events.clear();
     events.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
