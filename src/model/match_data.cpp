@@ -3,7 +3,7 @@
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "model/team_data.h"
-#include "odds/odds_helpers.h"
+#include "model/odds_rules.h"
 #include "platform/number_text.h"
 
 #include <algorithm>

@@ -2,14 +2,6 @@
 
 class CMatchData;
 
-// Market of a bookmaker by its id: 1 "WWW", 2 "SVK", 3 "CZE" (the bookmaker's
-// market text compared ignoring case), -1 when no bookmaker of that id has one
-// of these texts.
-int GetBookmakerMarket(int bookmakerId);
-
-// A plausible 1/X/2 triple: every odds above 1 and the implied shares above 100%.
-bool IsValidOdds(double home, double draw, double away);
-
 // Average (mode 0) or maximum (mode 1) odds of a match, of all bookmakers or of
 // the favourite ones only; not rounded. Other modes give 0, 0, 0.
 void GetMatchOdds(int mode, bool favoritesOnly, const CMatchData& match, double& home, double& draw, double& away);

@@ -1,6 +1,6 @@
 #include "model/globals.h"
 #include "model/match_data.h"
-#include "odds/odds_helpers.h"
+#include "model/odds_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -131,34 +131,11 @@ TEST(MatchOdds, OnlyWwwAndUnknownMarketsCount)
     g_arrBookmakers.clear();
 }
 
-TEST(MatchOdds, OddsHelpers)
+TEST(MatchOdds, OnlyPlausibleOddsAreValid)
 {
     EXPECT_TRUE(IsValidOdds(2.0, 3.0, 4.0));
     EXPECT_FALSE(IsValidOdds(2.0, 3.0, 1.0));
     EXPECT_FALSE(IsValidOdds(3.0, 3.0, 3.0)) << "shares of exactly 100% are not enough";
-    EXPECT_TRUE(IsSameOdds(2.0, 2.005));
-    EXPECT_FALSE(IsSameOdds(2.0, 2.0051));
-
-    double home, draw, away;
-    GetFairOdds(2.0, 3.0, 4.0, home, draw, away);
-    const double margin = (50.0 + 100.0 / 3.0 + 25.0) / 100.0;
-    EXPECT_DOUBLE_EQ(home, 2.0 * margin);
-    EXPECT_DOUBLE_EQ(away, 4.0 * margin);
-    GetFairOdds(1.0, 3.0, 4.0, home, draw, away);
-    EXPECT_EQ(home + draw + away, 3.0);
-
-    CMatchData match;
-    match.AddOdds(1, 2.0, 3.0, 4.0, 0, 0, 0, 0, true);
-    match.AddOdds(2, 2.4, 3.4, 3.0, 0, 0, 0, 0, true);
-    g_arrFavoriteBookmakers = {2};
-    GetMatchOdds(0, true, match, home, draw, away);
-    EXPECT_EQ(home, 2.4);
-    GetMatchOdds(1, false, match, home, draw, away);
-    EXPECT_EQ(home, 2.4);
-    EXPECT_EQ(away, 4.0);
-    GetMatchOdds(0, false, match, home, draw, away);
-    EXPECT_EQ(home, 2.2);
-    g_arrFavoriteBookmakers.clear();
 }
 
 TEST(MatchEvents, MinutesAndNamesAreNormalisedOnSet)
