@@ -99,14 +99,15 @@ int DateNumber(const QString& text)
     return date;
 }
 
+// Whether the whole text, blanks around it aside, reads as a number.
 bool IsWholeNumber(const QString& text)
 {
     const std::string bytes = ToStdString(text.trimmed());
     if (bytes.empty())
         return false;
-    char* end = nullptr;
-    std::strtod(bytes.c_str(), &end);
-    return end && *end == '\0';
+    const char* end = nullptr;
+    ParseDoublePrefix(bytes.c_str(), &end);
+    return *end == '\0';
 }
 
 // The sorted column's texts with what the comparisons read from them, taken

@@ -46,8 +46,55 @@ protected:
 
     ColorRef Back(int row, int column) const { return m_list.GetModel().GetCell(row, column)->crBack; }
 
+    // The number rule and the sorts of each kind of column.
+    void ExpectColumnsSortAsNumbersDatesOrTexts();
+
     CColorListCtrl m_list;
 };
+
+void ColorListTest::ExpectColumnsSortAsNumbersDatesOrTexts()
+{
+    struct NumberCase
+    {
+        const char* text;
+        bool number;
+    };
+    const NumberCase numberCases[] = {
+        {"2.5", true},  {"10", true},  {"0", true},          {"0.0", true},   {" 0.0 ", true}, {"-3", true},
+        {"0:1", false}, {"2:1", true}, {"1.1234567", false}, {"Roma", false}, {"", false},
+    };
+    for (const NumberCase& c : numberCases)
+        EXPECT_EQ(IsListNumberText(c.text), c.number) << '"' << c.text << '"';
+
+    struct Case
+    {
+        QStringList texts;
+        int direction;
+        QStringList sorted;
+    };
+    const Case cases[] = {
+        {{"2.5", "10", "7"}, 0, {"10", "7", "2.5"}},
+        {{"2.5", "10", "0", "7"}, 1, {"0", "2.5", "7", "10"}},
+        {{"2.5", "10", "0.0", "7"}, 1, {"0.0", "2.5", "7", "10"}},
+        {{"2:1", "1:0", "3:3"}, 1, {"1:0", "2:1", "3:3"}},
+        {{"2:1", "0:1", "1:0"}, 1, {"0:1", "1:0", "2:1"}},
+        {{"05-Jan-2007", "17-Mar-2006", "28-Feb-2007"}, 0, {"28-Feb-2007", "05-Jan-2007", "17-Mar-2006"}},
+        {{"1.1234567", "10", "9"}, 1, {"1.1234567", "10", "9"}},
+        {{"Roma", "Bari", "lazio", "Atalanta"}, 1, {"Atalanta", "Bari", "Roma", "lazio"}},
+        // Equal numbers keep the order the partitioning leaves them in.
+        {{"1.0", "2", "1", "01", "2.0", "1.00"}, 1, {"01", "1.00", "1", "1.0", "2.0", "2"}},
+    };
+    for (const Case& c : cases) {
+        m_list.DeleteAllColorItems();
+        for (int i = 0; i < c.texts.size(); ++i)
+            AddRow({c.texts[i], QString::number(i), "x"}, static_cast<ColorRef>(i));
+        EXPECT_EQ(SortListRows(m_list, 0, c.direction, 0, -1), 1);
+        EXPECT_EQ(Column(0), c.sorted) << c.texts.join(',').toStdString();
+        // Each row's look travels with its texts.
+        for (int row = 0; row < m_list.GetItemCount(); ++row)
+            EXPECT_EQ(Back(row, 0), static_cast<ColorRef>(m_list.GetItemText(row, 1).toInt()));
+    }
+}
 
 } // namespace
 
@@ -136,35 +183,17 @@ TEST_F(ColorListTest, SortDirections)
 
 TEST_F(ColorListTest, ColumnsSortAsNumbersDatesOrTexts)
 {
-    struct Case
-    {
-        QStringList texts;
-        int direction;
-        QStringList sorted;
-    };
-    const Case cases[] = {
-        {{"2.5", "10", "7"}, 0, {"10", "7", "2.5"}},
-        {{"2.5", "10", "0", "7"}, 1, {"0", "2.5", "7", "10"}},
-        {{"2:1", "1:0", "3:3"}, 1, {"1:0", "2:1", "3:3"}},
-        {{"2:1", "0:1", "1:0"}, 1, {"0:1", "1:0", "2:1"}},
-        {{"05-Jan-2007", "17-Mar-2006", "28-Feb-2007"}, 0, {"28-Feb-2007", "05-Jan-2007", "17-Mar-2006"}},
-        {{"1.1234567", "10", "9"}, 1, {"1.1234567", "10", "9"}},
-        {{"Roma", "Bari", "lazio", "Atalanta"}, 1, {"Atalanta", "Bari", "Roma", "lazio"}},
-    };
-    for (const Case& c : cases) {
-        m_list.DeleteAllColorItems();
-        for (int i = 0; i < c.texts.size(); ++i)
-            AddRow({c.texts[i], QString::number(i), "x"}, static_cast<ColorRef>(i));
-        EXPECT_EQ(SortListRows(m_list, 0, c.direction, 0, -1), 1);
-        EXPECT_EQ(Column(0), c.sorted) << c.texts.join(',').toStdString();
-        // Each row's look travels with its texts.
-        for (int row = 0; row < m_list.GetItemCount(); ++row)
-            EXPECT_EQ(Back(row, 0), static_cast<ColorRef>(m_list.GetItemText(row, 1).toInt()));
-    }
+    ExpectColumnsSortAsNumbersDatesOrTexts();
     EXPECT_EQ(SortListRows(m_list, 7, 0, 0, -1), 0) << "no such column";
     m_list.DeleteAllColorItems();
     AddRow({"only", "0", "x"}, 0);
     EXPECT_EQ(SortListRows(m_list, 0, 0, 0, -1), 0) << "one row";
+}
+
+TEST_F(ColorListTest, NumbersDoNotFollowACommaDecimalLocale)
+{
+    CCommaLocale locale;
+    ExpectColumnsSortAsNumbersDatesOrTexts();
 }
 
 TEST_F(ColorListTest, TheSelectionTravelsWithItsRow)
