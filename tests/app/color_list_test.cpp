@@ -7,12 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QImage>
+#include <QPersistentModelIndex>
+#include <QSignalSpy>
 
 namespace {
 
 // A list of three columns (left, right, centred) with colour settings at
-// their defaults.
+// their defaults; a model tester checks every change the list makes against
+// Qt's model rules.
 class ColorListTest : public ::testing::Test
 {
 protected:
@@ -50,6 +54,7 @@ protected:
     void ExpectColumnsSortAsNumbersDatesOrTexts();
 
     CColorListCtrl m_list;
+    QAbstractItemModelTester m_tester {&m_list.GetModel(), QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 void ColorListTest::ExpectColumnsSortAsNumbersDatesOrTexts()
@@ -64,7 +69,23 @@ void ColorListTest::ExpectColumnsSortAsNumbersDatesOrTexts()
         {"0:1", false}, {"2:1", true}, {"1.1234567", false}, {"Roma", false}, {"", false},
     };
     for (const NumberCase& c : numberCases)
-        EXPECT_EQ(IsListNumberText(c.text), c.number) << '"' << c.text << '"';
+        EXPECT_EQ(CListSortKey(c.text).isNumber, c.number) << '"' << c.text << '"';
+
+    struct CompareCase
+    {
+        bool greater;
+        int kind;
+        QString a, b;
+        bool result;
+    };
+    const CompareCase compareCases[] = {
+        {true, kCompareNumber, "10", "9.5", true},
+        {true, kCompareText, "10", "9.5", false},
+        {false, kCompareNumber, "2.5", "2.50", false},
+        {false, kCompareDate, "31-Dec-2006", "01-Jan-2007", true},
+    };
+    for (const CompareCase& c : compareCases)
+        EXPECT_EQ(CompareListTexts(c.greater, c.kind, c.a, c.b), c.result) << c.a.toStdString();
 
     struct Case
     {
@@ -103,11 +124,15 @@ TEST_F(ColorListTest, CellsCarryTheirOwnLook)
     EXPECT_EQ(m_list.GetColumnCount(), 3);
     EXPECT_EQ(m_list.InsertColorItem(-1, "x", kDefaultColor, kDefaultColor), -1);
     AddRow({"a", "b", "c"}, 0x0000FF);
+    const CColorListModel& model = m_list.GetModel();
+    QSignalSpy cellChanges(&model, &QAbstractItemModel::dataChanged);
     m_list.SetCellBold(0, 1, true);
     m_list.SetCellUnderline(0, 2, true);
     m_list.SetCellTextColor(0, 2, 0x00FF00);
+    // Each change tells the views of its cell.
+    ASSERT_EQ(cellChanges.count(), 3);
+    EXPECT_EQ(cellChanges.at(2).at(0).toModelIndex(), model.index(0, 2));
 
-    const CColorListModel& model = m_list.GetModel();
     EXPECT_EQ(model.data(model.index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
     EXPECT_FALSE(model.data(model.index(0, 1), Qt::BackgroundRole).isValid()) << "-1: the palette's colour";
     EXPECT_TRUE(model.data(model.index(0, 1), CColorListModel::BoldRole).toBool());
@@ -120,6 +145,7 @@ TEST_F(ColorListTest, CellsCarryTheirOwnLook)
     EXPECT_EQ(m_list.SetCellBold(1, 0, true), 0) << "a row index equal to the row count";
     EXPECT_EQ(m_list.SetCellBold(0, 3, true), 0);
     EXPECT_EQ(m_list.SetColorItemText(0, 5, "x", 0, 0), 0);
+    EXPECT_EQ(cellChanges.count(), 3);
 
     // The painted list shows the cell's background.
     m_list.resize(300, 120);
@@ -196,15 +222,30 @@ TEST_F(ColorListTest, NumbersDoNotFollowACommaDecimalLocale)
     ExpectColumnsSortAsNumbersDatesOrTexts();
 }
 
-TEST_F(ColorListTest, TheSelectionTravelsWithItsRow)
+TEST_F(ColorListTest, SelectionCurrentRowAndHeldIndexesTravelWithTheirRows)
 {
-    for (const char* text : {"3", "1", "2"})
+    for (const char* text : {"3", "1", "2", "5", "4"})
         AddRow({text, "", ""}, kDefaultColor);
-    m_list.selectRow(0);
-    SortListRows(m_list, 0, 1, 0, -1);
+    const CColorListModel& model = m_list.GetModel();
+    m_list.setCurrentIndex(model.index(0, 1));
+    const QPersistentModelIndex held(model.index(2, 2));
+    QSignalSpy aboutToChange(&model, &QAbstractItemModel::layoutAboutToBeChanged);
+    QSignalSpy changed(&model, &QAbstractItemModel::layoutChanged);
+
+    // The rows after the first are sorted; row 0 stays where it is.
+    ASSERT_EQ(SortListRows(m_list, 0, 1, 1, -1), 1);
+    EXPECT_EQ(Column(0), QStringList({"3", "1", "2", "4", "5"}));
+    ASSERT_EQ(SortListRows(m_list, 0, 1, 0, -1), 1);
+    EXPECT_EQ(Column(0), QStringList({"1", "2", "3", "4", "5"}));
+
+    // One layout change per sort, however many rows moved.
+    EXPECT_EQ(aboutToChange.count(), 2);
+    EXPECT_EQ(changed.count(), 2);
     const QModelIndexList selected = m_list.selectionModel()->selectedRows();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(m_list.GetItemText(selected.front().row(), 0), "3");
+    EXPECT_EQ(m_list.currentIndex(), model.index(2, 1));
+    EXPECT_EQ(held, model.index(1, 2)) << "the row of \"2\"";
 }
 
 TEST_F(ColorListTest, CsvExportBytes)
