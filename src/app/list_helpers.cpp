@@ -242,15 +242,20 @@ int SortListRows(CColorListCtrl& list, int column, int direction, int first, int
 }
 
 std::string FormatListCsv(const CColorListCtrl& list, const std::string& title,
-                          const std::vector<std::string>& headerLines)
+                          const std::vector<std::string>& headerLines, CsvCellBlank blank)
 {
     std::string csv = title + "\n\n";
     for (const std::string& line : headerLines)
         csv += line + "\n";
     const int columns = list.GetHeaderColumnCount();
     for (int row = 0; row < list.GetItemCount(); ++row) {
-        for (int column = 0; column < columns; ++column)
+        for (int column = 0; column < columns; ++column) {
+            const bool firstOrLast = column == 0 || column == columns - 1;
+            if (blank == CsvCellBlank::BeforeEveryCell ||
+                (blank == CsvCellBlank::BeforeFirstAndLastCell && firstOrLast))
+                csv += ' ';
             csv += ToStdString(list.GetItemText(row, column)) + ";";
+        }
         csv += "\n";
     }
     return csv;

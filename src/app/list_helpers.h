@@ -63,10 +63,14 @@ bool CompareListTexts(bool greater, int kind, const CListSortKey& a, const CList
 // at least two rows was sorted.
 int SortListRows(CColorListCtrl& list, int column, int direction, int first, int last);
 
+// Where the CSV puts a blank before a cell's text. The common matches have one
+// before the first and the last cell, the team settings before every cell;
+// each list keeps the form its files have always had.
+enum class CsvCellBlank { None, BeforeEveryCell, BeforeFirstAndLastCell };
 // The CSV form of a list: the title and an empty line, the header lines, then
 // every row with each cell followed by ";".
 std::string FormatListCsv(const CColorListCtrl& list, const std::string& title,
-                          const std::vector<std::string>& headerLines);
+                          const std::vector<std::string>& headerLines, CsvCellBlank blank = CsvCellBlank::None);
 // Asks for a file ("CSV Export Files (*.csv)|*.csv||") and writes the list to
 // it; a failure is reported. False when cancelled or failed.
 bool ExportListAsCsv(const CColorListCtrl& list, const std::string& title,

@@ -252,8 +252,19 @@ TEST_F(ColorListTest, CsvExportBytes)
 {
     AddRow({"07-Aug-2005", "2:1", "Milan & Co"}, kDefaultColor);
     AddRow({"", "x", ""}, kDefaultColor);
-    EXPECT_EQ(FormatListCsv(m_list, "League matches (Serie A)", {"Date;Score;Team;"}),
-              "League matches (Serie A)\n\nDate;Score;Team;\n07-Aug-2005;2:1;Milan & Co;\n;x;;\n");
+    struct Case
+    {
+        CsvCellBlank blank;
+        std::string rows;
+    };
+    const Case cases[] = {
+        {CsvCellBlank::None, "07-Aug-2005;2:1;Milan & Co;\n;x;;\n"},
+        {CsvCellBlank::BeforeEveryCell, " 07-Aug-2005; 2:1; Milan & Co;\n ; x; ;\n"},
+        {CsvCellBlank::BeforeFirstAndLastCell, " 07-Aug-2005;2:1; Milan & Co;\n ;x; ;\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatListCsv(m_list, "League matches (Serie A)", {"Date;Score;Team;", "x;y"}, c.blank),
+                  "League matches (Serie A)\n\nDate;Score;Team;\nx;y\n" + c.rows);
 
     CTempFolder folder;
     struct Answers : CRecordingMessages
