@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <utility>
 
 int CColorListModel::rowCount(const QModelIndex& parent) const
 {
@@ -81,15 +83,17 @@ void CColorListModel::RemoveAllColumns()
     endResetModel();
 }
 
-int CColorListModel::InsertRow(int row, const QString& text)
+int CColorListModel::InsertRow(int row, const QString& text, const CListCellData& firstLook)
 {
     row = std::min(row, rowCount());
     beginInsertRows(QModelIndex(), row, row);
     Row inserted;
     inserted.texts.assign(m_arrColumns.size(), QString());
     inserted.cells.assign(m_arrColumns.size(), CListCellData());
-    if (!inserted.texts.empty())
+    if (!inserted.texts.empty()) {
         inserted.texts[0] = text;
+        inserted.cells[0] = firstLook;
+    }
     m_arrRows.insert(m_arrRows.begin() + row, std::move(inserted));
     endInsertRows();
     return row;
@@ -102,37 +106,23 @@ void CColorListModel::RemoveAllRows()
     endResetModel();
 }
 
+bool CColorListModel::HasCell(int row, int column) const
+{
+    return row >= 0 && row < rowCount() && column >= 0 && column < columnCount();
+}
+
 QString CColorListModel::GetText(int row, int column) const
 {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+    if (!HasCell(row, column))
         return {};
     return m_arrRows[static_cast<size_t>(row)].texts[static_cast<size_t>(column)];
 }
 
-bool CColorListModel::SetText(int row, int column, const QString& text)
-{
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
-        return false;
-    m_arrRows[static_cast<size_t>(row)].texts[static_cast<size_t>(column)] = text;
-    return true;
-}
-
-CListCellData* CColorListModel::GetCell(int row, int column)
-{
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
-        return nullptr;
-    return &m_arrRows[static_cast<size_t>(row)].cells[static_cast<size_t>(column)];
-}
-
 const CListCellData* CColorListModel::GetCell(int row, int column) const
 {
-    return const_cast<CColorListModel*>(this)->GetCell(row, column);
-}
-
-void CColorListModel::CellChanged(int row, int column)
-{
-    const QModelIndex changed = index(row, column);
-    emit dataChanged(changed, changed);
+    if (!HasCell(row, column))
+        return nullptr;
+    return &m_arrRows[static_cast<size_t>(row)].cells[static_cast<size_t>(column)];
 }
 
 int CColorListModel::GetColumnFormat(int column) const
@@ -149,19 +139,27 @@ QString CColorListModel::GetHeaderText(int column) const
     return m_arrColumns[static_cast<size_t>(column)].text;
 }
 
-void CColorListModel::SwapRowsQuietly(int a, int b)
+void CColorListModel::ReorderRows(const std::vector<int>& order)
 {
-    std::swap(m_arrRows[static_cast<size_t>(a)], m_arrRows[static_cast<size_t>(b)]);
-}
-
-void CColorListModel::BeginRowMoves()
-{
-    emit layoutAboutToBeChanged();
-}
-
-void CColorListModel::EndRowMoves()
-{
-    emit layoutChanged();
+    if (order.size() != m_arrRows.size())
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<Row> reordered;
+    reordered.reserve(order.size());
+    std::vector<int> newRowOf(order.size());
+    for (size_t row = 0; row < order.size(); ++row) {
+        const auto from = static_cast<size_t>(order[row]);
+        reordered.push_back(std::move(m_arrRows[from]));
+        newRowOf[from] = static_cast<int>(row);
+    }
+    m_arrRows = std::move(reordered);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& moved : before)
+        after.append(index(newRowOf[static_cast<size_t>(moved.row())], moved.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void CColorListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -239,89 +237,53 @@ void CColorListCtrl::ResetColumns()
     m_nColumnCount = 0;
 }
 
-bool CColorListCtrl::IsValidCell(int row, int column) const
-{
-    return row >= 0 && row < GetItemCount() && column >= 0 && column < GetHeaderColumnCount();
-}
-
 int CColorListCtrl::InsertColorItem(int row, const QString& text, ColorRef textColor, ColorRef backColor)
 {
     if (row < 0)
         return -1;
-    const int inserted = m_model.InsertRow(row, text);
-    if (CListCellData* cell = m_model.GetCell(inserted, 0)) {
-        cell->crText = textColor;
-        cell->crBack = backColor;
-        m_model.CellChanged(inserted, 0);
-    }
-    return inserted;
+    CListCellData look;
+    look.crText = textColor;
+    look.crBack = backColor;
+    return m_model.InsertRow(row, text, look);
 }
 
 int CColorListCtrl::SetColorItemText(int row, int column, const QString& text, ColorRef textColor, ColorRef backColor)
 {
-    if (!IsValidCell(row, column))
-        return 0;
-    m_model.SetText(row, column, text);
-    CListCellData* cell = m_model.GetCell(row, column);
-    cell->crText = textColor;
-    cell->crBack = backColor;
-    m_model.CellChanged(row, column);
-    return 1;
+    const bool changed = m_model.ChangeCell(row, column, [&](QString& cellText, CListCellData& look) {
+        cellText = text;
+        look.crText = textColor;
+        look.crBack = backColor;
+    });
+    return changed ? 1 : 0;
 }
 
 void CColorListCtrl::SetCellTextColor(int row, int column, ColorRef color)
 {
-    if (!IsValidCell(row, column))
-        return;
-    m_model.GetCell(row, column)->crText = color;
-    m_model.CellChanged(row, column);
+    m_model.ChangeCell(row, column, [color](QString&, CListCellData& look) { look.crText = color; });
 }
 
 void CColorListCtrl::SetCellBackColor(int row, int column, ColorRef color)
 {
-    if (!IsValidCell(row, column))
-        return;
-    m_model.GetCell(row, column)->crBack = color;
-    m_model.CellChanged(row, column);
+    m_model.ChangeCell(row, column, [color](QString&, CListCellData& look) { look.crBack = color; });
 }
 
 int CColorListCtrl::SetCellBold(int row, int column, bool bold)
 {
-    if (!IsValidCell(row, column))
-        return 0;
-    m_model.GetCell(row, column)->bBold = bold ? 1 : 0;
-    m_model.CellChanged(row, column);
-    return 1;
+    const bool changed = m_model.ChangeCell(row, column, [bold](QString&, CListCellData& look) { look.bBold = bold; });
+    return changed ? 1 : 0;
 }
 
 int CColorListCtrl::SetCellUnderline(int row, int column, bool underline)
 {
-    if (!IsValidCell(row, column))
-        return 0;
-    m_model.GetCell(row, column)->bUnderline = underline ? 1 : 0;
-    m_model.CellChanged(row, column);
-    return 1;
+    const bool changed =
+        m_model.ChangeCell(row, column, [underline](QString&, CListCellData& look) { look.bUnderline = underline; });
+    return changed ? 1 : 0;
 }
 
 bool CColorListCtrl::DeleteAllColorItems()
 {
     m_model.RemoveAllRows();
     return true;
-}
-
-void CColorListCtrl::SwapRows(int a, int b)
-{
-    if (a == b || a < 0 || b < 0 || a >= GetItemCount() || b >= GetItemCount())
-        return;
-    QItemSelectionModel* selection = selectionModel();
-    const bool selectedA = selection->isRowSelected(a, QModelIndex());
-    const bool selectedB = selection->isRowSelected(b, QModelIndex());
-    m_model.SwapRowsQuietly(a, b);
-    if (selectedA != selectedB) {
-        const auto flags = QItemSelectionModel::Rows;
-        selection->select(m_model.index(a, 0), (selectedB ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | flags);
-        selection->select(m_model.index(b, 0), (selectedA ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | flags);
-    }
 }
 
 void CColorListCtrl::contextMenuEvent(QContextMenuEvent* event)

@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <cstddef>
 #include <vector>
 
 // A colour argument of -1 means the list's own default: the palette's text
@@ -48,20 +49,24 @@ public:
 
     void InsertColumn(int column, const QString& text, int format);
     void RemoveAllColumns();
-    int InsertRow(int row, const QString& text);
+    // A row whose first cell has the text and look; the row goes to the end
+    // when the index lies beyond it.
+    int InsertRow(int row, const QString& text, const CListCellData& firstLook);
     void RemoveAllRows();
     QString GetText(int row, int column) const;
-    bool SetText(int row, int column, const QString& text);
-    CListCellData* GetCell(int row, int column);
+    // Null when the cell does not exist.
     const CListCellData* GetCell(int row, int column) const;
-    void CellChanged(int row, int column);
+    // Changes a cell's text and look through change(QString& text,
+    // CListCellData& look) and tells the views; false when the cell does not
+    // exist.
+    template <typename Change>
+    bool ChangeCell(int row, int column, Change&& change);
     int GetColumnFormat(int column) const;
     QString GetHeaderText(int column) const;
-    // Exchanges two rows' texts and looks without telling the views; the
-    // caller tells them once with EndRowMoves.
-    void SwapRowsQuietly(int a, int b);
-    void BeginRowMoves();
-    void EndRowMoves();
+    // Puts the rows in a new order at once: order[i] is the present row that
+    // moves to row i, and order holds every row exactly once. Selections,
+    // the current row and every other persistent index follow their rows.
+    void ReorderRows(const std::vector<int>& order);
 
 private:
     struct Row
@@ -75,9 +80,23 @@ private:
         int format = kFormatLeft;
     };
 
+    bool HasCell(int row, int column) const;
+
     std::vector<Column> m_arrColumns;
     std::vector<Row> m_arrRows;
 };
+
+template <typename Change>
+bool CColorListModel::ChangeCell(int row, int column, Change&& change)
+{
+    if (!HasCell(row, column))
+        return false;
+    Row& changed = m_arrRows[static_cast<size_t>(row)];
+    change(changed.texts[static_cast<size_t>(column)], changed.cells[static_cast<size_t>(column)]);
+    const QModelIndex cell = index(row, column);
+    emit dataChanged(cell, cell);
+    return true;
+}
 
 // Paints a cell with its own colours, bold and underline.
 class CColorListDelegate : public QStyledItemDelegate
@@ -127,9 +146,6 @@ public:
     // 1: hand cursor over the cells of columns 2 to 5; 2 or 3: over column 0.
     void SetHandCursorMode(int mode) { m_nHandCursorMode = mode; }
 
-    // Exchanges two rows: texts, looks and selection travel together.
-    void SwapRows(int a, int b);
-
 signals:
     void columnClicked(int column);
     void rightClicked(const QPoint& globalPosition);
@@ -141,7 +157,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    bool IsValidCell(int row, int column) const;
     bool IsOverHandCells(const QPoint& position) const;
 
     CColorListModel m_model;

@@ -133,16 +133,6 @@ void RecolorCommonMatches(CColorListCtrl& list)
 
 std::string FormatCommonMatchesCsv(const CColorListCtrl& list)
 {
-    std::string csv = "Common matches " + g_strHomeTeam + " - " + g_strAwayTeam + "\n\n";
-    csv += "Date;Home team;Away team;Score\n";
-    const int columns = list.GetHeaderColumnCount();
-    for (int row = 0; row < list.GetItemCount(); ++row) {
-        for (int column = 0; column < columns; ++column) {
-            if (column == 0 || column == columns - 1)
-                csv += ' ';
-            csv += ToStdString(list.GetItemText(row, column)) + ";";
-        }
-        csv += "\n";
-    }
-    return csv;
+    return FormatListCsv(list, "Common matches " + g_strHomeTeam + " - " + g_strAwayTeam,
+                         {"Date;Home team;Away team;Score"}, CsvCellBlank::BeforeFirstAndLastCell);
 }

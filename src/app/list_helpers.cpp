@@ -8,6 +8,10 @@
 #include "platform/number_text.h"
 #include "platform/qt/qt_ui_service.h"
 
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
 int AddListColumn(CColorListCtrl& list, int& column, const QString& text, int width, int format)
 {
     list.IncrementColumnCount();
@@ -87,50 +91,43 @@ void NextSortDirection(int& state)
 
 namespace {
 
-double LeadingNumber(const QString& text)
+double LeadingNumber(const std::string& bytes)
 {
-    return ParseDouble(ToStdString(text).c_str());
+    return ParseDouble(bytes.c_str());
 }
 
-int DateNumber(const QString& text)
-{
-    int32_t date = 0;
-    ParseMonthNameDate(ToStdString(text), date);
-    return date;
-}
-
+// Whether the whole text, blanks around it aside, reads as a number.
 bool IsWholeNumber(const QString& text)
 {
     const std::string bytes = ToStdString(text.trimmed());
     if (bytes.empty())
         return false;
-    char* end = nullptr;
-    std::strtod(bytes.c_str(), &end);
-    return end && *end == '\0';
+    const char* end = nullptr;
+    ParseDoublePrefix(bytes.c_str(), &end);
+    return *end == '\0';
 }
 
-// The sorted column's texts with what the comparisons read from them, taken
-// once and moved with their rows: the comparisons then convert no text again.
-struct CSortKey
+// Whether a text that reads as value counts as a number.
+bool IsNumberText(const QString& text, double value)
 {
-    QString text;
-    bool isNumber;
-    bool isDate;
-    double number;
-    int date;
-};
+    if (ParseDouble(FormatFixed(value, 6).c_str()) != value)
+        return false;
+    // A text that reads as 0 is a number only when it is one as a whole:
+    // "0:1" or a name is no number, while "0" and "0.0" are.
+    return value != 0.0 || IsWholeNumber(text);
+}
 
+// A quicksort over the keys of rows first..last that records where each row
+// goes; the list itself is reordered once at the end.
 class CListSorter
 {
 public:
-    CListSorter(CColorListCtrl& list, int column, bool ascending, int first, int last)
-        : m_list(list), m_bAscending(ascending), m_nFirst(first)
+    CListSorter(const CColorListCtrl& list, int column, bool ascending, int first, int last)
+        : m_bAscending(ascending), m_nFirst(first)
     {
-        m_keys.reserve(static_cast<size_t>(last - first + 1));
-        for (int row = first; row <= last; ++row) {
-            const QString text = list.GetItemText(row, column);
-            m_keys.push_back({text, IsListNumberText(text), IsListDateText(text), LeadingNumber(text), DateNumber(text)});
-        }
+        m_entries.reserve(static_cast<size_t>(last - first + 1));
+        for (int row = first; row <= last; ++row)
+            m_entries.push_back({list.GetItemText(row, column), row});
     }
 
     void Sort(int first, int last)
@@ -138,18 +135,18 @@ public:
         // The smaller part is sorted by a nested call and the larger one by the
         // loop, so the nesting stays shallow; each range chooses its own kind.
         while (first < last) {
-            const CSortKey pivot = Key((first + last) / 2);
+            const CListSortKey pivot = Key((first + last) / 2);
             const int kind = ChooseKind(first, last);
             int i = first;
             int j = last;
             while (i <= j) {
-                while (i < last && Compare(!m_bAscending, kind, Key(i), pivot))
+                while (i < last && CompareListTexts(!m_bAscending, kind, Key(i), pivot))
                     ++i;
-                while (j > first && Compare(m_bAscending, kind, Key(j), pivot))
+                while (j > first && CompareListTexts(m_bAscending, kind, Key(j), pivot))
                     --j;
                 if (i <= j) {
                     if (Key(i).text != Key(j).text)
-                        Swap(i, j);
+                        std::swap(Entry(i), Entry(j));
                     ++i;
                     --j;
                 }
@@ -166,8 +163,25 @@ public:
         }
     }
 
+    // Every row of the list in its sorted place, as CColorListModel::ReorderRows takes it.
+    std::vector<int> GetOrder(int rowCount) const
+    {
+        std::vector<int> order(static_cast<size_t>(rowCount));
+        std::iota(order.begin(), order.end(), 0);
+        for (size_t i = 0; i < m_entries.size(); ++i)
+            order[static_cast<size_t>(m_nFirst) + i] = m_entries[i].row;
+        return order;
+    }
+
 private:
-    const CSortKey& Key(int row) const { return m_keys[static_cast<size_t>(row - m_nFirst)]; }
+    struct CEntry
+    {
+        CListSortKey key;
+        int row;
+    };
+
+    CEntry& Entry(int row) { return m_entries[static_cast<size_t>(row - m_nFirst)]; }
+    const CListSortKey& Key(int row) const { return m_entries[static_cast<size_t>(row - m_nFirst)].key; }
 
     int ChooseKind(int first, int last) const
     {
@@ -182,93 +196,66 @@ private:
         return allNumbers ? kCompareNumber : kCompareText;
     }
 
-    static bool Compare(bool greater, int kind, const CSortKey& a, const CSortKey& b)
-    {
-        int order;
-        if (kind == kCompareNumber)
-            order = a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
-        else if (kind == kCompareDate)
-            order = a.date < b.date ? -1 : a.date > b.date ? 1 : 0;
-        else
-            order = QString::compare(a.text, b.text, Qt::CaseSensitive);
-        return greater ? order > 0 : order < 0;
-    }
-
-    void Swap(int a, int b)
-    {
-        SwapListRows(m_list, a, b);
-        std::swap(m_keys[static_cast<size_t>(a - m_nFirst)], m_keys[static_cast<size_t>(b - m_nFirst)]);
-    }
-
-    CColorListCtrl& m_list;
     bool m_bAscending;
     int m_nFirst;
-    std::vector<CSortKey> m_keys;
+    std::vector<CEntry> m_entries;
 };
 
 } // namespace
 
-bool IsListNumberText(const QString& text)
+CListSortKey::CListSortKey(const QString& cellText)
+    : text(cellText)
+    , date(0)
 {
-    const double value = LeadingNumber(text);
-    const std::string printed = FormatFixed(value, 6);
-    if (ParseDouble(printed.c_str()) != value)
-        return false;
-    // A text that reads as 0 is a number only when it is one as a whole:
-    // "0:1" or a name is no number, while "0" and "0.0" are.
-    return value != 0.0 || IsWholeNumber(text);
+    const std::string bytes = ToStdString(cellText);
+    number = LeadingNumber(bytes);
+    isNumber = IsNumberText(cellText, number);
+    isDate = ParseMonthNameDate(bytes, date);
 }
 
-bool IsListDateText(const QString& text)
-{
-    int32_t date = 0;
-    return ParseMonthNameDate(ToStdString(text), date);
-}
-
-bool CompareListTexts(bool greater, int kind, const QString& a, const QString& b)
+bool CompareListTexts(bool greater, int kind, const CListSortKey& a, const CListSortKey& b)
 {
     int order;
-    if (kind == kCompareNumber) {
-        const double x = LeadingNumber(a), y = LeadingNumber(b);
-        order = x < y ? -1 : x > y ? 1 : 0;
-    } else if (kind == kCompareDate) {
-        const int x = DateNumber(a), y = DateNumber(b);
-        order = x < y ? -1 : x > y ? 1 : 0;
-    } else {
-        order = QString::compare(a, b, Qt::CaseSensitive);
-    }
+    if (kind == kCompareNumber)
+        order = a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
+    else if (kind == kCompareDate)
+        order = a.date < b.date ? -1 : a.date > b.date ? 1 : 0;
+    else
+        order = QString::compare(a.text, b.text, Qt::CaseSensitive);
     return greater ? order > 0 : order < 0;
-}
-
-void SwapListRows(CColorListCtrl& list, int a, int b)
-{
-    list.SwapRows(a, b);
 }
 
 int SortListRows(CColorListCtrl& list, int column, int direction, int first, int last)
 {
     if (column < 0 || column >= list.GetHeaderColumnCount())
         return 0;
-    if (last == -1)
+    if (last == -1 || last >= list.GetItemCount())
         last = list.GetItemCount() - 1;
+    first = std::max(first, 0);
     if (first >= last)
         return 0;
     CWaitCursor wait;
-    CListSorter(list, column, direction != 0, first, last).Sort(first, last);
-    list.viewport()->update();
+    CListSorter sorter(list, column, direction != 0, first, last);
+    sorter.Sort(first, last);
+    list.GetModel().ReorderRows(sorter.GetOrder(list.GetItemCount()));
     return 1;
 }
 
 std::string FormatListCsv(const CColorListCtrl& list, const std::string& title,
-                          const std::vector<std::string>& headerLines)
+                          const std::vector<std::string>& headerLines, CsvCellBlank blank)
 {
     std::string csv = title + "\n\n";
     for (const std::string& line : headerLines)
         csv += line + "\n";
     const int columns = list.GetHeaderColumnCount();
     for (int row = 0; row < list.GetItemCount(); ++row) {
-        for (int column = 0; column < columns; ++column)
+        for (int column = 0; column < columns; ++column) {
+            const bool firstOrLast = column == 0 || column == columns - 1;
+            if (blank == CsvCellBlank::BeforeEveryCell ||
+                (blank == CsvCellBlank::BeforeFirstAndLastCell && firstOrLast))
+                csv += ' ';
             csv += ToStdString(list.GetItemText(row, column)) + ";";
+        }
         csv += "\n";
     }
     return csv;

@@ -5,6 +5,7 @@
 
 #include "app/color_list_ctrl.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,22 +37,40 @@ void NextSortDirection(int& state);
 
 // How the texts of a sorted column compare.
 enum ListCompareKind { kCompareText = 0, kCompareNumber = 1, kCompareDate = 2 };
-// A text that reads as a plain number, or as a "%d-%b-%Y" date.
-bool IsListNumberText(const QString& text);
-bool IsListDateText(const QString& text);
-// Whether the first text is greater (greater set) or less than the second.
-bool CompareListTexts(bool greater, int kind, const QString& a, const QString& b);
-void SwapListRows(CColorListCtrl& list, int a, int b);
-// Sorts rows first..last (-1: the last row) by the texts of a column, as dates
-// when all are dates, as numbers when all are numbers, else as texts; the
-// rows' colours and selection travel with them. Direction 0 is descending.
-// 1 when a range of at least two rows was sorted.
+// A cell text with what the comparisons read from it. A text is a number
+// when it reads as one with at most six decimals; one that reads as 0 only
+// when it is a number as a whole ("0" and "0.0" are, "0:1" is not). A date is
+// a "%d-%b-%Y" text. A sort takes each row's key once, so its comparisons
+// convert no text again; a plain text converts to its key where a comparison
+// takes one.
+struct CListSortKey
+{
+    CListSortKey(const QString& cellText);
+
+    QString text;
+    bool isNumber;
+    bool isDate;
+    double number;
+    int32_t date;
+};
+// Whether the first text is greater (greater set) or less than the second,
+// compared as a ListCompareKind.
+bool CompareListTexts(bool greater, int kind, const CListSortKey& a, const CListSortKey& b);
+// Sorts rows first..last (-1: the last row; rows beyond the list are left
+// out) by the texts of a column, as dates when all are dates, as numbers when
+// all are numbers, else as texts; the rows' looks, the selection and the
+// current row travel with them. Direction 0 is descending. 1 when a range of
+// at least two rows was sorted.
 int SortListRows(CColorListCtrl& list, int column, int direction, int first, int last);
 
+// Where the CSV puts a blank before a cell's text. The common matches have one
+// before the first and the last cell, the team settings before every cell;
+// each list keeps the form its files have always had.
+enum class CsvCellBlank { None, BeforeEveryCell, BeforeFirstAndLastCell };
 // The CSV form of a list: the title and an empty line, the header lines, then
 // every row with each cell followed by ";".
 std::string FormatListCsv(const CColorListCtrl& list, const std::string& title,
-                          const std::vector<std::string>& headerLines);
+                          const std::vector<std::string>& headerLines, CsvCellBlank blank = CsvCellBlank::None);
 // Asks for a file ("CSV Export Files (*.csv)|*.csv||") and writes the list to
 // it; a failure is reported. False when cancelled or failed.
 bool ExportListAsCsv(const CColorListCtrl& list, const std::string& title,

@@ -91,14 +91,7 @@ bool CanRenameTeam(const CTeamArray& teams, int selected, const std::string& nam
 
 std::string FormatTeamSettingsCsv(const CColorListCtrl& list, const std::string& title)
 {
-    std::string csv = title + "\n\nTeam;Start OP;Start HP;Start AP\n";
-    const int columns = list.GetHeaderColumnCount();
-    for (int row = 0; row < list.GetItemCount(); ++row) {
-        for (int column = 0; column < columns; ++column)
-            csv += " " + ToStdString(list.GetItemText(row, column)) + ";";
-        csv += "\n";
-    }
-    return csv;
+    return FormatListCsv(list, title, {"Team;Start OP;Start HP;Start AP"}, CsvCellBlank::BeforeEveryCell);
 }
 
 std::string FormatTeamSettingsExport(const CTeamArray& teams, bool calculatedLeague)

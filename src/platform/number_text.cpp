@@ -109,7 +109,7 @@ namespace {
 // read without the C library: the digits form an exact integer and the power
 // of ten is exact, so one division gives the correctly rounded double, the same
 // value strtod gives. Anything else is left to strtod.
-bool TryParseShortDecimal(const char* p, double& value)
+bool TryParseShortDecimal(const char* p, double& value, const char*& end)
 {
     const bool negative = SkipBlanksAndSign(p);
     static const double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
@@ -136,17 +136,27 @@ bool TryParseShortDecimal(const char* p, double& value)
     value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
     if (negative)
         value = -value;
+    end = p;
     return true;
 }
 
 } // namespace
 
-double ParseDouble(const char* text)
+double ParseDoublePrefix(const char* text, const char** end)
 {
     double value;
-    if (TryParseShortDecimal(text, value))
+    if (TryParseShortDecimal(text, value, *end))
         return value;
-    return strtod_l(text, nullptr, ClassicLocale());
+    char* stop = nullptr;
+    value = strtod_l(text, &stop, ClassicLocale());
+    *end = stop;
+    return value;
+}
+
+double ParseDouble(const char* text)
+{
+    const char* end = nullptr;
+    return ParseDoublePrefix(text, &end);
 }
 
 char AsciiToUpper(char c)

@@ -24,6 +24,9 @@ std::string FormatFixedZeroPadded(double value, int width, int decimals);
 int32_t ParseLong(const char* text);
 // As the C library's atof in the classic locale (a point is the decimal separator).
 double ParseDouble(const char* text);
+// As the C library's strtod in the classic locale: end receives the first
+// character not read, text itself when no number was read.
+double ParseDoublePrefix(const char* text, const char** end);
 
 // ASCII-only case folding: names of files and months compare ignoring case
 // without depending on the locale.

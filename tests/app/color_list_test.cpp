@@ -7,12 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QImage>
+#include <QPersistentModelIndex>
+#include <QSignalSpy>
 
 namespace {
 
 // A list of three columns (left, right, centred) with colour settings at
-// their defaults.
+// their defaults; a model tester checks every change the list makes against
+// Qt's model rules.
 class ColorListTest : public ::testing::Test
 {
 protected:
@@ -46,8 +50,72 @@ protected:
 
     ColorRef Back(int row, int column) const { return m_list.GetModel().GetCell(row, column)->crBack; }
 
+    // The number rule and the sorts of each kind of column.
+    void ExpectColumnsSortAsNumbersDatesOrTexts();
+
     CColorListCtrl m_list;
+    QAbstractItemModelTester m_tester {&m_list.GetModel(), QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
+
+void ColorListTest::ExpectColumnsSortAsNumbersDatesOrTexts()
+{
+    struct NumberCase
+    {
+        const char* text;
+        bool number;
+    };
+    const NumberCase numberCases[] = {
+        {"2.5", true},  {"10", true},  {"0", true},          {"0.0", true},   {" 0.0 ", true}, {"-3", true},
+        {"0:1", false}, {"2:1", true}, {"1.1234567", false}, {"Roma", false}, {"", false},
+    };
+    for (const NumberCase& c : numberCases)
+        EXPECT_EQ(CListSortKey(c.text).isNumber, c.number) << '"' << c.text << '"';
+
+    struct CompareCase
+    {
+        bool greater;
+        int kind;
+        QString a, b;
+        bool result;
+    };
+    const CompareCase compareCases[] = {
+        {true, kCompareNumber, "10", "9.5", true},
+        {true, kCompareText, "10", "9.5", false},
+        {false, kCompareNumber, "2.5", "2.50", false},
+        {false, kCompareDate, "31-Dec-2006", "01-Jan-2007", true},
+    };
+    for (const CompareCase& c : compareCases)
+        EXPECT_EQ(CompareListTexts(c.greater, c.kind, c.a, c.b), c.result) << c.a.toStdString();
+
+    struct Case
+    {
+        QStringList texts;
+        int direction;
+        QStringList sorted;
+    };
+    const Case cases[] = {
+        {{"2.5", "10", "7"}, 0, {"10", "7", "2.5"}},
+        {{"2.5", "10", "0", "7"}, 1, {"0", "2.5", "7", "10"}},
+        {{"2.5", "10", "0.0", "7"}, 1, {"0.0", "2.5", "7", "10"}},
+        {{"2:1", "1:0", "3:3"}, 1, {"1:0", "2:1", "3:3"}},
+        {{"2:1", "0:1", "1:0"}, 1, {"0:1", "1:0", "2:1"}},
+        {{"05-Jan-2007", "17-Mar-2006", "28-Feb-2007"}, 0, {"28-Feb-2007", "05-Jan-2007", "17-Mar-2006"}},
+        {{"1.1234567", "10", "9"}, 1, {"1.1234567", "10", "9"}},
+        {{"Roma", "Bari", "lazio", "Atalanta"}, 1, {"Atalanta", "Bari", "Roma", "lazio"}},
+        // Equal numbers keep the order the partitioning leaves them in.
+        {{"1.0", "2", "1", "01", "2.0", "1.00"}, 1, {"01", "1.00", "1", "1.0", "2.0", "2"}},
+    };
+    for (const Case& c : cases) {
+        m_list.DeleteAllColorItems();
+        for (int i = 0; i < c.texts.size(); ++i)
+            AddRow({c.texts[i], QString::number(i), "x"}, static_cast<ColorRef>(i));
+        EXPECT_EQ(SortListRows(m_list, 0, c.direction, 0, -1), 1);
+        EXPECT_EQ(Column(0), c.sorted) << c.texts.join(',').toStdString();
+        // Each row's look travels with its texts.
+        for (int row = 0; row < m_list.GetItemCount(); ++row)
+            EXPECT_EQ(Back(row, 0), static_cast<ColorRef>(m_list.GetItemText(row, 1).toInt()));
+    }
+}
 
 } // namespace
 
@@ -56,11 +124,15 @@ TEST_F(ColorListTest, CellsCarryTheirOwnLook)
     EXPECT_EQ(m_list.GetColumnCount(), 3);
     EXPECT_EQ(m_list.InsertColorItem(-1, "x", kDefaultColor, kDefaultColor), -1);
     AddRow({"a", "b", "c"}, 0x0000FF);
+    const CColorListModel& model = m_list.GetModel();
+    QSignalSpy cellChanges(&model, &QAbstractItemModel::dataChanged);
     m_list.SetCellBold(0, 1, true);
     m_list.SetCellUnderline(0, 2, true);
     m_list.SetCellTextColor(0, 2, 0x00FF00);
+    // Each change tells the views of its cell.
+    ASSERT_EQ(cellChanges.count(), 3);
+    EXPECT_EQ(cellChanges.at(2).at(0).toModelIndex(), model.index(0, 2));
 
-    const CColorListModel& model = m_list.GetModel();
     EXPECT_EQ(model.data(model.index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
     EXPECT_FALSE(model.data(model.index(0, 1), Qt::BackgroundRole).isValid()) << "-1: the palette's colour";
     EXPECT_TRUE(model.data(model.index(0, 1), CColorListModel::BoldRole).toBool());
@@ -73,6 +145,7 @@ TEST_F(ColorListTest, CellsCarryTheirOwnLook)
     EXPECT_EQ(m_list.SetCellBold(1, 0, true), 0) << "a row index equal to the row count";
     EXPECT_EQ(m_list.SetCellBold(0, 3, true), 0);
     EXPECT_EQ(m_list.SetColorItemText(0, 5, "x", 0, 0), 0);
+    EXPECT_EQ(cellChanges.count(), 3);
 
     // The painted list shows the cell's background.
     m_list.resize(300, 120);
@@ -136,54 +209,62 @@ TEST_F(ColorListTest, SortDirections)
 
 TEST_F(ColorListTest, ColumnsSortAsNumbersDatesOrTexts)
 {
-    struct Case
-    {
-        QStringList texts;
-        int direction;
-        QStringList sorted;
-    };
-    const Case cases[] = {
-        {{"2.5", "10", "7"}, 0, {"10", "7", "2.5"}},
-        {{"2.5", "10", "0", "7"}, 1, {"0", "2.5", "7", "10"}},
-        {{"2:1", "1:0", "3:3"}, 1, {"1:0", "2:1", "3:3"}},
-        {{"2:1", "0:1", "1:0"}, 1, {"0:1", "1:0", "2:1"}},
-        {{"05-Jan-2007", "17-Mar-2006", "28-Feb-2007"}, 0, {"28-Feb-2007", "05-Jan-2007", "17-Mar-2006"}},
-        {{"1.1234567", "10", "9"}, 1, {"1.1234567", "10", "9"}},
-        {{"Roma", "Bari", "lazio", "Atalanta"}, 1, {"Atalanta", "Bari", "Roma", "lazio"}},
-    };
-    for (const Case& c : cases) {
-        m_list.DeleteAllColorItems();
-        for (int i = 0; i < c.texts.size(); ++i)
-            AddRow({c.texts[i], QString::number(i), "x"}, static_cast<ColorRef>(i));
-        EXPECT_EQ(SortListRows(m_list, 0, c.direction, 0, -1), 1);
-        EXPECT_EQ(Column(0), c.sorted) << c.texts.join(',').toStdString();
-        // Each row's look travels with its texts.
-        for (int row = 0; row < m_list.GetItemCount(); ++row)
-            EXPECT_EQ(Back(row, 0), static_cast<ColorRef>(m_list.GetItemText(row, 1).toInt()));
-    }
+    ExpectColumnsSortAsNumbersDatesOrTexts();
     EXPECT_EQ(SortListRows(m_list, 7, 0, 0, -1), 0) << "no such column";
     m_list.DeleteAllColorItems();
     AddRow({"only", "0", "x"}, 0);
     EXPECT_EQ(SortListRows(m_list, 0, 0, 0, -1), 0) << "one row";
 }
 
-TEST_F(ColorListTest, TheSelectionTravelsWithItsRow)
+TEST_F(ColorListTest, NumbersDoNotFollowACommaDecimalLocale)
 {
-    for (const char* text : {"3", "1", "2"})
+    CCommaLocale locale;
+    ExpectColumnsSortAsNumbersDatesOrTexts();
+}
+
+TEST_F(ColorListTest, SelectionCurrentRowAndHeldIndexesTravelWithTheirRows)
+{
+    for (const char* text : {"3", "1", "2", "5", "4"})
         AddRow({text, "", ""}, kDefaultColor);
-    m_list.selectRow(0);
-    SortListRows(m_list, 0, 1, 0, -1);
+    const CColorListModel& model = m_list.GetModel();
+    m_list.setCurrentIndex(model.index(0, 1));
+    const QPersistentModelIndex held(model.index(2, 2));
+    QSignalSpy aboutToChange(&model, &QAbstractItemModel::layoutAboutToBeChanged);
+    QSignalSpy changed(&model, &QAbstractItemModel::layoutChanged);
+
+    // The rows after the first are sorted; row 0 stays where it is.
+    ASSERT_EQ(SortListRows(m_list, 0, 1, 1, -1), 1);
+    EXPECT_EQ(Column(0), QStringList({"3", "1", "2", "4", "5"}));
+    ASSERT_EQ(SortListRows(m_list, 0, 1, 0, -1), 1);
+    EXPECT_EQ(Column(0), QStringList({"1", "2", "3", "4", "5"}));
+
+    // One layout change per sort, however many rows moved.
+    EXPECT_EQ(aboutToChange.count(), 2);
+    EXPECT_EQ(changed.count(), 2);
     const QModelIndexList selected = m_list.selectionModel()->selectedRows();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(m_list.GetItemText(selected.front().row(), 0), "3");
+    EXPECT_EQ(m_list.currentIndex(), model.index(2, 1));
+    EXPECT_EQ(held, model.index(1, 2)) << "the row of \"2\"";
 }
 
 TEST_F(ColorListTest, CsvExportBytes)
 {
     AddRow({"07-Aug-2005", "2:1", "Milan & Co"}, kDefaultColor);
     AddRow({"", "x", ""}, kDefaultColor);
-    EXPECT_EQ(FormatListCsv(m_list, "League matches (Serie A)", {"Date;Score;Team;"}),
-              "League matches (Serie A)\n\nDate;Score;Team;\n07-Aug-2005;2:1;Milan & Co;\n;x;;\n");
+    struct Case
+    {
+        CsvCellBlank blank;
+        std::string rows;
+    };
+    const Case cases[] = {
+        {CsvCellBlank::None, "07-Aug-2005;2:1;Milan & Co;\n;x;;\n"},
+        {CsvCellBlank::BeforeEveryCell, " 07-Aug-2005; 2:1; Milan & Co;\n ; x; ;\n"},
+        {CsvCellBlank::BeforeFirstAndLastCell, " 07-Aug-2005;2:1; Milan & Co;\n ;x; ;\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatListCsv(m_list, "League matches (Serie A)", {"Date;Score;Team;", "x;y"}, c.blank),
+                  "League matches (Serie A)\n\nDate;Score;Team;\nx;y\n" + c.rows);
 
     CTempFolder folder;
     struct Answers : CRecordingMessages

@@ -1,3 +1,4 @@
+#include "app/common_matches.h"
 #include "app/open_competition_dlg.h"
 #include "app/prediction_row.h"
 #include "app/quorlin_app.h"
@@ -141,6 +142,11 @@ TEST_F(MainWindowTest, OpenChooseAndReadThePredictionAndTheCommonMatches)
     EXPECT_EQ(common.GetModel().GetCell(0, 0)->crBack, g_clrHomeTeamWin);
     EXPECT_EQ(common.GetModel().GetCell(1, 2)->crBack, g_clrCommonDraw);
     EXPECT_TRUE(common.GetItemText(2, 0).endsWith("2018")) << "then the season before";
+    // Its CSV puts a blank before the first and the last cell of a row.
+    const std::string csv = FormatCommonMatchesCsv(common);
+    EXPECT_EQ(csv.substr(0, csv.find("07-Oct-2018")), "Common matches Man City - Liverpool\n\n"
+                                                      "Date;Home team;Away team;Score\n"
+                                                      " 03-Jan-2019;Man City;Liverpool;2:1;---;---; ---;\n ");
 }
 
 TEST_F(MainWindowTest, ShortcutsChangeThePredictionTypeAndSaveIt)

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -87,4 +91,27 @@ TEST(NumberText, ParseDoubleMatchesStrtodOnEveryFieldForm)
         EXPECT_EQ(std::signbit(ParseDouble(text)), std::signbit(std::strtod(text, nullptr))) << text;
     for (const char* text : {"1234567890123456", "1.5e3", "-.5", "5.", ".", "123456789012.3456"})
         EXPECT_EQ(ParseDouble(text), std::strtod(text, nullptr)) << text;
+}
+
+TEST(NumberText, ParseDoublePrefixStopsWhereStrtodStops)
+{
+    // The end is what tells "0.0" (a whole number) from "0:1" (a number and more);
+    // under a comma locale the C library would stop at the point.
+    const char* texts[] = {"0.0", "2.5x", " -12.25 ", "0:1", "1e3", "1e", "0x1A", "0x", ".", "-", "",
+                           "abc", "5.", "1.2.3", "12345678901234567890", "inf"};
+    std::vector<std::ptrdiff_t> classicEnds;
+    for (const char* text : texts) {
+        char* libraryEnd = nullptr;
+        const double expected = std::strtod(text, &libraryEnd);
+        const char* end = nullptr;
+        EXPECT_EQ(ParseDoublePrefix(text, &end), expected) << '"' << text << '"';
+        EXPECT_EQ(end, libraryEnd) << '"' << text << '"';
+        classicEnds.push_back(libraryEnd - text);
+    }
+    CCommaLocale locale;
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        const char* end = nullptr;
+        ParseDoublePrefix(texts[i], &end);
+        EXPECT_EQ(end - texts[i], classicEnds[i]) << '"' << texts[i] << '"';
+    }
 }
