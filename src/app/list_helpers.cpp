@@ -261,18 +261,23 @@ std::string FormatListCsv(const CColorListCtrl& list, const std::string& title,
     return csv;
 }
 
-bool ExportListAsCsv(const CColorListCtrl& list, const std::string& title,
-                     const std::vector<std::string>& headerLines)
+bool ExportCsv(const std::function<std::string()>& format)
 {
     const std::string path =
         GetMessageService().AskSaveFileName({}, "CSV Export Files (*.csv)|*.csv||", "csv", g_strDataDir);
     if (path.empty())
         return false;
     try {
-        WriteWholeFile(path, FormatListCsv(list, title, headerLines));
+        WriteWholeFile(path, format());
         return true;
     } catch (const CFileException& e) {
         ShowError("File problem : " + e.GetFileName(), "Error");
     }
     return false;
+}
+
+bool ExportListAsCsv(const CColorListCtrl& list, const std::string& title,
+                     const std::vector<std::string>& headerLines)
+{
+    return ExportCsv([&] { return FormatListCsv(list, title, headerLines); });
 }

@@ -6,6 +6,7 @@
 #include "app/color_list_ctrl.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,10 @@ enum class CsvCellBlank { None, BeforeEveryCell, BeforeFirstAndLastCell };
 // every row with each cell followed by ";".
 std::string FormatListCsv(const CColorListCtrl& list, const std::string& title,
                           const std::vector<std::string>& headerLines, CsvCellBlank blank = CsvCellBlank::None);
-// Asks for a file ("CSV Export Files (*.csv)|*.csv||") and writes the list to
-// it; a failure is reported. False when cancelled or failed.
+// Asks for a file ("CSV Export Files (*.csv)|*.csv||") and writes the text
+// that format gives into it; a failure is reported ("File problem : <path>",
+// caption "Error"). False when cancelled or failed.
+bool ExportCsv(const std::function<std::string()>& format);
+// ExportCsv of FormatListCsv.
 bool ExportListAsCsv(const CColorListCtrl& list, const std::string& title,
                      const std::vector<std::string>& headerLines);

@@ -13,9 +13,7 @@
 #include "app/team_settings_apply.h"
 #include "app/team_settings_dlg.h"
 #include "model/globals.h"
-#include "platform/byte_stream.h"
 #include "platform/directory_walk.h"
-#include "platform/exceptions.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
 #include "rating/season_replay.h"
@@ -128,15 +126,7 @@ void CQuorlinDlg::OnPrintCommonMatches()
 void CQuorlinDlg::OnExportCommonMatchesCsv()
 {
     const CNotReady notReady(m_bReady);
-    const std::string path =
-        GetMessageService().AskSaveFileName({}, "CSV Export Files (*.csv)|*.csv||", "csv", g_strDataDir);
-    if (path.empty())
-        return;
-    try {
-        WriteWholeFile(path, FormatCommonMatchesCsv(*m_pCommonMatchesList));
-    } catch (const CFileException& e) {
-        ShowError("File problem : " + e.GetFileName(), "Error");
-    }
+    ExportCsv([this] { return FormatCommonMatchesCsv(*m_pCommonMatchesList); });
 }
 
 void CQuorlinDlg::OnHelp()

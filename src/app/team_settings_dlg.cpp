@@ -451,15 +451,7 @@ void CTeamSettingsDlg::OnPrintTeamSettings()
 
 void CTeamSettingsDlg::OnExportCsv()
 {
-    const std::string path =
-        GetMessageService().AskSaveFileName({}, "CSV Export Files (*.csv)|*.csv||", "csv", g_strDataDir);
-    if (path.empty())
-        return;
-    try {
-        WriteWholeFile(path, FormatTeamSettingsCsv(*m_pList, GetListTitle()));
-    } catch (const CFileException& e) {
-        ShowError("File problem : " + e.GetFileName(), "Error");
-    }
+    ExportCsv([this] { return FormatTeamSettingsCsv(*m_pList, GetListTitle()); });
 }
 
 void CTeamSettingsDlg::OnExport()
