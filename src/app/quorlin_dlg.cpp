@@ -2,6 +2,7 @@
 
 #include "app/about_dlg.h"
 #include "app/common_matches.h"
+#include "app/latest_version_check.h"
 #include "app/list_helpers.h"
 #include "app/list_print_job.h"
 #include "app/open_competition_dlg.h"
@@ -332,9 +333,10 @@ void CQuorlinDlg::Initialize()
                                 &g_strOddsTextFolder, &g_strOddsConfigFolder})
         *folder = g_strDataDir;
 
-    // The newest program version for the About window; a failure leaves it unknown.
+    // The newest program version for the About window, fetched in the
+    // background; a failure leaves it unknown.
     g_strLatestVersion.clear();
-    HttpDownload(MakeDownloadUrl("/download/version.txt"), "", &g_strLatestVersion);
+    (new CLatestVersionCheck(this))->Start(MakeDownloadUrl("/download/version.txt"));
 
     SetTitle();
     m_bReady = true;
