@@ -133,8 +133,12 @@ void BuildPredictionArchive()
 
 } // namespace
 
-int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string& dataFolder)
+int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string& folder)
 {
+    // The storage code takes a relative path as one below the data directory,
+    // and some of its paths already contain that directory: a relative data
+    // directory would be prefixed twice.
+    const std::string dataFolder = fs::absolute(folder).lexically_normal().string();
     fs::create_directories(dataFolder);
     g_strDataDir = dataFolder;
     SetDefaultConfiguration();

@@ -6,6 +6,7 @@
 // competition file per league season (named so that the league code follows
 // from the name), a configuration whose competition list holds every season,
 // and empty bookmakers and fixtures files. The same sources always give the
-// same bytes. Returns the number of competition files written; throws
-// std::runtime_error when a source cannot be read.
+// same bytes. Either folder may be relative to the current folder. Returns the
+// number of competition files written; throws std::runtime_error when a source
+// cannot be read.
 int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string& dataFolder);

@@ -40,6 +40,8 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     m_pWebLink->setAlignment(Qt::AlignCenter);
 
     m_pLatestVersion = new QLabel(QStringLiteral("Latest version :"), this);
+    // The version comes from the download server: never read it as markup.
+    m_pLatestVersion->setTextFormat(Qt::PlainText);
     m_pLatestVersion->setAlignment(Qt::AlignCenter);
 
     auto* closeButton = new QPushButton(QStringLiteral("Close"), this);

@@ -6,15 +6,23 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
 
 namespace {
 
+struct CCommandLine
+{
+    bool maintenanceMode = false;
+    // For the build's start check: end as soon as the main window has started.
+    bool quitAfterStartUp = false;
+};
+
 // The command line, read before any window system is needed, so that --help
-// works without a display. True for the maintenance mode.
-bool ParseCommandLine(int argc, char* argv[])
+// works without a display.
+CCommandLine ParseCommandLine(int argc, char* argv[])
 {
     QCoreApplication parsing(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorlin"));
@@ -27,15 +35,21 @@ bool ParseCommandLine(int argc, char* argv[])
     const QCommandLineOption maintenance(QStringLiteral("maintenance"),
                                          QStringLiteral("Start in the maintenance mode of the data editors."));
     parser.addOption(maintenance);
+    // Not for users: tools/test.sh starts the program as tools/start.sh does
+    // and needs it to end by itself, with the status of a normal exit.
+    QCommandLineOption quitAfterStartUp(QStringLiteral("quit-after-start-up"),
+                                        QStringLiteral("End once the main window has started."));
+    quitAfterStartUp.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(quitAfterStartUp);
     parser.process(parsing);
-    return parser.isSet(maintenance);
+    return {parser.isSet(maintenance), parser.isSet(quitAfterStartUp)};
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    const bool maintenanceMode = ParseCommandLine(argc, argv);
+    const CCommandLine commandLine = ParseCommandLine(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorlin"));
 
@@ -44,7 +58,7 @@ int main(int argc, char* argv[])
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [&service] { service.RequestQuit(); });
     std::error_code error;
     const std::string dataDirectory = std::filesystem::current_path(error).string();
-    const int startMode = maintenanceMode ? kMaintenanceStartMode : 0;
+    const int startMode = commandLine.maintenanceMode ? kMaintenanceStartMode : 0;
     std::string problem;
     if (!InitializeApplication(dataDirectory, startMode, problem)) {
         std::fprintf(stderr, "Quorlin: the data-file cipher cannot be set up: %s\n", problem.c_str());
@@ -54,6 +68,11 @@ int main(int argc, char* argv[])
     {
         CQuorlinDlg window(startMode);
         window.Initialize();
+        if (commandLine.quitAfterStartUp) {
+            // The first event of the window's own loop, once it is shown; the
+            // exit question of a user's exit would wait for an answer forever.
+            QTimer::singleShot(0, &window, [&window] { window.done(QDialog::Rejected); });
+        }
         result = window.exec() == QDialog::Rejected ? 0 : 1;
     }
     ShutdownApplication();

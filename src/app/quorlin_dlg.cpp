@@ -1,6 +1,7 @@
 #include "app/quorlin_dlg.h"
 
 #include "app/common_matches.h"
+#include "app/latest_version_check.h"
 #include "app/prediction_row.h"
 #include "app/sorted_lists.h"
 #include "model/globals.h"
@@ -330,9 +331,10 @@ void CQuorlinDlg::Initialize()
                                 &g_strOddsTextFolder, &g_strOddsConfigFolder})
         *folder = g_strDataDir;
 
-    // The newest program version for the About window; a failure leaves it unknown.
+    // The newest program version for the About window, fetched in the
+    // background; a failure leaves it unknown.
     g_strLatestVersion.clear();
-    HttpDownload(MakeDownloadUrl("/download/version.txt"), "", &g_strLatestVersion);
+    (new CLatestVersionCheck(this))->Start(MakeDownloadUrl("/download/version.txt"));
 
     SetTitle();
     m_bReady = true;

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -66,11 +67,15 @@ struct CTransfer
 {
     CURL* curl = nullptr;
     std::string* text = nullptr;
+    std::string oldText;  // the caller's text, given back when the body is refused
     std::string filePath; // empty: text delivery
     CBinaryFile file;
     std::string piece;    // text received that does not yet fill a piece
+    size_t maxBodySize = 0;
+    size_t received = 0;  // body bytes taken so far
     bool started = false;
     bool failed = false;  // the body could not be delivered
+    bool tooLarge = false;
 
     bool IsFileDelivery() const { return !filePath.empty(); }
 
@@ -82,7 +87,15 @@ struct CTransfer
         if (IsFileDelivery())
             file.Open(filePath, CBinaryFile::Mode::Write);
         else if (text)
-            text->clear();
+            oldText = std::exchange(*text, {});
+    }
+
+    // A refused body leaves the caller's text as it was; a started file is
+    // dropped with the transfer.
+    void Refuse()
+    {
+        if (started && text && !IsFileDelivery())
+            *text = std::move(oldText);
     }
 
     void FlushPiece()
@@ -134,6 +147,11 @@ size_t OnBody(char* data, size_t size, size_t count, void* user)
     // The body of any other status is not wanted: stop reading it.
     if (ResponseStatus(transfer.curl) != 200)
         return 0;
+    if (transfer.maxBodySize != 0 && bytes > transfer.maxBodySize - transfer.received) {
+        transfer.tooLarge = true;
+        return 0;
+    }
+    transfer.received += bytes;
     try {
         if (!transfer.started)
             transfer.Begin();
@@ -144,6 +162,12 @@ size_t OnBody(char* data, size_t size, size_t count, void* user)
         return 0;
     }
     return bytes;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    // Non-zero makes libcurl end the transfer with CURLE_ABORTED_BY_CALLBACK.
+    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
 
 std::string Trimmed(std::string text)
@@ -172,8 +196,11 @@ CDownloadTimeouts GetDownloadTimeouts()
     return g_timeouts;
 }
 
-int HttpDownload(const std::string& url, const std::string& fileName, std::string* text)
+int HttpDownload(const std::string& url, const std::string& fileName, std::string* text,
+                 const CDownloadOptions& options)
 {
+    if (options.stop && *options.stop)
+        return kDownloadStopped;
     if (!InitCurl())
         return kDownloadConnectionError;
     const auto parsedUrl = ParseHttpUrl(url);
@@ -182,6 +209,7 @@ int HttpDownload(const std::string& url, const std::string& fileName, std::strin
 
     CTransfer transfer;
     transfer.text = text;
+    transfer.maxBodySize = options.maxBodySize;
     if (!fileName.empty()) {
         // Callers may pass the name with the separator that joins it to the folder.
         const auto start = fileName.find_first_not_of("/\\");
@@ -194,7 +222,7 @@ int HttpDownload(const std::string& url, const std::string& fileName, std::strin
     if (!curl)
         return kDownloadConnectionError;
     transfer.curl = curl.get();
-    const CDownloadTimeouts timeouts = GetDownloadTimeouts();
+    const CDownloadTimeouts timeouts = options.timeouts.value_or(GetDownloadTimeouts());
 
     CURL* handle = curl.get();
     curl_easy_setopt(handle, CURLOPT_CURLU, parsedUrl.get());
@@ -205,12 +233,26 @@ int HttpDownload(const std::string& url, const std::string& fileName, std::strin
     curl_easy_setopt(handle, CURLOPT_PROXY, "");
     // Timeouts without signals: the program may run other threads.
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    // A name lookup that hangs is left to finish on its own rather than waited
+    // for when the transfer ends at a timeout or a stop.
+    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.total.count()));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    if (options.stop) {
+        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, options.stop);
+        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    }
 
     const CURLcode code = curl_easy_perform(handle);
+    if (code == CURLE_ABORTED_BY_CALLBACK)
+        return kDownloadStopped;
+    if (transfer.tooLarge) {
+        transfer.Refuse();
+        return kDownloadRefused;
+    }
     const long status = ResponseStatus(handle);
     // The server answered, but not with the resource (a redirection included).
     // A started file is dropped with the transfer, so the old one stays.

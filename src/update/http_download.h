@@ -3,31 +3,19 @@
 // Downloads from the download server: one plain HTTP GET per call, the body
 // delivered as text into a string or as bytes into a file of the data directory.
 
+#include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <optional>
 #include <string>
 
 // Results of HttpDownload.
 constexpr int kDownloadDone = 0;            // status 200, the whole body delivered
-constexpr int kDownloadRefused = 1;         // not an HTTP URL, or a status other than 200
+constexpr int kDownloadRefused = 1;         // not an HTTP URL, a status other than 200,
+                                            // or a body longer than the caller's limit
 constexpr int kDownloadConnectionError = 2; // no connection, a timeout, a broken transfer,
                                             // or the target file could not be written
-
-// Fetches url with one GET; a redirection is not followed and ends as
-// kDownloadRefused. Proxy settings of the environment are ignored.
-//
-// fileName empty: the body goes into *text, which is emptied once the server
-// has answered 200 (before that, and on kDownloadRefused, *text keeps its value;
-// after a broken transfer it holds what had arrived). Each 1023-byte piece of
-// the body is appended up to its first zero byte, so a body with zero bytes
-// is cut piece by piece.
-//
-// fileName given: the body goes byte for byte into that file of the data
-// directory (g_strDataDir); leading path separators of fileName are dropped.
-// The file is replaced only when the whole body arrived: any other result
-// leaves an existing file as it was.
-//
-// Blocks until the transfer ends or the timeouts run out.
-int HttpDownload(const std::string& url, const std::string& fileName, std::string* text);
+constexpr int kDownloadStopped = 3;         // the caller's stop flag ended the transfer
 
 // Limits of every download: a start-up without a network must not hang.
 struct CDownloadTimeouts
@@ -37,6 +25,40 @@ struct CDownloadTimeouts
 };
 void SetDownloadTimeouts(const CDownloadTimeouts& timeouts);
 CDownloadTimeouts GetDownloadTimeouts();
+
+// What a caller may ask of one download beyond the URL and the target.
+struct CDownloadOptions
+{
+    // The most body bytes taken, 0 for no limit. A longer body ends the
+    // transfer as soon as it goes over, as kDownloadRefused.
+    size_t maxBodySize = 0;
+    // Set from any thread to end the transfer early, as kDownloadStopped.
+    // libcurl looks at it whenever data moves and about once a second while it
+    // waits, so a download on a worker thread can be joined soon after.
+    const std::atomic<bool>* stop = nullptr;
+    // This download's limits in place of the shared ones (SetDownloadTimeouts).
+    std::optional<CDownloadTimeouts> timeouts;
+};
+
+// Fetches url with one GET; a redirection is not followed and ends as
+// kDownloadRefused. Proxy settings of the environment are ignored.
+//
+// fileName empty: the body goes into *text, which is emptied once the server
+// has answered 200 (before that, and on kDownloadRefused, *text keeps its value;
+// after a broken or stopped transfer it holds what had arrived). Each
+// 1023-byte piece of the body is appended up to its first zero byte, so a body
+// with zero bytes is cut piece by piece.
+//
+// fileName given: the body goes byte for byte into that file of the data
+// directory (g_strDataDir); leading path separators of fileName are dropped.
+// The file is replaced only when the whole body arrived: any other result
+// leaves an existing file as it was.
+//
+// Blocks until the transfer ends, the timeouts run out or options.stop is set.
+// A text download touches no global state but the timeouts (read under a
+// lock), so it may run on any thread.
+int HttpDownload(const std::string& url, const std::string& fileName, std::string* text,
+                 const CDownloadOptions& options = {});
 
 // The file of the data directory that names the download server, and the
 // server used when that file is missing or empty.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -48,6 +49,21 @@ protected:
 };
 
 CTempFolder* SampleDataTest::s_pFolder = nullptr;
+
+// Makes a folder the current one for the object's lifetime.
+class CCurrentFolder
+{
+public:
+    explicit CCurrentFolder(const std::string& folder)
+        : m_previous(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder);
+    }
+    ~CCurrentFolder() { std::filesystem::current_path(m_previous); }
+
+private:
+    std::filesystem::path m_previous;
+};
 
 } // namespace
 
@@ -169,4 +185,17 @@ TEST_F(SampleDataTest, TheSameSourcesGiveTheSameBytes)
     const auto second = FilesBelow(again.Path());
     EXPECT_EQ(first.size(), 55u);
     EXPECT_TRUE(first == second);
+}
+
+// The start script names both folders relative to the one it runs in.
+TEST_F(SampleDataTest, RelativeFoldersGiveTheSameBytes)
+{
+    CTempFolder work;
+    {
+        CCurrentFolder current(work.Path());
+        const std::string results = std::filesystem::relative(kResults, work.Path()).string();
+        ASSERT_EQ(results.rfind("../", 0), 0u) << results;
+        EXPECT_EQ(BuildSampleDataDirectory(results, "sample-data"), 50);
+    }
+    EXPECT_TRUE(FilesBelow(work.File("sample-data")) == FilesBelow(s_pFolder->Path()));
 }

@@ -3,12 +3,13 @@
 #include "model/globals.h"
 #include "platform/byte_stream.h"
 #include "support/test_support.h"
+#include "update/background_download.h"
+#include "update/test_http_server.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,135 +18,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <map>
-#include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <thread>
 #include <vector>
 
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string Response(const std::string& statusLine, const std::string& body,
-                     const std::string& extraHeaders = {})
-{
-    return "HTTP/1.1 " + statusLine + "\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
-}
-
-// A one-connection-at-a-time HTTP server on 127.0.0.1. Each request path gets
-// its canned reply sent verbatim and the connection closed; a path without a
-// reply gets no answer at all: the connection stays open until the server stops.
-class CTestServer
-{
-public:
-    explicit CTestServer(std::map<std::string, std::string> replies)
-        : m_replies(std::move(replies))
-    {
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        socklen_t length = sizeof address;
-        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(m_listen, 8) != 0 ||
-            ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("test server cannot listen");
-        m_nPort = ntohs(address.sin_port);
-        m_thread = std::thread([this] { Run(); });
-    }
-
-    ~CTestServer()
-    {
-        m_stop = true;
-        m_thread.join();
-        ::close(m_listen);
-    }
-
-    std::string Url(const std::string& path) const
-    {
-        return "http://127.0.0.1:" + std::to_string(m_nPort) + path;
-    }
-    int Port() const { return m_nPort; }
-
-    // The request lines received, such as "GET /download/version.txt HTTP/1.1".
-    std::vector<std::string> Requests() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_requests;
-    }
-
-private:
-    // Waits for fd to become readable; false when the server is stopping.
-    bool WaitReadable(int fd) const
-    {
-        while (!m_stop) {
-            pollfd entry{fd, POLLIN, 0};
-            if (::poll(&entry, 1, 20) > 0)
-                return true;
-        }
-        return false;
-    }
-
-    void Run()
-    {
-        while (WaitReadable(m_listen)) {
-            const int client = ::accept(m_listen, nullptr, nullptr);
-            if (client < 0)
-                continue;
-            Serve(client);
-            ::close(client);
-        }
-    }
-
-    void Serve(int client)
-    {
-        std::string request;
-        while (request.find("\r\n\r\n") == std::string::npos) {
-            if (!WaitReadable(client))
-                return;
-            char buffer[1024];
-            const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
-            if (got <= 0)
-                return;
-            request.append(buffer, static_cast<size_t>(got));
-        }
-        const std::string requestLine = request.substr(0, request.find("\r\n"));
-        {
-            std::lock_guard lock(m_mutex);
-            m_requests.push_back(requestLine);
-        }
-        const auto pathStart = requestLine.find(' ') + 1;
-        const std::string path = requestLine.substr(pathStart, requestLine.find(' ', pathStart) - pathStart);
-        const auto reply = m_replies.find(path);
-        if (reply == m_replies.end()) {
-            while (WaitReadable(client)) {
-                char buffer[256];
-                if (::recv(client, buffer, sizeof buffer, 0) <= 0)
-                    return;
-            }
-            return;
-        }
-        const std::string& bytes = reply->second;
-        for (size_t sent = 0; sent < bytes.size();) {
-            const ssize_t done = ::send(client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (done <= 0)
-                return;
-            sent += static_cast<size_t>(done);
-        }
-    }
-
-    std::map<std::string, std::string> m_replies;
-    int m_listen = -1;
-    int m_nPort = 0;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_requests;
-};
 
 // A port on 127.0.0.1 that nothing listens on.
 int ClosedPort()
@@ -199,12 +80,14 @@ protected:
     CTempFolder m_folder;
     std::string m_strOldDataDir;
     CTestServer m_server{{
-        {"/download/version.txt", Response("200 OK", "06.04")},
-        {"/download/empty.txt", Response("200 OK", "")},
-        {"/download/bookmakers.dat", Response("200 OK", kBinary)},
-        {"/download/missing.dat", Response("404 Not Found", "no such file")},
-        {"/download/failing.php", Response("500 Internal Server Error", "error")},
-        {"/download/moved.dat", Response("302 Found", "", "Location: /download/bookmakers.dat\r\n")},
+        {"/download/version.txt", HttpResponse("200 OK", "06.04")},
+        {"/download/empty.txt", HttpResponse("200 OK", "")},
+        {"/download/bookmakers.dat", HttpResponse("200 OK", kBinary)},
+        // Longer than one piece that libcurl hands over at a time.
+        {"/download/large.dat", HttpResponse("200 OK", std::string(200000, 'x'))},
+        {"/download/missing.dat", HttpResponse("404 Not Found", "no such file")},
+        {"/download/failing.php", HttpResponse("500 Internal Server Error", "error")},
+        {"/download/moved.dat", HttpResponse("302 Found", "", "Location: /download/bookmakers.dat\r\n")},
         // The connection closes long before the promised length.
         {"/download/broken.dat", "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + kBinary},
         // Everything else: the server never answers.
@@ -231,7 +114,7 @@ TEST_F(HttpDownloadTest, TextDeliveryCutsEachPieceAtItsFirstZeroByte)
     body += std::string(1020, 'x');
     body += std::string(1023, 'c');
     body += std::string("d\0e", 3);
-    CTestServer server({{"/t", Response("200 OK", body)}});
+    CTestServer server({{"/t", HttpResponse("200 OK", body)}});
 
     std::string text;
     EXPECT_EQ(HttpDownload(server.Url("/t"), "", &text), kDownloadDone);
@@ -254,6 +137,12 @@ TEST_F(HttpDownloadTest, FileDeliveryWritesTheBodyIntoTheDataDirectory)
     EXPECT_EQ(HttpDownload(m_server.Url("/download/empty.txt"), "import.lqr", nullptr), kDownloadDone);
     EXPECT_EQ(ReadWholeFile(m_folder.File("import.lqr")), "");
     EXPECT_EQ(FolderEntries(m_folder.Path()), (std::vector<std::string>{"Bookmakers.dat", "import.lqr"}));
+
+    // A body of just the size limit is taken whole.
+    CDownloadOptions limit;
+    limit.maxBodySize = 3000;
+    EXPECT_EQ(HttpDownload(m_server.Url("/download/bookmakers.dat"), "import.lqr", nullptr, limit), kDownloadDone);
+    EXPECT_EQ(ReadWholeFile(m_folder.File("import.lqr")), kBinary);
 }
 
 // A download that fails changes neither the caller's text nor the target file,
@@ -265,6 +154,7 @@ TEST_F(HttpDownloadTest, FailedDownloadsDeliverNothing)
         const char* label;
         std::string url;
         int result;
+        size_t maxBodySize = 0;
     };
     const std::vector<Case> cases = {
         {"404", m_server.Url("/download/missing.dat"), kDownloadRefused},
@@ -273,17 +163,21 @@ TEST_F(HttpDownloadTest, FailedDownloadsDeliverNothing)
         {"connection broken in the body", m_server.Url("/download/broken.dat"), kDownloadConnectionError},
         {"nothing listens", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/download/version.txt",
          kDownloadConnectionError},
+        {"one byte over the size limit", m_server.Url("/download/version.txt"), kDownloadRefused, 4},
+        {"over the size limit after the first pieces", m_server.Url("/download/large.dat"), kDownloadRefused, 50000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         WriteWholeFile(m_folder.File("import.oqr"), "good old file");
-        EXPECT_EQ(HttpDownload(c.url, "import.oqr", nullptr), c.result);
+        CDownloadOptions options;
+        options.maxBodySize = c.maxBodySize;
+        EXPECT_EQ(HttpDownload(c.url, "import.oqr", nullptr, options), c.result);
         EXPECT_EQ(ReadWholeFile(m_folder.File("import.oqr")), "good old file");
         EXPECT_EQ(FolderEntries(m_folder.Path()), std::vector<std::string>{"import.oqr"});
 
         if (c.result == kDownloadRefused) {
             std::string text = "kept";
-            EXPECT_EQ(HttpDownload(c.url, "", &text), c.result);
+            EXPECT_EQ(HttpDownload(c.url, "", &text, options), c.result);
             EXPECT_EQ(text, "kept");
         }
     }
@@ -316,6 +210,27 @@ TEST_F(HttpDownloadTest, ServerThatNeverAnswersEndsAtTheTimeout)
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
     EXPECT_EQ(ReadWholeFile(m_folder.File("import.qri")), "good old file");
     EXPECT_EQ(m_server.Requests().size(), 1u);
+}
+
+// The stop flag ends a transfer that the timeouts would let run on.
+TEST_F(HttpDownloadTest, StopFlagEndsTheTransfer)
+{
+    std::atomic<bool> stop{true};
+    std::string text = "kept";
+    CDownloadOptions options;
+    options.stop = &stop;
+    EXPECT_EQ(HttpDownload(m_server.Url("/download/version.txt"), "", &text, options), kDownloadStopped);
+    EXPECT_TRUE(m_server.Requests().empty()) << "set before the start: no connection at all";
+
+    stop = false;
+    int result = -1;
+    std::thread download([&] { result = HttpDownload(m_server.Url("/download/silent.php"), "", &text, options); });
+    const bool asked = m_server.WaitForRequests(1);
+    stop = true;
+    download.join();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(result, kDownloadStopped) << "not the timeout";
+    EXPECT_EQ(text, "kept");
 }
 
 TEST_F(HttpDownloadTest, TargetFileThatCannotBeWrittenFailsTheDownload)
@@ -374,3 +289,49 @@ TEST_F(HttpDownloadTest, ServerSettingFileNamesTheDownloadServer)
 }
 
 } // namespace
+
+namespace {
+
+// What a background download handed to its callback, once it did.
+struct CFinishedDownload
+{
+    int result = -1;
+    std::string text;
+    std::thread::id thread;
+    std::promise<void> done;
+
+    CBackgroundDownload::Finished Callback()
+    {
+        return [this](int r, std::string t) {
+            result = r;
+            text = std::move(t);
+            thread = std::this_thread::get_id();
+            done.set_value();
+        };
+    }
+};
+
+} // namespace
+
+TEST_F(HttpDownloadTest, BackgroundDownloadHandsTheTextToItsCallback)
+{
+    CFinishedDownload finished;
+    CBackgroundDownload download(m_server.Url("/download/version.txt"), {}, finished.Callback());
+    ASSERT_EQ(finished.done.get_future().wait_for(30s), std::future_status::ready);
+    EXPECT_EQ(finished.result, kDownloadDone);
+    EXPECT_EQ(finished.text, "06.04");
+    EXPECT_NE(finished.thread, std::this_thread::get_id());
+}
+
+// The owner may go at any time: its end stops the transfer and waits for the
+// thread, so nothing runs on after it.
+TEST_F(HttpDownloadTest, EndOfABackgroundDownloadStopsItsTransfer)
+{
+    SetDownloadTimeouts({60s, 60s});
+    CFinishedDownload finished;
+    {
+        CBackgroundDownload download(m_server.Url("/download/silent.php"), {}, finished.Callback());
+        ASSERT_TRUE(m_server.WaitForRequests(1));
+    }
+    EXPECT_EQ(finished.result, kDownloadStopped) << "not the timeout";
+}
