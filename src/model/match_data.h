@@ -152,6 +152,12 @@ public:
                int homeOverallPower, int awayOverallPower, int homeHomePower, int awayAwayPower,
                double averageHomeOdds, double averageDrawOdds, double averageAwayOdds, int round);
     virtual ~CMatchData() = default;
+    // The virtual destructor would otherwise turn every move (a match read into
+    // a list) into a copy of its odds and events.
+    CMatchData(const CMatchData&) = default;
+    CMatchData(CMatchData&&) noexcept = default;
+    CMatchData& operator=(const CMatchData&) = default;
+    CMatchData& operator=(CMatchData&&) noexcept = default;
 
     friend bool operator==(const CMatchData&, const CMatchData&) = default;
 
