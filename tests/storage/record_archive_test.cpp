@@ -81,6 +81,33 @@ TEST_F(RecordArchiveTest, MatchRoundTrip)
     CMatchData match = FullMatch();
     const std::string bytes = StoreMatch(match, context);
     EXPECT_EQ(LoadMatch(bytes, context), match);
+
+    // More odds than one read of a run holds.
+    CMatchData manyOdds = FullMatch();
+    for (int id = 100; id < 170; ++id)
+        manyOdds.AppendOdds(id, id / 50.0, 3.25, 3.5, 1.9, 3.3, (id + 200) / 100.0, id % 5, id % 2 == 0);
+    const std::string manyBytes = StoreMatch(manyOdds, context);
+    ASSERT_GT(manyBytes.size(), 70u * 72);
+    EXPECT_EQ(LoadMatch(manyBytes, context), manyOdds);
+}
+
+TEST_F(RecordArchiveTest, ACutMatchFailsWhereFieldByFieldReadingFails)
+{
+    // The away team index (the third field) is impossible: a file cut before
+    // its end ends early, a file cut anywhere after it is damaged there.
+    CMatchArchiveContext context;
+    context.teamCount = 2;
+    CMatchData match = FullMatch();
+    match.SetTeams(1, 5);
+    const std::string bytes = StoreMatch(match, context);
+    for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+        try {
+            LoadMatch(bytes.substr(0, cut), context);
+            ADD_FAILURE() << "no error at " << cut;
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.GetCause(), cut < 24 ? CArchiveException::endOfFile : CArchiveException::badIndex) << cut;
+        }
+    }
 }
 
 TEST_F(RecordArchiveTest, StoredAveragesFollowTheOdds)
