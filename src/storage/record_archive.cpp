@@ -107,7 +107,8 @@ void CMatchData::Archive(CArchive& ar, const CMatchArchiveContext& context)
             run.ArchiveInt(combination);
             run.ArchiveInt(inOffer);
             COddsEntry entry;
-            entry.Set(id, odds[0], odds[1], odds[2], odds[3], odds[4], odds[5], combination, inOffer > 0);
+            entry.SetWithMarket(id, context.bookmakerMarkets.Get(id), odds[0], odds[1], odds[2], odds[3], odds[4],
+                                odds[5], combination, inOffer > 0);
             m_arrOdds.push_back(entry);
         }
     }

@@ -91,6 +91,42 @@ TEST_F(RecordArchiveTest, MatchRoundTrip)
     EXPECT_EQ(LoadMatch(manyBytes, context), manyOdds);
 }
 
+TEST_F(RecordArchiveTest, LoadedOddsTakeTheirBookmakersMarkets)
+{
+    g_arrBookmakers = {
+        CBookmakerData("One", "www", "", 3, 0, ""),   CBookmakerData("Two", "SVK", "", 9, 0, ""),
+        CBookmakerData("Old", "XYZ", "", 4, 0, ""),   CBookmakerData("New", "CZE", "", 4, 0, ""),
+    };
+    CMatchData first, second;
+    for (int id : {3, 9, 4, 7}) {
+        first.AppendOdds(id, 2.5, 3.25, 2.75, 2.5, 3.25, 2.75, 0, true);
+        second.AppendOdds(11 - id, 1.5, 4.0, 6.0, 1.5, 4.0, 6.0, 1, false);
+        second.AppendOdds(id, 1.75, 3.5, 4.5, 1.75, 3.5, 4.5, 2, true);
+    }
+    ASSERT_EQ(first.GetOdds(2).GetMarket(), kMarketCze);
+
+    // Both matches are read with one context, as the matches of one file are.
+    CMatchArchiveContext context;
+    context.oddsRecorded = 1;
+    CMemoryFile file("matches");
+    {
+        CArchive ar(file, CArchive::Mode::Store);
+        first.Archive(ar, context);
+        second.Archive(ar, context);
+        ar.Close();
+    }
+    file.SeekToBegin();
+    CArchive ar(file, CArchive::Mode::Load);
+    for (const CMatchData* stored : {&first, &second}) {
+        CMatchData loaded;
+        loaded.Archive(ar, context);
+        ASSERT_EQ(loaded.GetOddsCount(), stored->GetOddsCount());
+        for (int i = 0; i < loaded.GetOddsCount(); ++i)
+            EXPECT_EQ(loaded.GetOdds(i).GetMarket(), stored->GetOdds(i).GetMarket()) << loaded.GetOdds(i).GetBookmakerId();
+        EXPECT_EQ(loaded, *stored);
+    }
+}
+
 TEST_F(RecordArchiveTest, ACutMatchFailsWhereFieldByFieldReadingFails)
 {
     // The away team index (the third field) is impossible: a file cut before
