@@ -95,6 +95,22 @@ void BM_ReadSeason(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Get().seasonBytes));
 }
 
+// The same read while a table of 80 bookmakers is loaded, as in the program:
+// every odds entry takes its bookmaker's market from that table.
+void BM_ReadSeasonWithBookmakersTable(benchmark::State& state)
+{
+    Get();
+    for (int i = 0; i < 80; ++i)
+        g_arrBookmakers.emplace_back("Bookmaker " + std::to_string(i), i % 3 == 0 ? "SVK" : "WWW", "", 80 - i, 0, "");
+    for (auto _ : state) {
+        CCompetition c;
+        ReadCompetitionFile("Bench 2024.qr", c);
+        benchmark::DoNotOptimize(c.matches.data());
+    }
+    g_arrBookmakers.clear();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Get().seasonBytes));
+}
+
 void BM_ReadSeasonWithThreeEarlierSeasons(benchmark::State& state)
 {
     Get();
@@ -133,6 +149,7 @@ void BM_RawDecipherOfSeasonBytes(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ReadSeason)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSeasonWithBookmakersTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSeasonWithThreeEarlierSeasons)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSeason)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawDecipherOfSeasonBytes)->Unit(benchmark::kMillisecond);

@@ -140,8 +140,15 @@ void CPlayerEvent::Set(int overtimeResults, int minute, const std::string& name)
 void COddsEntry::Set(int bookmakerId, double home, double draw, double away, double startHome, double startDraw,
                      double startAway, int combination, bool inOffer)
 {
+    SetWithMarket(bookmakerId, GetBookmakerMarket(bookmakerId), home, draw, away, startHome, startDraw, startAway,
+                  combination, inOffer);
+}
+
+void COddsEntry::SetWithMarket(int bookmakerId, int market, double home, double draw, double away, double startHome,
+                               double startDraw, double startAway, int combination, bool inOffer)
+{
     m_nBookmakerId = bookmakerId;
-    m_nMarket = GetBookmakerMarket(bookmakerId);
+    m_nMarket = market;
     m_dHomeOdds = home;
     m_dDrawOdds = draw;
     m_dAwayOdds = away;
@@ -177,6 +184,14 @@ void COddsEntry::SwapHomeAway()
 {
     std::swap(m_dHomeOdds, m_dAwayOdds);
     std::swap(m_dStartHomeOdds, m_dStartAwayOdds);
+}
+
+int CBookmakerMarkets::Get(int bookmakerId)
+{
+    const auto [known, added] = m_markets.try_emplace(bookmakerId, kMarketUnknown);
+    if (added)
+        known->second = GetBookmakerMarket(bookmakerId);
+    return known->second;
 }
 
 CBookmakerOdds::CBookmakerOdds()

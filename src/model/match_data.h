@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CArchive;
@@ -47,6 +48,9 @@ public:
     // only while at least one of them is still at most 1, so once known they stay.
     void Set(int bookmakerId, double home, double draw, double away, double startHome, double startDraw,
              double startAway, int combination, bool inOffer);
+    // As Set, with the bookmaker's market already looked up.
+    void SetWithMarket(int bookmakerId, int market, double home, double draw, double away, double startHome,
+                       double startDraw, double startAway, int combination, bool inOffer);
     // Replaces the odds; each starting odds is taken only when it is still at
     // most 1 and the new one is above 1. An unknown market is looked up again.
     void Update(double home, double draw, double away, double startHome, double startDraw, double startAway,
@@ -84,6 +88,19 @@ private:
 };
 
 using COddsArray = std::vector<COddsEntry>;
+
+// Bookmakers' markets, each looked up in the bookmakers table once: for work
+// during which the table does not change, such as loading one file, where the
+// same bookmakers come back in every match.
+class CBookmakerMarkets
+{
+public:
+    // The market of that id as the table gives it (see COddsEntry::Set).
+    int Get(int bookmakerId);
+
+private:
+    std::unordered_map<int, int> m_markets;
+};
 
 // Rules shared by the odds of matches and fixtures. Only entries of market
 // "WWW" or unknown count; with favouritesFilter, while only the favourite
@@ -139,6 +156,9 @@ struct CMatchArchiveContext
     // Storing: the competition's file name and teams, for the cup-round fix.
     const std::string* pCompetitionFile = nullptr;
     const std::vector<CTeamData>* pTeams = nullptr;
+    // Loading: the markets of the bookmakers met so far. A context serves one
+    // file, read while the bookmakers table stays as it is.
+    mutable CBookmakerMarkets bookmakerMarkets;
 };
 
 // One match of a competition.
@@ -152,6 +172,12 @@ public:
                int homeOverallPower, int awayOverallPower, int homeHomePower, int awayAwayPower,
                double averageHomeOdds, double averageDrawOdds, double averageAwayOdds, int round);
     virtual ~CMatchData() = default;
+    // The virtual destructor would otherwise turn every move (a match read into
+    // a list) into a copy of its odds and events.
+    CMatchData(const CMatchData&) = default;
+    CMatchData(CMatchData&&) noexcept = default;
+    CMatchData& operator=(const CMatchData&) = default;
+    CMatchData& operator=(CMatchData&&) noexcept = default;
 
     friend bool operator==(const CMatchData&, const CMatchData&) = default;
 

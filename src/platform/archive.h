@@ -24,7 +24,9 @@ class CArchive
 public:
     enum class Mode { Load, Store };
 
-    CArchive(CByteStream& stream, Mode mode, size_t bufferSize = 4096);
+    // The buffer is large so that a whole season file takes a handful of reads
+    // from the system rather than one every few matches.
+    CArchive(CByteStream& stream, Mode mode, size_t bufferSize = 65536);
     // A storing archive that was not closed drops its buffered bytes: a write
     // interrupted by an error must not look complete.
     ~CArchive() = default;

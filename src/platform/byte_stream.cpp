@@ -73,15 +73,20 @@ void CBinaryFile::Open(const std::string& path, Mode mode)
     Abort();
     m_strPath = path;
     m_mode = mode;
+    m_nLength = 0;
+    m_nPosition = 0;
     if (mode == Mode::Read) {
         m_pFile = std::fopen(path.c_str(), "rb");
         if (!m_pFile)
             ThrowErrno(CFileException::generic, path);
         struct stat info {};
-        if (::fstat(::fileno(m_pFile), &info) == 0 && S_ISDIR(info.st_mode)) {
-            std::fclose(m_pFile);
-            m_pFile = nullptr;
-            throw CFileException(CFileException::accessDenied, path, "is a folder");
+        if (::fstat(::fileno(m_pFile), &info) == 0) {
+            if (S_ISDIR(info.st_mode)) {
+                std::fclose(m_pFile);
+                m_pFile = nullptr;
+                throw CFileException(CFileException::accessDenied, path, "is a folder");
+            }
+            m_nLength = static_cast<uint64_t>(info.st_size);
         }
         return;
     }
@@ -156,6 +161,7 @@ size_t CBinaryFile::Read(void* buffer, size_t count)
     if (!m_pFile || m_mode != Mode::Read)
         throw CFileException(CFileException::readFailed, m_strPath, "not open for reading");
     const size_t done = std::fread(buffer, 1, count, m_pFile);
+    m_nPosition += done;
     if (done < count && std::ferror(m_pFile))
         ThrowErrno(CFileException::readFailed, m_strPath);
     return done;
@@ -167,32 +173,28 @@ void CBinaryFile::Write(const void* buffer, size_t count)
         throw CFileException(CFileException::writeFailed, m_strPath, "not open for writing");
     if (std::fwrite(buffer, 1, count, m_pFile) != count)
         ThrowErrno(CFileException::writeFailed, m_strPath);
+    m_nPosition += count;
 }
 
 uint64_t CBinaryFile::GetLength() const
 {
     if (!m_pFile)
         return 0;
-    if (m_mode == Mode::Write)
-        return GetPosition();
-    struct stat info {};
-    if (::fstat(::fileno(m_pFile), &info) != 0)
-        return 0;
-    return static_cast<uint64_t>(info.st_size);
+    return m_mode == Mode::Write ? m_nPosition : m_nLength;
 }
 
 uint64_t CBinaryFile::GetPosition() const
 {
-    if (!m_pFile)
-        return 0;
-    const long position = std::ftell(m_pFile);
-    return position < 0 ? 0 : static_cast<uint64_t>(position);
+    return m_pFile ? m_nPosition : 0;
 }
 
 void CBinaryFile::SeekToBegin()
 {
-    if (m_pFile && std::fseek(m_pFile, 0, SEEK_SET) != 0)
+    if (!m_pFile)
+        return;
+    if (std::fseek(m_pFile, 0, SEEK_SET) != 0)
         ThrowErrno(CFileException::generic, m_strPath);
+    m_nPosition = 0;
 }
 
 CMemoryFile::CMemoryFile(std::string name, std::string bytes)

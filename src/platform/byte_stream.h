@@ -30,6 +30,10 @@ public:
 
 // A binary file on disk.
 //
+// Its length and position are kept by the object, not asked of the system: the
+// readers check counts against the bytes left many times a record. The length
+// of a file opened for reading is the one it had when it was opened.
+//
 // Writing never touches the file in place: the bytes go to a temporary file in
 // the same folder, and Close() flushes it to the disk and renames it over the
 // target. A write that fails, or a file destroyed without Close(), leaves the
@@ -66,6 +70,8 @@ public:
 private:
     std::FILE* m_pFile = nullptr;
     Mode m_mode = Mode::Read;
+    uint64_t m_nLength = 0;   // read mode
+    uint64_t m_nPosition = 0;
     std::string m_strPath;
     std::string m_strTempPath;
 };

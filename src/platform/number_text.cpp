@@ -3,6 +3,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
@@ -18,9 +19,16 @@ locale_t ClassicLocale()
     return locale;
 }
 
+// ' ', or one of '\t' '\n' '\v' '\f' '\r' (codes 9 to 13).
 bool IsCSpace(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
+}
+
+// The value of a decimal digit, or 10 or more for any other character.
+unsigned DigitValue(char c)
+{
+    return static_cast<unsigned char>(c - '0');
 }
 
 // Leading white space and an optional sign, as the C library's number readers
@@ -93,10 +101,9 @@ int32_t ParseLong(const char* text)
     const bool negative = SkipBlanksAndSign(p);
     int64_t magnitude = 0;
     constexpr int64_t kLimit = static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1;
-    while (*p >= '0' && *p <= '9') {
+    for (unsigned digit; (digit = DigitValue(*p)) < 10; ++p) {
         if (magnitude <= kLimit)
-            magnitude = magnitude * 10 + (*p - '0');
-        ++p;
+            magnitude = magnitude * 10 + digit;
     }
     if (negative)
         return magnitude >= kLimit ? std::numeric_limits<int32_t>::min() : static_cast<int32_t>(-magnitude);
@@ -116,23 +123,23 @@ bool TryParseShortDecimal(const char* p, double& value, const char*& end)
                                           1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     uint64_t mantissa = 0;
     int digits = 0;
-    int decimals = 0;
-    bool point = false;
+    const char* point = nullptr;
     for (;; ++p) {
-        if (*p >= '0' && *p <= '9') {
+        const unsigned digit = DigitValue(*p);
+        if (digit < 10) {
             if (++digits > 15)
                 return false;
-            mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
-            if (point)
-                ++decimals;
+            mantissa = mantissa * 10 + digit;
         } else if (*p == '.' && !point) {
-            point = true;
+            point = p;
         } else {
             break;
         }
     }
     if (digits == 0 || *p == 'e' || *p == 'E' || *p == 'x' || *p == 'X')
         return false;
+    // Only digits follow the point up to p.
+    const ptrdiff_t decimals = point ? p - point - 1 : 0;
     value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
     if (negative)
         value = -value;

@@ -5,6 +5,7 @@
 
 #include <mcrypt.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -31,25 +32,25 @@ const CFieldCipher& Context()
 }
 
 // Renders "%8ld" into the first 8 bytes of a zeroed block: a longer form is cut.
-void RenderInt(unsigned char (&block)[kCodeFieldSize + 1], int32_t value)
+void RenderInt(unsigned char (&block)[kNumberFieldSize + 1], int32_t value)
 {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     const size_t length = static_cast<size_t>(end - digits);
-    if (length >= kCodeFieldSize) {
-        std::memcpy(block, digits, kCodeFieldSize);
+    if (length >= kNumberFieldSize) {
+        std::memcpy(block, digits, kNumberFieldSize);
     } else {
-        const size_t padding = kCodeFieldSize - length;
+        const size_t padding = kNumberFieldSize - length;
         std::memset(block, ' ', padding);
         std::memcpy(block + padding, digits, length);
     }
 }
 
 // Renders "%04.4lf" cut to its first 8 characters; the rest of the block stays zero.
-void RenderDouble(unsigned char (&block)[kCodeFieldSize + 1], double value)
+void RenderDouble(unsigned char (&block)[kNumberFieldSize + 1], double value)
 {
     const std::string text = FormatFixedZeroPadded(value, 4, 4);
-    std::memcpy(block, text.data(), text.size() < kCodeFieldSize ? text.size() : kCodeFieldSize);
+    std::memcpy(block, text.data(), text.size() < kNumberFieldSize ? text.size() : kNumberFieldSize);
 }
 
 template <class Stream>
@@ -59,34 +60,71 @@ void WriteEnciphered(Stream& stream, unsigned char* plain, size_t width)
     stream.Write(plain, width);
 }
 
-// Reads and deciphers one field into a buffer one byte longer than the field,
-// so the plaintext always ends in a zero byte.
-template <class Stream, size_t Width>
-void ReadDeciphered(Stream& stream, unsigned char (&plain)[Width])
+// Reads and deciphers one field.
+template <class Stream>
+void ReadDeciphered(Stream& stream, unsigned char* field, size_t width)
 {
-    static_assert(Width % 8 == 1);
     const CFieldCipher& context = Context();
-    stream.ReadExact(plain, Width - 1);
-    plain[Width - 1] = 0;
-    context.Decipher(plain, Width - 1);
+    stream.ReadExact(field, width);
+    context.Decipher(field, width);
 }
 
-// A number field: rendered into a zeroed block one byte longer than the field,
-// parsed from a deciphered block that always ends in a zero byte.
+// A number field, rendered into a zeroed block: the bytes that the rendering
+// leaves free stay zero.
 template <class Stream, class Render>
 void WriteNumberField(Stream& stream, Render render)
 {
-    unsigned char block[kCodeFieldSize + 1] = {};
+    unsigned char block[kNumberFieldSize + 1] = {};
     render(block);
-    WriteEnciphered(stream, block, kCodeFieldSize);
+    WriteEnciphered(stream, block, kNumberFieldSize);
 }
 
-template <class Stream, class Parse>
-auto ReadNumberField(Stream& stream, Parse parse)
+// The value of a deciphered number field, whose 8 bytes need not end in a zero byte.
+template <class Parse>
+auto ParseNumberField(const unsigned char* field, Parse parse)
 {
-    unsigned char block[kCodeFieldSize + 1];
-    ReadDeciphered(stream, block);
-    return parse(reinterpret_cast<const char*>(block));
+    char text[kNumberFieldSize + 1];
+    std::memcpy(text, field, kNumberFieldSize);
+    text[kNumberFieldSize] = 0;
+    return parse(text);
+}
+
+int32_t IntOfField(const unsigned char* field)
+{
+    return ParseNumberField(field, ParseLong);
+}
+
+double DoubleOfField(const unsigned char* field)
+{
+    return ParseNumberField(field, ParseDouble);
+}
+
+// A deciphered text field reads up to its first zero byte.
+void AssignTextOfField(std::string& value, const unsigned char* field, size_t width)
+{
+    const void* zero = std::memchr(field, 0, width);
+    const size_t length = zero ? static_cast<size_t>(static_cast<const unsigned char*>(zero) - field) : width;
+    value.assign(reinterpret_cast<const char*>(field), length);
+}
+
+template <class Stream, class OfField>
+auto ReadNumberField(Stream& stream, OfField ofField)
+{
+    unsigned char field[kNumberFieldSize];
+    ReadDeciphered(stream, field, kNumberFieldSize);
+    return ofField(field);
+}
+
+template <class Stream>
+int32_t ReadInt(Stream& stream)
+{
+    return ReadNumberField(stream, IntOfField);
+}
+
+template <class Stream>
+double ReadDouble(Stream& stream)
+{
+    return ReadNumberField(stream, DoubleOfField);
 }
 
 template <class Stream>
@@ -96,21 +134,9 @@ void WriteInt(Stream& stream, int32_t value)
 }
 
 template <class Stream>
-int32_t ReadInt(Stream& stream)
-{
-    return ReadNumberField(stream, ParseLong);
-}
-
-template <class Stream>
 void WriteDouble(Stream& stream, double value)
 {
     WriteNumberField(stream, [value](auto& block) { RenderDouble(block, value); });
-}
-
-template <class Stream>
-double ReadDouble(Stream& stream)
-{
-    return ReadNumberField(stream, ParseDouble);
 }
 
 template <size_t Width, class Stream>
@@ -124,9 +150,9 @@ void WriteTextField(Stream& stream, const std::string& value)
 template <size_t Width, class Stream>
 void ReadTextField(Stream& stream, std::string& value)
 {
-    unsigned char plain[Width + 1];
-    ReadDeciphered(stream, plain);
-    value.assign(reinterpret_cast<const char*>(plain));
+    unsigned char field[Width];
+    ReadDeciphered(stream, field, Width);
+    AssignTextOfField(value, field, Width);
 }
 
 } // namespace
@@ -259,6 +285,53 @@ void ArchivePlainInt(CArchive& ar, int32_t& value)
         ar << value;
     else
         ar >> value;
+}
+
+CCipherFieldRun::CCipherFieldRun(CArchive& ar, size_t runBytes)
+    : m_ar(ar)
+    , m_bBulk(ar.IsLoading() && ar.GetBytesLeft() >= runBytes)
+    , m_nRunLeft(runBytes)
+{
+    if (runBytes % kNumberFieldSize != 0)
+        throw std::logic_error("a run of enciphered fields must be whole blocks");
+}
+
+void CCipherFieldRun::ArchiveInt(int32_t& value)
+{
+    if (m_ar.IsStoring())
+        WriteCipherInt(m_ar, value);
+    else
+        value = IntOfField(Next(kNumberFieldSize));
+}
+
+void CCipherFieldRun::ArchiveDouble(double& value)
+{
+    if (m_ar.IsStoring())
+        WriteCipherDouble(m_ar, value);
+    else
+        value = DoubleOfField(Next(kNumberFieldSize));
+}
+
+void CCipherFieldRun::ArchiveString(std::string& value)
+{
+    if (m_ar.IsStoring())
+        WriteCipherString(m_ar, value);
+    else
+        AssignTextOfField(value, Next(kStringFieldSize), kStringFieldSize);
+}
+
+void CCipherFieldRun::Refill(size_t width)
+{
+    const size_t kept = m_nEnd - m_nBegin;
+    if (width > kept + m_nRunLeft)
+        throw std::logic_error("a field beyond the end of its run");
+    // Fields are whole blocks, so what is kept and what is added are too.
+    std::memmove(m_buffer, m_buffer + m_nBegin, kept);
+    const size_t part = m_bBulk ? std::min(m_nRunLeft, kBufferSize - kept) : width - kept;
+    ReadDeciphered(m_ar, m_buffer + kept, part);
+    m_nBegin = 0;
+    m_nEnd = kept + part;
+    m_nRunLeft -= part;
 }
 
 void WriteFileCipherInt(CByteStream& file, int32_t value) { WriteInt(file, value); }

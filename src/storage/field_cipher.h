@@ -18,6 +18,7 @@
 //   text   256 bytes   text, zero-padded or cut to 256
 // Texts read back up to their first zero byte.
 
+constexpr size_t kNumberFieldSize = 8;
 constexpr size_t kCodeFieldSize = 8;
 constexpr size_t kStringFieldSize = 64;
 constexpr size_t kTextFieldSize = 256;
@@ -80,6 +81,54 @@ void ArchiveCipherString(CArchive& ar, std::string& value);
 void ArchiveCipherText(CArchive& ar, std::string& value);
 // A plain 4-byte integer in the archive's direction.
 void ArchivePlainInt(CArchive& ar, int32_t& value);
+
+// A run of consecutive enciphered fields whose total size is known before the
+// first of them, passed in the archive's direction like the ArchiveCipher
+// helpers. Storing writes each field as they do. Loading deciphers the run a
+// buffer at a time instead of a field at a time: ECB blocks are independent,
+// so every value is the one the single-field readers give, at a fraction of
+// the cost. When the archive holds fewer bytes than the run, each field is read
+// alone instead, so a cut file fails at the same field, with the same error,
+// and a check between two fields (a team index) still comes first.
+//
+// The fields passed must add up to runBytes exactly. A list count that is
+// checked against the bytes left must not be one of them: the run reads ahead.
+class CCipherFieldRun
+{
+public:
+    // Throws std::logic_error when runBytes is not a whole number of blocks.
+    CCipherFieldRun(CArchive& ar, size_t runBytes);
+
+    CCipherFieldRun(const CCipherFieldRun&) = delete;
+    CCipherFieldRun& operator=(const CCipherFieldRun&) = delete;
+
+    void ArchiveInt(int32_t& value);
+    void ArchiveDouble(double& value);
+    void ArchiveString(std::string& value);
+
+private:
+    // The deciphered bytes of the next field of that width.
+    const unsigned char* Next(size_t width)
+    {
+        if (m_nEnd - m_nBegin < width)
+            Refill(width);
+        const unsigned char* field = m_buffer + m_nBegin;
+        m_nBegin += width;
+        return field;
+    }
+    // Makes at least width deciphered bytes ready: the rest of the run as far
+    // as the buffer holds it, or (not bulk) just the next field.
+    void Refill(size_t width);
+
+    static constexpr size_t kBufferSize = 4096;
+
+    CArchive& m_ar;
+    bool m_bBulk;
+    size_t m_nRunLeft;   // bytes of the run not yet taken from the archive
+    size_t m_nBegin = 0; // next deciphered byte in the buffer
+    size_t m_nEnd = 0;   // end of the deciphered bytes
+    unsigned char m_buffer[kBufferSize];
+};
 
 // The same fields written straight to a file (the update files). They give the
 // same bytes as the archive helpers. A file that ends inside a field throws

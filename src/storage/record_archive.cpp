@@ -19,20 +19,21 @@ void ArchiveEvents(CArchive& ar, CPlayerEventArray& events, int overtimeResults)
     }
     events.clear();
     events.reserve(static_cast<size_t>(count));
+    CCipherFieldRun run(ar, static_cast<size_t>(count) * kEventBytes);
     for (int32_t i = 0; i < count; ++i) {
         int32_t minute;
         std::string name;
-        ReadCipherInt(ar, minute);
-        ReadCipherString(ar, name);
+        run.ArchiveInt(minute);
+        run.ArchiveString(name);
         CPlayerEvent event;
         event.Set(overtimeResults, minute, name);
         events.push_back(std::move(event));
     }
 }
 
-void ArchiveTeamIndex(CArchive& ar, int& team, int teamCount)
+void ArchiveTeamIndex(CArchive& ar, CCipherFieldRun& run, int& team, int teamCount)
 {
-    ArchiveCipherInt(ar, team);
+    run.ArchiveInt(team);
     if (ar.IsLoading() && teamCount >= 0 && (team < 0 || team >= teamCount))
         ar.ThrowDamaged(CArchiveException::badIndex, "team index of a match");
 }
@@ -50,26 +51,35 @@ void CMatchData::Archive(CArchive& ar, const CMatchArchiveContext& context)
             RecalculateAverageOdds();
     }
 
-    ArchiveCipherInt(ar, m_nDate);
-    ArchiveTeamIndex(ar, m_nHomeTeam, context.teamCount);
-    ArchiveTeamIndex(ar, m_nAwayTeam, context.teamCount);
-    ArchiveCipherInt(ar, m_nHomeGoals);
+    {
+        CCipherFieldRun run(ar, 4 * kNumberFieldSize);
+        run.ArchiveInt(m_nDate);
+        ArchiveTeamIndex(ar, run, m_nHomeTeam, context.teamCount);
+        ArchiveTeamIndex(ar, run, m_nAwayTeam, context.teamCount);
+        run.ArchiveInt(m_nHomeGoals);
+    }
     ArchiveEvents(ar, m_arrHomeScorers, context.overtimeResults);
     ArchiveCipherInt(ar, m_nAwayGoals);
     ArchiveEvents(ar, m_arrAwayScorers, context.overtimeResults);
     ArchiveEvents(ar, m_arrHomeRedCards, context.overtimeResults);
     ArchiveEvents(ar, m_arrAwayRedCards, context.overtimeResults);
-    ArchiveCipherInt(ar, m_nHomeOverallPower);
-    ArchiveCipherInt(ar, m_nAwayOverallPower);
-    ArchiveCipherInt(ar, m_nHomeHomePower);
-    ArchiveCipherInt(ar, m_nAwayAwayPower);
+    {
+        CCipherFieldRun run(ar, 4 * kNumberFieldSize);
+        run.ArchiveInt(m_nHomeOverallPower);
+        run.ArchiveInt(m_nAwayOverallPower);
+        run.ArchiveInt(m_nHomeHomePower);
+        run.ArchiveInt(m_nAwayAwayPower);
+    }
     if (context.overtimeResults != 0) {
         ArchivePlainInt(ar, m_nOvertime);
         ArchivePlainInt(ar, m_nOvertimeKind);
     }
-    ArchiveCipherDouble(ar, m_dAverageHomeOdds);
-    ArchiveCipherDouble(ar, m_dAverageDrawOdds);
-    ArchiveCipherDouble(ar, m_dAverageAwayOdds);
+    {
+        CCipherFieldRun run(ar, 3 * kNumberFieldSize);
+        run.ArchiveDouble(m_dAverageHomeOdds);
+        run.ArchiveDouble(m_dAverageDrawOdds);
+        run.ArchiveDouble(m_dAverageAwayOdds);
+    }
 
     const int32_t oddsCount = ArchiveCipherCount(ar, GetOddsCount(), kOddsEntryBytes);
     if (ar.IsStoring()) {
@@ -87,16 +97,18 @@ void CMatchData::Archive(CArchive& ar, const CMatchArchiveContext& context)
     } else {
         m_arrOdds.clear();
         m_arrOdds.reserve(static_cast<size_t>(oddsCount));
+        CCipherFieldRun run(ar, static_cast<size_t>(oddsCount) * kOddsEntryBytes);
         for (int32_t i = 0; i < oddsCount; ++i) {
             int32_t id, combination, inOffer;
             double odds[6];
-            ReadCipherInt(ar, id);
+            run.ArchiveInt(id);
             for (double& value : odds)
-                ReadCipherDouble(ar, value);
-            ReadCipherInt(ar, combination);
-            ReadCipherInt(ar, inOffer);
+                run.ArchiveDouble(value);
+            run.ArchiveInt(combination);
+            run.ArchiveInt(inOffer);
             COddsEntry entry;
-            entry.Set(id, odds[0], odds[1], odds[2], odds[3], odds[4], odds[5], combination, inOffer > 0);
+            entry.SetWithMarket(id, context.bookmakerMarkets.Get(id), odds[0], odds[1], odds[2], odds[3], odds[4],
+                                odds[5], combination, inOffer > 0);
             m_arrOdds.push_back(entry);
         }
     }
@@ -111,18 +123,19 @@ void CTeamData::Archive(CArchive& ar, int version)
         if (m_strDisplayName.empty())
             m_strDisplayName = m_strName;
     }
-    ArchiveCipherInt(ar, m_nId);
-    ArchiveCipherInt(ar, m_nLeagueChangeMark);
-    ArchiveCipherString(ar, m_strAlias);
-    ArchiveCipherString(ar, m_strName);
-    ArchiveCipherString(ar, m_strDisplayName);
+    CCipherFieldRun run(ar, kTeamBytes);
+    run.ArchiveInt(m_nId);
+    run.ArchiveInt(m_nLeagueChangeMark);
+    run.ArchiveString(m_strAlias);
+    run.ArchiveString(m_strName);
+    run.ArchiveString(m_strDisplayName);
     for (int* field : {&m_nStartOverallPower, &m_nStartHomePower, &m_nStartAwayPower, &m_nLastMatchDate,
                        &m_nHomeMatches, &m_nAwayMatches, &m_nHomePowerSum, &m_nAwayPowerSum, &m_nOverallPowerSum,
                        &m_nOverallPower, &m_nMinOverallPower, &m_nMaxOverallPower, &m_nHomePower, &m_nMinHomePower,
                        &m_nMaxHomePower, &m_nAwayPower, &m_nMinAwayPower, &m_nMaxAwayPower})
-        ArchiveCipherInt(ar, *field);
+        run.ArchiveInt(*field);
     for (int& correction : m_arrCorrections)
-        ArchiveCipherInt(ar, correction);
+        run.ArchiveInt(correction);
     if (ar.IsLoading() && version <= 0)
         m_nLeagueChangeMark = kNoLeagueChange;
 }

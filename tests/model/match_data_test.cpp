@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace {
 
 CMatchData MatchWithFiveEqualEntries()
@@ -33,6 +35,23 @@ CMatchData Result(int home, int away, int overtime, int kind, CPlayerEventArray 
 }
 
 } // namespace
+
+TEST(MatchData, AMovedMatchTakesItsListsAlong)
+{
+    // Reading a file moves every match into its list; a copy would allocate
+    // its odds and events again, and a list that grows would copy them all.
+    CMatchData match = MatchWithFiveEqualEntries();
+    match.SetGoals(1, 0, Goals({12}), {}, {}, {});
+    const COddsEntry* odds = match.GetOddsArray().data();
+    const CPlayerEvent* goals = match.GetHomeScorers().data();
+    CMatchData moved(std::move(match));
+    EXPECT_EQ(moved.GetOddsArray().data(), odds);
+    EXPECT_EQ(moved.GetHomeScorers().data(), goals);
+    CMatchData assigned;
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.GetOddsArray().data(), odds);
+    EXPECT_TRUE(std::is_nothrow_move_constructible_v<CMatchData>);
+}
 
 TEST(MatchOdds, OutliersAreRefusedOnlyFromFiveEntriesOn)
 {

@@ -99,6 +99,41 @@ TEST(BinaryFile, ReadExactThrowsEndOfFileAtTheEnd)
     }
 }
 
+TEST(BinaryFile, LengthAndPositionFollowReadsWritesAndSeeks)
+{
+    CTempFolder folder;
+    const std::string path = folder.File("data.dat");
+    CBinaryFile writer(path, CBinaryFile::Mode::Write);
+    EXPECT_EQ(writer.GetLength(), 0u);
+    writer.Write("abcdefgh", 8);
+    writer.Write("ij", 2);
+    EXPECT_EQ(writer.GetPosition(), 10u);
+    EXPECT_EQ(writer.GetLength(), 10u);
+    writer.Close();
+    EXPECT_EQ(writer.GetLength(), 0u) << "a closed file has no length";
+
+    CBinaryFile reader(path, CBinaryFile::Mode::Read);
+    EXPECT_EQ(reader.GetLength(), 10u);
+    char buffer[16];
+    EXPECT_EQ(reader.Read(buffer, 4), 4u);
+    EXPECT_EQ(reader.GetPosition(), 4u);
+    EXPECT_EQ(reader.Read(buffer, 16), 6u) << "a short read at the end";
+    EXPECT_EQ(reader.GetPosition(), 10u);
+    EXPECT_EQ(reader.Read(buffer, 16), 0u);
+    EXPECT_EQ(reader.GetPosition(), 10u);
+    reader.SeekToBegin();
+    EXPECT_EQ(reader.GetPosition(), 0u);
+    EXPECT_EQ(reader.Read(buffer, 3), 3u);
+    EXPECT_EQ(std::string(buffer, 3), "abc");
+    EXPECT_EQ(reader.GetPosition(), 3u);
+
+    // Opening another file starts over.
+    WriteWholeFile(folder.File("other.dat"), "xyz");
+    reader.Open(folder.File("other.dat"), CBinaryFile::Mode::Read);
+    EXPECT_EQ(reader.GetLength(), 3u);
+    EXPECT_EQ(reader.GetPosition(), 0u);
+}
+
 TEST(MemoryFile, ReadsWhatWasWritten)
 {
     CMemoryFile file("memory");

@@ -55,6 +55,9 @@ TEST(NumberText, ParseLongBehavesAsAtol)
         {"99999999999", std::numeric_limits<int32_t>::max()},
         {"-99999999999", std::numeric_limits<int32_t>::min()},
         {"-2147483648", std::numeric_limits<int32_t>::min()},
+        // Every blank of the C library, and the characters either side of the digits and the blanks.
+        {"\v\f\r 7", 7},   {"\b5", 0},            {"\x0E" "5", 0},      {"1:2", 1},
+        {"/3", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseLong(c.text), c.value) << '"' << c.text << '"';
@@ -89,7 +92,9 @@ TEST(NumberText, ParseDoubleMatchesStrtodOnEveryFieldForm)
     }
     for (const char* text : {"0.0000", "-0.0000", "  12.5", "1234567890123456", "1.5e3", "0x10", "-.5", "5.", "."})
         EXPECT_EQ(std::signbit(ParseDouble(text)), std::signbit(std::strtod(text, nullptr))) << text;
-    for (const char* text : {"1234567890123456", "1.5e3", "-.5", "5.", ".", "123456789012.3456"})
+    for (const char* text : {"1234567890123456", "1.5e3", "-.5", "5.", ".", "123456789012.3456", "\v\f\r 2.5",
+                             "\b2.5", "\x0E" "2.5", "1.2.3", "3:4", "1/2", "+.", "-", "00000.0001", "999999999999999",
+                             "0.00000000000001", "99999999.99999999"})
         EXPECT_EQ(ParseDouble(text), std::strtod(text, nullptr)) << text;
 }
 

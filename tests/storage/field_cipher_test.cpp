@@ -7,6 +7,9 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -325,6 +328,131 @@ TEST_F(FieldCipherTest, FieldsCutShortThrowEndOfFile)
             }
         }
     }
+}
+
+namespace {
+
+enum class FieldKind { Int, Double, String };
+
+size_t RunBytes(const std::vector<FieldKind>& kinds)
+{
+    size_t bytes = 0;
+    for (FieldKind kind : kinds)
+        bytes += kind == FieldKind::String ? kStringFieldSize : kNumberFieldSize;
+    return bytes;
+}
+
+// What loading the fields gives, field by field or as one run: every value,
+// then the bytes left or the error that stopped the reading.
+std::string ReadTranscript(const std::string& bytes, const std::vector<FieldKind>& kinds, bool asRun)
+{
+    CMemoryFile file("run.dat", bytes);
+    CArchive ar(file, CArchive::Mode::Load);
+    std::ostringstream out;
+    out << std::hexfloat;
+    try {
+        std::optional<CCipherFieldRun> run;
+        if (asRun)
+            run.emplace(ar, RunBytes(kinds));
+        for (FieldKind kind : kinds) {
+            int32_t number = 0;
+            double real = 0;
+            std::string text;
+            switch (kind) {
+            case FieldKind::Int:
+                asRun ? run->ArchiveInt(number) : ReadCipherInt(ar, number);
+                out << number;
+                break;
+            case FieldKind::Double:
+                asRun ? run->ArchiveDouble(real) : ReadCipherDouble(ar, real);
+                out << real;
+                break;
+            case FieldKind::String:
+                asRun ? run->ArchiveString(text) : ReadCipherString(ar, text);
+                out << ToHex(text);
+                break;
+            }
+            out << ' ';
+        }
+        out << "| " << ar.GetBytesLeft() << " left";
+    } catch (const CArchiveException& e) {
+        out << "| error " << e.GetCause() << " in " << e.GetFileName();
+    }
+    return out.str();
+}
+
+} // namespace
+
+TEST_F(FieldCipherTest, ARunReadsWhatSingleFieldsRead)
+{
+    // Longer than a run's buffer, so fields straddle its refills; a plain int
+    // after the run must stay unread.
+    std::vector<FieldKind> kinds;
+    const std::string bytes = Store([&](CArchive& ar) {
+        for (int i = 0; i < 60; ++i) {
+            WriteCipherInt(ar, i * 37 - 500);
+            WriteCipherDouble(ar, i * 1.37 - 20);
+            WriteCipherString(ar, i % 7 == 0 ? std::string(64, static_cast<char>('a' + i % 26)) : "Player");
+            WriteCipherInt(ar, 20050807 + i);
+            WriteCipherDouble(ar, 1.0 / (i + 1));
+            for (FieldKind kind : {FieldKind::Int, FieldKind::Double, FieldKind::String, FieldKind::Int,
+                                   FieldKind::Double})
+                kinds.push_back(kind);
+        }
+        ar << int32_t(7);
+    });
+    ASSERT_GT(RunBytes(kinds), 4096u);
+    // Damaged blocks decipher to whatever they decipher to, the same both ways.
+    std::string damaged = bytes;
+    for (size_t i = 5; i < damaged.size(); i += 97)
+        damaged[i] = static_cast<char>(damaged[i] ^ 0x5A);
+
+    for (const std::string& image : {bytes, damaged}) {
+        const std::string single = ReadTranscript(image, kinds, false);
+        EXPECT_NE(single.find("| 4 left"), std::string::npos) << single.substr(single.size() - 40);
+        EXPECT_EQ(ReadTranscript(image, kinds, true), single);
+    }
+    // A file that ends inside the run fails at the same field with the same
+    // error, after the same values; cut at every length of its first fields
+    // and near the end.
+    for (size_t cut = 0; cut < bytes.size(); cut += (cut < 200 || cut > bytes.size() - 200) ? 1 : 61) {
+        const std::string part = damaged.substr(0, cut);
+        EXPECT_EQ(ReadTranscript(part, kinds, true), ReadTranscript(part, kinds, false)) << cut;
+    }
+}
+
+TEST_F(FieldCipherTest, ARunStoresWhatSingleFieldsStore)
+{
+    int32_t number = -42;
+    double real = 2.35;
+    std::string text = "Kaka";
+    const std::string single = Store([&](CArchive& ar) {
+        ArchiveCipherInt(ar, number);
+        ArchiveCipherDouble(ar, real);
+        ArchiveCipherString(ar, text);
+    });
+    const std::string run = Store([&](CArchive& ar) {
+        CCipherFieldRun fields(ar, 2 * kNumberFieldSize + kStringFieldSize);
+        fields.ArchiveInt(number);
+        fields.ArchiveDouble(real);
+        fields.ArchiveString(text);
+    });
+    EXPECT_EQ(run, single);
+}
+
+TEST_F(FieldCipherTest, ARunRefusesFieldsBeyondItsSize)
+{
+    const std::string bytes = Store([](CArchive& ar) { WriteCipherString(ar, "x"); });
+    for (const std::string& image : {bytes, bytes.substr(0, 4)}) {
+        CMemoryFile file("run.dat", image);
+        CArchive ar(file, CArchive::Mode::Load);
+        CCipherFieldRun run(ar, kNumberFieldSize);
+        std::string text;
+        EXPECT_THROW(run.ArchiveString(text), std::logic_error) << image.size();
+    }
+    CMemoryFile file("run.dat", bytes);
+    CArchive ar(file, CArchive::Mode::Load);
+    EXPECT_THROW(CCipherFieldRun(ar, 12), std::logic_error) << "a run is whole blocks";
 }
 
 TEST(FieldCipher, HelpersRefuseToWorkWithoutAKey)

@@ -81,6 +81,69 @@ TEST_F(RecordArchiveTest, MatchRoundTrip)
     CMatchData match = FullMatch();
     const std::string bytes = StoreMatch(match, context);
     EXPECT_EQ(LoadMatch(bytes, context), match);
+
+    // More odds than one read of a run holds.
+    CMatchData manyOdds = FullMatch();
+    for (int id = 100; id < 170; ++id)
+        manyOdds.AppendOdds(id, id / 50.0, 3.25, 3.5, 1.9, 3.3, (id + 200) / 100.0, id % 5, id % 2 == 0);
+    const std::string manyBytes = StoreMatch(manyOdds, context);
+    ASSERT_GT(manyBytes.size(), 70u * 72);
+    EXPECT_EQ(LoadMatch(manyBytes, context), manyOdds);
+}
+
+TEST_F(RecordArchiveTest, LoadedOddsTakeTheirBookmakersMarkets)
+{
+    g_arrBookmakers = {
+        CBookmakerData("One", "www", "", 3, 0, ""),   CBookmakerData("Two", "SVK", "", 9, 0, ""),
+        CBookmakerData("Old", "XYZ", "", 4, 0, ""),   CBookmakerData("New", "CZE", "", 4, 0, ""),
+    };
+    CMatchData first, second;
+    for (int id : {3, 9, 4, 7}) {
+        first.AppendOdds(id, 2.5, 3.25, 2.75, 2.5, 3.25, 2.75, 0, true);
+        second.AppendOdds(11 - id, 1.5, 4.0, 6.0, 1.5, 4.0, 6.0, 1, false);
+        second.AppendOdds(id, 1.75, 3.5, 4.5, 1.75, 3.5, 4.5, 2, true);
+    }
+    ASSERT_EQ(first.GetOdds(2).GetMarket(), kMarketCze);
+
+    // Both matches are read with one context, as the matches of one file are.
+    CMatchArchiveContext context;
+    context.oddsRecorded = 1;
+    CMemoryFile file("matches");
+    {
+        CArchive ar(file, CArchive::Mode::Store);
+        first.Archive(ar, context);
+        second.Archive(ar, context);
+        ar.Close();
+    }
+    file.SeekToBegin();
+    CArchive ar(file, CArchive::Mode::Load);
+    for (const CMatchData* stored : {&first, &second}) {
+        CMatchData loaded;
+        loaded.Archive(ar, context);
+        ASSERT_EQ(loaded.GetOddsCount(), stored->GetOddsCount());
+        for (int i = 0; i < loaded.GetOddsCount(); ++i)
+            EXPECT_EQ(loaded.GetOdds(i).GetMarket(), stored->GetOdds(i).GetMarket()) << loaded.GetOdds(i).GetBookmakerId();
+        EXPECT_EQ(loaded, *stored);
+    }
+}
+
+TEST_F(RecordArchiveTest, ACutMatchFailsWhereFieldByFieldReadingFails)
+{
+    // The away team index (the third field) is impossible: a file cut before
+    // its end ends early, a file cut anywhere after it is damaged there.
+    CMatchArchiveContext context;
+    context.teamCount = 2;
+    CMatchData match = FullMatch();
+    match.SetTeams(1, 5);
+    const std::string bytes = StoreMatch(match, context);
+    for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+        try {
+            LoadMatch(bytes.substr(0, cut), context);
+            ADD_FAILURE() << "no error at " << cut;
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.GetCause(), cut < 24 ? CArchiveException::endOfFile : CArchiveException::badIndex) << cut;
+        }
+    }
 }
 
 TEST_F(RecordArchiveTest, StoredAveragesFollowTheOdds)
