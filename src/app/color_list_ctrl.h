@@ -12,9 +12,6 @@
 #include <cstddef>
 #include <vector>
 
-// A colour argument of -1 means the list's own default: the palette's text
-// colour for texts, its base colour for backgrounds.
-constexpr ColorRef kDefaultColor = static_cast<ColorRef>(-1);
 
 // Column alignments of the list's header.
 enum ListColumnFormat { kFormatLeft = 0, kFormatRight = 1, kFormatCenter = 2 };

@@ -20,34 +20,6 @@ int AddListColumn(CColorListCtrl& list, int& column, const QString& text, int wi
     return inserted;
 }
 
-CCellLook ChooseCellLook(bool isHomeTeam, bool isAwayTeam, bool colorByResult, int result, ColorRef fallbackBack)
-{
-    CCellLook look;
-    if (colorByResult)
-        look.back = result > 0 ? g_clrHomeWin : result == 0 ? g_clrDraw : g_clrAwayWin;
-    if (isHomeTeam) {
-        look.bold = true;
-        if (colorByResult) {
-            look.text = g_clrHomeTeamResultText;
-        } else {
-            look.back = g_clrHomeTeamBack;
-            look.text = g_clrHomeTeamText;
-        }
-    }
-    if (isAwayTeam) {
-        look.bold = true;
-        if (colorByResult) {
-            look.text = g_clrAwayTeamResultText;
-        } else {
-            look.back = g_clrAwayTeamBack;
-            look.text = g_clrAwayTeamText;
-        }
-    }
-    if (look.back == kDefaultColor && fallbackBack != kDefaultColor)
-        look.back = fallbackBack;
-    return look;
-}
-
 int InsertColoredListItem(CColorListCtrl& list, int row, bool isHomeTeam, bool isAwayTeam, bool colorByResult,
                           int result, const QString& text, ColorRef fallbackBack, bool underline)
 {
@@ -89,142 +61,6 @@ void NextSortDirection(int& state)
     state = state < 0 ? 0 : (state + 1) % 2;
 }
 
-namespace {
-
-double LeadingNumber(const std::string& bytes)
-{
-    return ParseDouble(bytes.c_str());
-}
-
-// Whether the whole text, blanks around it aside, reads as a number.
-bool IsWholeNumber(const QString& text)
-{
-    const std::string bytes = ToStdString(text.trimmed());
-    if (bytes.empty())
-        return false;
-    const char* end = nullptr;
-    ParseDoublePrefix(bytes.c_str(), &end);
-    return *end == '\0';
-}
-
-// Whether a text that reads as value counts as a number.
-bool IsNumberText(const QString& text, double value)
-{
-    if (ParseDouble(FormatFixed(value, 6).c_str()) != value)
-        return false;
-    // A text that reads as 0 is a number only when it is one as a whole:
-    // "0:1" or a name is no number, while "0" and "0.0" are.
-    return value != 0.0 || IsWholeNumber(text);
-}
-
-// A quicksort over the keys of rows first..last that records where each row
-// goes; the list itself is reordered once at the end.
-class CListSorter
-{
-public:
-    CListSorter(const CColorListCtrl& list, int column, bool ascending, int first, int last)
-        : m_bAscending(ascending), m_nFirst(first)
-    {
-        m_entries.reserve(static_cast<size_t>(last - first + 1));
-        for (int row = first; row <= last; ++row)
-            m_entries.push_back({list.GetItemText(row, column), row});
-    }
-
-    void Sort(int first, int last)
-    {
-        // The smaller part is sorted by a nested call and the larger one by the
-        // loop, so the nesting stays shallow; each range chooses its own kind.
-        while (first < last) {
-            const CListSortKey pivot = Key((first + last) / 2);
-            const int kind = ChooseKind(first, last);
-            int i = first;
-            int j = last;
-            while (i <= j) {
-                while (i < last && CompareListTexts(!m_bAscending, kind, Key(i), pivot))
-                    ++i;
-                while (j > first && CompareListTexts(m_bAscending, kind, Key(j), pivot))
-                    --j;
-                if (i <= j) {
-                    if (Key(i).text != Key(j).text)
-                        std::swap(Entry(i), Entry(j));
-                    ++i;
-                    --j;
-                }
-            }
-            if ((j - first) < (last - i)) {
-                if (first < j)
-                    Sort(first, j);
-                first = i;
-            } else {
-                if (i < last)
-                    Sort(i, last);
-                last = j;
-            }
-        }
-    }
-
-    // Every row of the list in its sorted place, as CColorListModel::ReorderRows takes it.
-    std::vector<int> GetOrder(int rowCount) const
-    {
-        std::vector<int> order(static_cast<size_t>(rowCount));
-        std::iota(order.begin(), order.end(), 0);
-        for (size_t i = 0; i < m_entries.size(); ++i)
-            order[static_cast<size_t>(m_nFirst) + i] = m_entries[i].row;
-        return order;
-    }
-
-private:
-    struct CEntry
-    {
-        CListSortKey key;
-        int row;
-    };
-
-    CEntry& Entry(int row) { return m_entries[static_cast<size_t>(row - m_nFirst)]; }
-    const CListSortKey& Key(int row) const { return m_entries[static_cast<size_t>(row - m_nFirst)].key; }
-
-    int ChooseKind(int first, int last) const
-    {
-        bool allNumbers = true;
-        bool allDates = true;
-        for (int row = first; row <= last && (allNumbers || allDates); ++row) {
-            allNumbers = allNumbers && Key(row).isNumber;
-            allDates = allDates && Key(row).isDate;
-        }
-        if (allDates)
-            return kCompareDate;
-        return allNumbers ? kCompareNumber : kCompareText;
-    }
-
-    bool m_bAscending;
-    int m_nFirst;
-    std::vector<CEntry> m_entries;
-};
-
-} // namespace
-
-CListSortKey::CListSortKey(const QString& cellText)
-    : text(cellText)
-    , date(0)
-{
-    const std::string bytes = ToStdString(cellText);
-    number = LeadingNumber(bytes);
-    isNumber = IsNumberText(cellText, number);
-    isDate = ParseMonthNameDate(bytes, date);
-}
-
-bool CompareListTexts(bool greater, int kind, const CListSortKey& a, const CListSortKey& b)
-{
-    int order;
-    if (kind == kCompareNumber)
-        order = a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
-    else if (kind == kCompareDate)
-        order = a.date < b.date ? -1 : a.date > b.date ? 1 : 0;
-    else
-        order = QString::compare(a.text, b.text, Qt::CaseSensitive);
-    return greater ? order > 0 : order < 0;
-}
-
 int SortListRows(CColorListCtrl& list, int column, int direction, int first, int last)
 {
     if (column < 0 || column >= list.GetHeaderColumnCount())
@@ -235,9 +71,11 @@ int SortListRows(CColorListCtrl& list, int column, int direction, int first, int
     if (first >= last)
         return 0;
     CWaitCursor wait;
-    CListSorter sorter(list, column, direction != 0, first, last);
-    sorter.Sort(first, last);
-    list.GetModel().ReorderRows(sorter.GetOrder(list.GetItemCount()));
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<size_t>(list.GetItemCount()));
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        texts.push_back(ToStdString(list.GetItemText(row, column)));
+    list.GetModel().ReorderRows(SortListTexts(texts, direction, first, last));
     return 1;
 }
 

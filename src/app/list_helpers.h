@@ -4,6 +4,8 @@
 // and by the chosen teams, the sort by a column, and the CSV export.
 
 #include "app/color_list_ctrl.h"
+#include "model/cell_look.h"
+#include "model/list_sort.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,17 +14,6 @@
 
 // Adds a column at the running index and moves the index on.
 int AddListColumn(CColorListCtrl& list, int& column, const QString& text, int width, int format);
-
-// The colours of a cell: by result (home win, draw, away win backgrounds) and
-// for the rows of the chosen home and away teams (bold, their own colours; the
-// away team's win when a row is both); the fallback background otherwise.
-struct CCellLook
-{
-    ColorRef text = kDefaultColor;
-    ColorRef back = kDefaultColor;
-    bool bold = false;
-};
-CCellLook ChooseCellLook(bool isHomeTeam, bool isAwayTeam, bool colorByResult, int result, ColorRef fallbackBack);
 
 int InsertColoredListItem(CColorListCtrl& list, int row, bool isHomeTeam, bool isAwayTeam, bool colorByResult,
                           int result, const QString& text, ColorRef fallbackBack, bool underline);
@@ -36,27 +27,6 @@ ColorRef GetBetRatioColor(int kind);
 // Unsorted becomes descending (0); then descending and ascending alternate.
 void NextSortDirection(int& state);
 
-// How the texts of a sorted column compare.
-enum ListCompareKind { kCompareText = 0, kCompareNumber = 1, kCompareDate = 2 };
-// A cell text with what the comparisons read from it. A text is a number
-// when it reads as one with at most six decimals; one that reads as 0 only
-// when it is a number as a whole ("0" and "0.0" are, "0:1" is not). A date is
-// a "%d-%b-%Y" text. A sort takes each row's key once, so its comparisons
-// convert no text again; a plain text converts to its key where a comparison
-// takes one.
-struct CListSortKey
-{
-    CListSortKey(const QString& cellText);
-
-    QString text;
-    bool isNumber;
-    bool isDate;
-    double number;
-    int32_t date;
-};
-// Whether the first text is greater (greater set) or less than the second,
-// compared as a ListCompareKind.
-bool CompareListTexts(bool greater, int kind, const CListSortKey& a, const CListSortKey& b);
 // Sorts rows first..last (-1: the last row; rows beyond the list are left
 // out) by the texts of a column, as dates when all are dates, as numbers when
 // all are numbers, else as texts; the rows' looks, the selection and the

@@ -75,7 +75,7 @@ void ColorListTest::ExpectColumnsSortAsNumbersDatesOrTexts()
     {
         bool greater;
         int kind;
-        QString a, b;
+        std::string a, b;
         bool result;
     };
     const CompareCase compareCases[] = {
@@ -85,7 +85,7 @@ void ColorListTest::ExpectColumnsSortAsNumbersDatesOrTexts()
         {false, kCompareDate, "31-Dec-2006", "01-Jan-2007", true},
     };
     for (const CompareCase& c : compareCases)
-        EXPECT_EQ(CompareListTexts(c.greater, c.kind, c.a, c.b), c.result) << c.a.toStdString();
+        EXPECT_EQ(CompareListTexts(c.greater, c.kind, c.a, c.b), c.result) << c.a;
 
     struct Case
     {
