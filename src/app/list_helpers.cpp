@@ -56,6 +56,15 @@ ColorRef GetBetRatioColor(int kind)
     return kDefaultColor;
 }
 
+int GetListHeightForRows(int rows)
+{
+    if (rows >= 25)
+        return 390;
+    if (rows > 9)
+        return rows * 15 + 15;
+    return 150;
+}
+
 void NextSortDirection(int& state)
 {
     state = state < 0 ? 0 : (state + 1) % 2;

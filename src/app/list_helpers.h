@@ -24,6 +24,11 @@ int SetListCellColors(CColorListCtrl& list, int row, int column, bool isHomeTeam
 // The background of a bet-ratio cell: 1 profit, 2 loss, -1 otherwise.
 ColorRef GetBetRatioColor(int kind);
 
+// The height in pixels of a list that shows every one of rows rows: 150 up
+// to 9 rows, 15 per row and 15 more from 10 to 24, 390 (with a scroll bar)
+// from 25.
+int GetListHeightForRows(int rows);
+
 // Unsorted becomes descending (0); then descending and ascending alternate.
 void NextSortDirection(int& state);
 

@@ -1,6 +1,7 @@
 #include "app/main_commands.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -58,10 +59,35 @@ const CMainCommandInfo& GetMainCommandInfo(MainCommand command)
     return kCommands[static_cast<std::size_t>(command)];
 }
 
+namespace {
+
+std::array<std::function<void()>, kMainCommandCount>& Openers()
+{
+    static std::array<std::function<void()>, kMainCommandCount> openers;
+    return openers;
+}
+
+} // namespace
+
+void SetMainCommandOpener(MainCommand command, std::function<void()> opener)
+{
+    Openers()[static_cast<std::size_t>(command)] = std::move(opener);
+}
+
+bool RunMainCommandOpener(MainCommand command)
+{
+    const std::function<void()>& opener = Openers()[static_cast<std::size_t>(command)];
+    if (!opener)
+        return false;
+    opener();
+    return true;
+}
+
 bool IsMainCommandAvailable(MainCommand command)
 {
+    const bool opened = static_cast<bool>(Openers()[static_cast<std::size_t>(command)]);
     // Every command is named here, without a default, so that a new command
-    // cannot be added without deciding whether its window exists.
+    // cannot be added without deciding who opens its window.
     switch (command) {
     case MainCommand::OpenCompetition:
     case MainCommand::Help:
@@ -90,7 +116,7 @@ bool IsMainCommandAvailable(MainCommand command)
     case MainCommand::OddsStatistics:
     case MainCommand::TeamStatistics:
     case MainCommand::LeagueStatistics:
-    case MainCommand::Import: return false;
+    case MainCommand::Import: return opened;
     }
     return false;
 }

@@ -5,6 +5,7 @@
 // silently detach a handler or an enabled state.
 
 #include <array>
+#include <functional>
 
 enum class MainCommand
 {
@@ -52,6 +53,14 @@ struct CMainCommandInfo
 const std::array<CMainCommandInfo, kMainCommandCount>& GetMainCommands();
 const CMainCommandInfo& GetMainCommandInfo(MainCommand command);
 
-// Whether the command's window exists yet; the others stay disabled whatever
-// the open competition allows.
+// What opens a command's window when the main window does not handle the
+// command itself. The views register their openers at start-up, so that the
+// main window needs to know no view.
+void SetMainCommandOpener(MainCommand command, std::function<void()> opener);
+// Runs the command's opener; false when it has none.
+bool RunMainCommandOpener(MainCommand command);
+
+// Whether the command's window exists: the main window's own commands, and
+// those with an opener. The others stay disabled whatever the open
+// competition allows.
 bool IsMainCommandAvailable(MainCommand command);

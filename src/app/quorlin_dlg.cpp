@@ -250,6 +250,10 @@ void CQuorlinDlg::ConnectCommands()
     connectCommand(MainCommand::About, &CQuorlinDlg::OnAbout);
     connectCommand(MainCommand::Settings, &CQuorlinDlg::OnSettings);
     connectCommand(MainCommand::TeamSettings, &CQuorlinDlg::OnTeamSettings);
+    for (const CMainCommandInfo& info : GetMainCommands()) {
+        const MainCommand command = info.id;
+        connect(&GetButton(command), &QPushButton::clicked, this, [command] { RunMainCommandOpener(command); });
+    }
     connect(m_pHomeCombo, qOverload<int>(&QComboBox::activated), this, [this] { SelectTeamOnSide(true); });
     connect(m_pAwayCombo, qOverload<int>(&QComboBox::activated), this, [this] { SelectTeamOnSide(false); });
     connect(m_pPartCombo, qOverload<int>(&QComboBox::activated), this, &CQuorlinDlg::OnSelEndOkPart);

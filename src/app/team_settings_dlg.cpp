@@ -51,15 +51,6 @@ int StartPower(const CTeamData& team, int column)
 
 } // namespace
 
-int GetTeamListHeight(int teamCount)
-{
-    if (teamCount >= 25)
-        return 390;
-    if (teamCount > 9)
-        return teamCount * 15 + 15;
-    return 150;
-}
-
 std::vector<int> GetStartPowerChoices()
 {
     std::vector<int> choices;
@@ -235,7 +226,7 @@ void CTeamSettingsDlg::OnInitDialog()
     int width = 2 * m_pList->frameWidth() + m_pList->verticalScrollBar()->sizeHint().width();
     for (int i = 0; i < m_pList->GetHeaderColumnCount(); ++i)
         width += m_pList->columnWidth(i);
-    m_pList->setFixedSize(width, GetTeamListHeight(GetTeamCount()));
+    m_pList->setFixedSize(width, GetListHeightForRows(GetTeamCount()));
 
     m_nSelectedTeam = -1;
     m_nSelectedRow = -1;

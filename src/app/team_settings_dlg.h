@@ -19,10 +19,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
-// The height in pixels of the team list for a number of teams: room for every
-// row from 10 to 24 teams, a fixed height below and above.
-int GetTeamListHeight(int teamCount);
-
 // The values the start-power choices offer: 400 to 2000 in steps of 50.
 std::vector<int> GetStartPowerChoices();
 

@@ -12,6 +12,7 @@
 #include "storage/data_files.h"
 #include "storage/field_cipher.h"
 #include "support/test_support.h"
+#include "views/view_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,7 @@ protected:
         std::filesystem::copy(s_pData->Path(), m_data.Path(), std::filesystem::copy_options::recursive);
         std::string error;
         ASSERT_TRUE(InitializeApplication(m_data.Path(), 0, error)) << error;
+        RegisterViewCommands();
         m_pWindow = new CQuorlinDlg(0);
         m_pWindow->Initialize();
         m_pWindow->show();
@@ -106,13 +108,16 @@ TEST_F(MainWindowTest, OpenChooseAndReadThePredictionAndTheCommonMatches)
     EXPECT_EQ(m_pWindow->GetHomeCombo().count(), 20);
     EXPECT_TRUE(m_pWindow->GetHomeCombo().isEnabled());
     for (MainCommand available : {MainCommand::OpenCompetition, MainCommand::Help, MainCommand::About,
-                                  MainCommand::Settings, MainCommand::TeamSettings})
+                                  MainCommand::Settings, MainCommand::TeamSettings, MainCommand::PowerTable})
         EXPECT_TRUE(Enabled(available)) << GetMainCommandInfo(available).caption;
     // Their windows come later: they stay disabled.
     for (MainCommand later :
-         {MainCommand::OverallTable, MainCommand::PowerTable, MainCommand::CurrentPower, MainCommand::Import})
+         {MainCommand::OverallTable, MainCommand::CurrentPower, MainCommand::Import})
         EXPECT_FALSE(Enabled(later)) << GetMainCommandInfo(later).caption;
     EXPECT_TRUE(m_pWindow->findChild<QWidget*>("matchDate")->isEnabled()) << "a league used for calculations";
+    m_pWindow->GetButton(MainCommand::PowerTable).click();
+    ASSERT_NE(GetViewWindow(kPowerTableWindow), nullptr);
+    EXPECT_EQ(GetViewWindow(kPowerTableWindow)->windowTitle(), "Power table (England Premier League 2018-2019)");
 
     Choose(m_pWindow->GetHomeCombo(), "Man City");
     EXPECT_EQ(m_pWindow->GetAwayCombo().findText("Man City"), -1) << "a team cannot play itself";

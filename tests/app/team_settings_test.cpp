@@ -1,6 +1,7 @@
 #include "app/team_settings_dlg.h"
 
 #include "app/color_list_ctrl.h"
+#include "app/list_helpers.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "platform/byte_stream.h"
@@ -252,7 +253,7 @@ TEST_F(TeamSettingsTest, ListHeightFollowsTheTeamCountAndTheButtonsSitBelowIt)
     const std::pair<int, int> heights[] = {{0, 150},  {9, 150},  {10, 165}, {12, 195},
                                            {24, 375}, {25, 390}, {30, 390}, {100, 390}};
     for (const auto& [teams, height] : heights)
-        EXPECT_EQ(GetTeamListHeight(teams), height) << teams;
+        EXPECT_EQ(GetListHeightForRows(teams), height) << teams;
 
     for (const int count : {12, 30}) {
         g_arrTeams.clear();
@@ -261,7 +262,7 @@ TEST_F(TeamSettingsTest, ListHeightFollowsTheTeamCountAndTheButtonsSitBelowIt)
         CTeamSettingsDlg dialog;
         dialog.layout()->activate();
         const CColorListCtrl& list = List(dialog);
-        EXPECT_EQ(list.height(), GetTeamListHeight(count));
+        EXPECT_EQ(list.height(), GetListHeightForRows(count));
         for (const char* name : {"applyButton", "cancelButton"}) {
             const QPushButton& button = Child<QPushButton>(dialog, name);
             EXPECT_EQ(button.geometry().top() - list.geometry().bottom() - 1, 15) << name;

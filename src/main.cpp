@@ -2,6 +2,7 @@
 #include "app/quorlin_dlg.h"
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
+#include "views/view_commands.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -64,6 +65,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "Quorlin: the data-file cipher cannot be set up: %s\n", problem.c_str());
         return 1;
     }
+    RegisterViewCommands();
     int result = 0;
     {
         CQuorlinDlg window(startMode);

@@ -1,0 +1,224 @@
+#include "views/table_view_window.h"
+
+#include "app/color_list_ctrl.h"
+#include "app/list_helpers.h"
+#include "app/list_print_job.h"
+#include "model/globals.h"
+#include "platform/messages.h"
+#include "platform/qt/qt_ui_service.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include <map>
+#include <memory>
+
+CTableViewWindow::CTableViewWindow(int kind, int* sortOrder, int* sortColumn, int defaultColumn, int defaultDirection,
+                                   QWidget* parent)
+    : CViewWindow(kind, parent)
+    , m_pSortOrder(sortOrder)
+    , m_pSortColumn(sortColumn)
+    , m_nDefaultColumn(defaultColumn)
+    , m_nDefaultDirection(defaultDirection)
+{
+    m_pList = new CColorListCtrl(this);
+    m_pList->setObjectName(QStringLiteral("viewList"));
+    m_pLayout = new QVBoxLayout(this);
+    m_pLayout->addWidget(m_pList, 1);
+    connect(m_pList, &CColorListCtrl::columnClicked, this, &CTableViewWindow::OnColumnClick);
+    connect(m_pList, &CColorListCtrl::rightClicked, this, [this](const QPoint& position) {
+        const std::unique_ptr<QMenu> menu(CreateMenu());
+        menu->exec(position);
+    });
+}
+
+void CTableViewWindow::Build()
+{
+    CWaitCursor wait;
+    m_table = BuildTable();
+    SetupColumns();
+    Draw();
+    RestoreSavedOrder();
+    setWindowTitle(GetTitle());
+    FitToRows();
+}
+
+void CTableViewWindow::RefreshView(bool rebuild)
+{
+    if (rebuild) {
+        Build();
+        return;
+    }
+    CWaitCursor wait;
+    Recolor();
+}
+
+void CTableViewWindow::SetupColumns()
+{
+    if (m_bColumnsSet)
+        return;
+    m_bColumnsSet = true;
+    int running = 0;
+    for (const CViewColumn& column : m_table.columns)
+        AddListColumn(*m_pList, running, ToQString(column.header), column.width, static_cast<int>(column.align));
+    for (size_t column = 0; column < m_table.columns.size(); ++column)
+        m_pList->AddSortState(-1);
+    const bool saved = *m_pSortOrder >= 0 && *m_pSortColumn >= 0 && *m_pSortColumn < m_pList->GetHeaderColumnCount();
+    if (saved)
+        m_pList->SetSortState(*m_pSortColumn, *m_pSortOrder);
+    else if (m_nDefaultColumn < m_pList->GetHeaderColumnCount())
+        m_pList->SetSortState(m_nDefaultColumn, m_nDefaultDirection);
+}
+
+void CTableViewWindow::Draw()
+{
+    m_pList->DeleteAllColorItems();
+    int index = 0;
+    for (const CViewRow& row : m_table.rows) {
+        for (size_t column = 0; column < m_table.columns.size(); ++column) {
+            const CCellLook look = ResolveCellLook(m_table, row, column);
+            const QString text = column < row.cells.size() ? ToQString(row.cells[column].text) : QString();
+            if (column == 0)
+                m_pList->InsertColorItem(index, text, look.text, look.back);
+            else
+                m_pList->SetColorItemText(index, static_cast<int>(column), text, look.text, look.back);
+            m_pList->SetCellBold(index, static_cast<int>(column), look.bold);
+            if (column < row.cells.size() && row.cells[column].underline)
+                m_pList->SetCellUnderline(index, static_cast<int>(column), true);
+        }
+        ++index;
+    }
+}
+
+void CTableViewWindow::Recolor()
+{
+    int index = 0;
+    for (const CViewRow& row : m_table.rows) {
+        for (size_t column = 0; column < m_table.columns.size(); ++column) {
+            const CCellLook look = ResolveCellLook(m_table, row, column);
+            m_pList->SetCellTextColor(index, static_cast<int>(column), look.text);
+            m_pList->SetCellBackColor(index, static_cast<int>(column), look.back);
+            m_pList->SetCellBold(index, static_cast<int>(column), look.bold);
+        }
+        ++index;
+    }
+}
+
+void CTableViewWindow::ApplySort(int column, int direction)
+{
+    const std::vector<int> order = SortViewRows(m_table, column, direction);
+    if (!order.empty())
+        m_pList->GetModel().ReorderRows(order);
+}
+
+void CTableViewWindow::RestoreSavedOrder()
+{
+    if (*m_pSortOrder < 0 || *m_pSortColumn < 0 || *m_pSortColumn >= m_pList->GetHeaderColumnCount())
+        return;
+    m_pList->SetSortState(*m_pSortColumn, *m_pSortOrder);
+    ApplySort(*m_pSortColumn, *m_pSortOrder);
+}
+
+void CTableViewWindow::OnColumnClick(int column)
+{
+    if (column < 0 || column >= m_pList->GetHeaderColumnCount())
+        return;
+    int state = m_pList->GetSortState(column);
+    NextSortDirection(state);
+    *m_pSortOrder = state;
+    *m_pSortColumn = column;
+    m_pList->SetSortState(column, state);
+    ApplySort(column, state);
+}
+
+void CTableViewWindow::OnDefaultSortOrdering()
+{
+    *m_pSortOrder = -1;
+    *m_pSortColumn = -1;
+    ApplySort(m_nDefaultColumn, m_nDefaultDirection);
+}
+
+void CTableViewWindow::OnColorCommand(ColorRef& color, ColorScope scope)
+{
+    ColorRef chosen = color;
+    if (!GetMessageService().AskColor(color, chosen))
+        return;
+    color = chosen;
+    switch (scope) {
+    case ColorScope::AllTables: RefreshTableWindows(false, false); break;
+    case ColorScope::LeagueTables: RefreshTableWindows(false, true); break;
+    case ColorScope::ThisView: RefreshView(false); break;
+    }
+}
+
+void CTableViewWindow::OnPrint()
+{
+    CListPrintJob job;
+    job.m_pListCtrl = m_pList;
+    job.m_strTitle = windowTitle();
+    job.Print();
+}
+
+std::string CTableViewWindow::FormatCsv() const
+{
+    return FormatViewCsv(m_table, ToStdString(windowTitle()), GetCsvHeaderLines());
+}
+
+void CTableViewWindow::OnExportCsv()
+{
+    ExportCsv([this] { return FormatCsv(); });
+}
+
+std::vector<CViewMenuEntry> CTableViewWindow::GetSelectionColorEntries()
+{
+    return {
+        {"Home team row selection", [this] { OnColorCommand(g_clrHomeTeamBack, ColorScope::AllTables); }},
+        {"Home team text", [this] { OnColorCommand(g_clrHomeTeamText, ColorScope::AllTables); }},
+        {"Away team row selection", [this] { OnColorCommand(g_clrAwayTeamBack, ColorScope::AllTables); }},
+        {"Away team text", [this] { OnColorCommand(g_clrAwayTeamText, ColorScope::AllTables); }},
+    };
+}
+
+QMenu* CTableViewWindow::CreateMenu()
+{
+    auto* menu = new QMenu(QStringLiteral("Menu"), this);
+    menu->setObjectName(QStringLiteral("viewMenu"));
+    std::map<std::string, QMenu*> submenus;
+    for (const CViewMenuEntry& entry : GetMenuEntries()) {
+        QMenu* target = menu;
+        if (!entry.submenu.empty()) {
+            QMenu*& submenu = submenus[entry.submenu];
+            if (!submenu)
+                submenu = menu->addMenu(ToQString(entry.submenu));
+            target = submenu;
+        }
+        if (entry.text.empty())
+            target->addSeparator();
+        else
+            target->addAction(ToQString(entry.text), this, entry.command);
+    }
+    return menu;
+}
+
+void CTableViewWindow::FitToRows()
+{
+    m_pList->setFixedHeight(GetListHeightForRows(static_cast<int>(m_table.rows.size())));
+    adjustSize();
+}
+
+void CTableViewWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    CViewWindow::keyPressEvent(event);
+}
+
+void CTableViewWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::unique_ptr<QMenu> menu(CreateMenu());
+    menu->exec(event->globalPos());
+}

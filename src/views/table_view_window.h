@@ -1,0 +1,104 @@
+#pragma once
+
+// The window of a table view: a list drawn from the rows its core computed,
+// sorted by column clicks with a saved sort pair, recoloured for the main
+// window's chosen teams, a right-click menu built from a table of entries,
+// colour commands, printing and the CSV export; Escape closes it.
+
+#include "app/window_registry.h"
+#include "platform/color.h"
+#include "views/view_table.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CColorListCtrl;
+class QKeyEvent;
+class QMenu;
+class QVBoxLayout;
+
+// Who hears of a colour chosen by a colour command.
+enum class ColorScope
+{
+    AllTables,    // every open table view recolours
+    LeagueTables, // only the league tables recolour
+    ThisView,     // only this window recolours
+};
+
+// One entry of a view's right-click menu: a command, or a separator (no
+// text). An entry with a submenu text goes into that submenu.
+struct CViewMenuEntry
+{
+    CViewMenuEntry(std::string text, std::function<void()> command, std::string submenu = {})
+        : text(std::move(text)), command(std::move(command)), submenu(std::move(submenu))
+    {
+    }
+
+    std::string text;
+    std::function<void()> command;
+    std::string submenu;
+};
+
+class CTableViewWindow : public CViewWindow
+{
+    Q_OBJECT
+
+public:
+    // The sort pair is the view's pair of saved settings (order, column).
+    CTableViewWindow(int kind, int* sortOrder, int* sortColumn, int defaultColumn, int defaultDirection,
+                     QWidget* parent = nullptr);
+
+    // Rebuilds the rows, or repaints them for the chosen teams and colours.
+    void RefreshView(bool rebuild) override;
+
+    CColorListCtrl& GetList() { return *m_pList; }
+    const CViewTable& GetTable() const { return m_table; }
+    // The CSV text of the list as shown.
+    std::string FormatCsv() const;
+
+    // The handlers of the shared commands.
+    void OnColumnClick(int column);
+    void OnDefaultSortOrdering();
+    void OnColorCommand(ColorRef& color, ColorScope scope);
+    void OnPrint();
+    void OnExportCsv();
+    // The right-click menu; the caller owns it.
+    QMenu* CreateMenu();
+
+protected:
+    // The view's rows, computed afresh.
+    virtual CViewTable BuildTable() = 0;
+    virtual QString GetTitle() const = 0;
+    virtual std::vector<std::string> GetCsvHeaderLines() const = 0;
+    virtual std::vector<CViewMenuEntry> GetMenuEntries() = 0;
+    // After a build: the list's height and the window's size.
+    virtual void FitToRows();
+
+    // Builds the rows and the list; call once the derived window is made.
+    void Build();
+    // Where a view puts its own controls above and below the list.
+    QVBoxLayout& GetLayout() { return *m_pLayout; }
+    // The shared entries: selection colours, print, default order, CSV.
+    std::vector<CViewMenuEntry> GetSelectionColorEntries();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void SetupColumns();
+    void Draw();
+    void Recolor();
+    void RestoreSavedOrder();
+    void ApplySort(int column, int direction);
+
+    CColorListCtrl* m_pList = nullptr;
+    QVBoxLayout* m_pLayout = nullptr;
+    CViewTable m_table;
+    int* m_pSortOrder;
+    int* m_pSortColumn;
+    int m_nDefaultColumn;
+    int m_nDefaultDirection;
+    bool m_bColumnsSet = false;
+};

@@ -1,0 +1,65 @@
+#include "views/view_table.h"
+
+#include "model/globals.h"
+#include "model/list_sort.h"
+
+bool IsChosenHomeRow(const CViewRow& row)
+{
+    return !g_strHomeTeam.empty() && row.teamName == g_strHomeTeam;
+}
+
+bool IsChosenAwayRow(const CViewRow& row)
+{
+    return !g_strAwayTeam.empty() && row.teamName == g_strAwayTeam;
+}
+
+CCellLook ResolveCellLook(const CViewTable& table, const CViewRow& row, size_t column)
+{
+    const CViewCell& cell = row.cells.at(column);
+    const ColorRef* background = cell.pBackground;
+    if (!background && column < table.columns.size())
+        background = table.columns[column].pBackground;
+    return ChooseCellLook(IsChosenHomeRow(row), IsChosenAwayRow(row), cell.colorByResult, cell.result,
+                          background ? *background : kDefaultColor);
+}
+
+std::vector<int> SortViewRows(CViewTable& table, int column, int direction)
+{
+    if (column < 0 || column >= static_cast<int>(table.columns.size()))
+        return {};
+    std::vector<std::string> texts;
+    texts.reserve(table.rows.size());
+    for (const CViewRow& row : table.rows)
+        texts.push_back(static_cast<size_t>(column) < row.cells.size() ? row.cells[static_cast<size_t>(column)].text
+                                                                       : std::string());
+    std::vector<int> order = SortListTexts(texts, direction, 0, -1);
+    if (order.empty())
+        return order;
+    std::vector<CViewRow> sorted;
+    sorted.reserve(table.rows.size());
+    for (const int from : order)
+        sorted.push_back(std::move(table.rows[static_cast<size_t>(from)]));
+    table.rows = std::move(sorted);
+    return order;
+}
+
+std::string FormatViewCsv(const CViewTable& table, const std::string& title, const std::vector<std::string>& headerLines,
+                          ViewCsvBlank blank)
+{
+    std::string csv;
+    if (!title.empty())
+        csv += title + "\n\n";
+    for (const std::string& line : headerLines)
+        csv += line + "\n";
+    for (const CViewRow& row : table.rows) {
+        for (size_t column = 0; column < table.columns.size(); ++column) {
+            if (blank == ViewCsvBlank::BeforeEveryCell)
+                csv += ' ';
+            if (column < row.cells.size())
+                csv += row.cells[column].text;
+            csv += ';';
+        }
+        csv += '\n';
+    }
+    return csv;
+}

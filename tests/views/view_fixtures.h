@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/globals.h"
+#include "rating/season_replay.h"
+
+#include <string>
+#include <vector>
+
+// A small season of the open competition made by hand: teams of these names
+// and the results (home, away, home goals, away goals, overtime flag), one
+// day apart, replayed as a season is.
+struct CHandResult
+{
+    int home, away, homeGoals, awayGoals, overtime;
+};
+
+inline void MakeOpenSeason(const std::vector<std::string>& teams, const std::vector<CHandResult>& results)
+{
+    g_arrTeams.clear();
+    for (const std::string& name : teams) {
+        CTeamData team;
+        team.SetNameAndId(static_cast<int>(g_arrTeams.size()), name);
+        team.SetDisplayName(name);
+        g_arrTeams.push_back(team);
+    }
+    g_arrMatches.clear();
+    int date = 20240801;
+    for (const CHandResult& r : results) {
+        CMatchData match;
+        match.SetDate(date++);
+        match.SetTeams(r.home, r.away);
+        match.SetGoals(r.homeGoals, r.awayGoals, {}, {}, {}, {});
+        match.SetOvertime(r.overtime);
+        g_arrMatches.push_back(match);
+    }
+    RecalculateSeasonOfArrays(g_arrTeams, g_arrMatches);
+}
