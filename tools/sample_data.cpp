@@ -1,5 +1,7 @@
 #include "sample_data.h"
 
+#include "demo_competitions.h"
+
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "platform/byte_stream.h"
@@ -29,6 +31,8 @@ struct CLeague
     const char* name;    // competition name; the league code follows from it
     int zones[4];        // champions, UEFA, relegation barage, direct relegation places
 };
+
+const char kDemoFolder[] = "Demo";
 
 const CLeague kLeagues[] = {
     {"premier-league", "England", "England Premier League", {4, 2, 0, 3}},
@@ -96,13 +100,34 @@ std::string DottedDate(int date)
     return FormatCivilDate({year, month, day}, "%d.%m.%Y");
 }
 
-// The factor statistics of every season (each read with its earlier seasons,
-// which give the previous-season factors), and a prediction archive of one
-// entry per factor key.
-void BuildPredictionArchive()
+// Replays a season into the powers stored with its matches, writes its file
+// into the folder and returns its entry of the competition list, with the
+// league code given or, when that is empty, the one derived from the file name.
+CActualCompetition WriteSeason(const std::string& folder, const std::string& leagueCode, CCompetitionHeader& header,
+                               CTeamArray& teams, CMatchArray& matches)
+{
+    RecalculateSeasonOfArrays(teams, matches);
+    int lastDate = 0;
+    for (const CMatchData& match : matches)
+        lastDate = std::max(lastDate, match.GetDate());
+    header.strLastResultsDate = DottedDate(lastDate);
+
+    const std::string fileName = header.strDisplayName + kCompetitionExtension;
+    const std::string path = JoinPath(folder, fileName);
+    if (!WriteCompetitionFile(path, header, teams, matches))
+        throw std::runtime_error("cannot write " + path);
+    CActualCompetition competition(header.strDisplayName);
+    competition.AddPart(leagueCode.empty() ? header.strLeagueId : leagueCode, fileName, 1);
+    return competition;
+}
+
+// The factor statistics of the given seasons (each read with its earlier
+// seasons, which give the previous-season factors), and a prediction archive
+// of one entry per factor key.
+void BuildPredictionArchive(const std::vector<CActualCompetition>& seasons)
 {
     g_mapFactorStatistics.clear();
-    for (const CActualCompetition& competition : g_arrActualCompetitions) {
+    for (const CActualCompetition& competition : seasons) {
         g_strCompetitionFile = competition.GetPartFileName(0);
         if (!OpenCompetitionFile(g_strCompetitionFile, false))
             throw std::runtime_error("cannot read " + g_strCompetitionFile);
@@ -133,7 +158,7 @@ void BuildPredictionArchive()
 
 } // namespace
 
-int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string& folder)
+int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string& folder, int32_t buildDay)
 {
     // The storage code takes a relative path as one below the data directory,
     // and some of its paths already contain that directory: a relative data
@@ -185,22 +210,16 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
                 teams.push_back(team);
             }
             CMatchArray matches;
-            int lastDate = 0;
             for (const CResultRow& row : rows) {
                 CMatchData match;
                 match.SetDate(row.date);
                 match.SetTeams(index[row.home], index[row.away]);
                 match.SetGoals(row.homeGoals, row.awayGoals, {}, {}, {}, {});
                 matches.push_back(match);
-                lastDate = std::max(lastDate, row.date);
             }
-
-            // The stored powers are those of the replayed season.
-            RecalculateSeasonOfArrays(teams, matches);
 
             CCompetitionHeader header;
             header.strDisplayName = SeasonName(league, firstYear);
-            header.strLastResultsDate = DottedDate(lastDate);
             header.nKind = kKindLeague;
             header.bUseForCalculations = 1;
             header.nPredictionsRange = 250;
@@ -212,23 +231,23 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
             header.nDirectRelegationPlaces = league.zones[3];
             if (s > 0)
                 header.arrPreviousSeasonFiles = {SeasonName(league, FirstYearOf(seasons[s - 1])) + kCompetitionExtension};
-
-            const std::string fileName = header.strDisplayName + kCompetitionExtension;
-            const std::string path = JoinPath(league.folder, fileName);
-            if (!WriteCompetitionFile(path, header, teams, matches))
-                throw std::runtime_error("cannot write " + path);
+            entries.push_back(WriteSeason(league.folder, "", header, teams, matches));
             ++written;
-
-            CActualCompetition competition(header.strDisplayName);
-            competition.AddPart(header.strLeagueId, fileName, 1);
-            entries.push_back(competition);
             previousTeams = names;
         }
         // The newest season first in the list.
         g_arrActualCompetitions.insert(g_arrActualCompetitions.end(), entries.rbegin(), entries.rend());
     }
+    // Only real results go into the factor statistics behind the predictions.
+    BuildPredictionArchive(g_arrActualCompetitions);
 
-    BuildPredictionArchive();
+    fs::create_directories(JoinPath(dataFolder, kDemoFolder));
+    for (CDemoCompetition& demo : MakeDemoCompetitions(buildDay == 0 ? GetTodayDateNumber() : buildDay)) {
+        CCompetition& competition = demo.competition;
+        g_arrActualCompetitions.push_back(
+            WriteSeason(kDemoFolder, demo.leagueCode, competition.header, competition.teams, competition.matches));
+        ++written;
+    }
     SaveConfiguration();
     g_arrBookmakers.clear();
     SaveBookmakers();

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Builds a data directory from the results CSV files of the five leagues: one
 // competition file per league season (named so that the league code follows
 // from the name), a configuration whose competition list holds every season,
-// and empty bookmakers and fixtures files. The same sources always give the
-// same bytes. Either folder may be relative to the current folder. Returns the
-// number of competition files written; throws std::runtime_error when a source
-// cannot be read.
-int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string& dataFolder);
+// and empty bookmakers and fixtures files. Beside the real seasons it writes
+// the invented demo competitions of the build day (a date number, 0 for
+// today; see demo_competitions.h), which stay out of the factor statistics
+// and the prediction archive. The same sources and build day always give the
+// same bytes, and the files of the real seasons do not depend on the day.
+// Either folder may be relative to the current folder. Returns the number of
+// competition files written; throws std::runtime_error when a source cannot
+// be read.
+int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string& dataFolder, int32_t buildDay = 0);

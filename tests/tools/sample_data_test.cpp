@@ -1,6 +1,7 @@
 #include "sample_data.h"
 
 #include "model/globals.h"
+#include "model/helpers.h"
 #include "rating/league_table.h"
 #include "platform/byte_stream.h"
 #include "platform/directory_walk.h"
@@ -12,12 +13,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <vector>
 
 namespace {
 
 const std::string kResults = QUORLIN_SAMPLE_RESULTS;
+// A Monday: the demo's last played round is Saturday 12 December.
+constexpr int32_t kBuildDay = 20261214;
+// 50 real seasons and the demo league and cup.
+constexpr int kCompetitionFiles = 52;
 
 class SampleDataTest : public ::testing::Test
 {
@@ -27,7 +35,7 @@ protected:
         std::string error;
         ASSERT_TRUE(InitFieldCipher(error)) << error;
         s_pFolder = new CTempFolder;
-        ASSERT_EQ(BuildSampleDataDirectory(kResults, s_pFolder->Path()), 50);
+        ASSERT_EQ(BuildSampleDataDirectory(kResults, s_pFolder->Path(), kBuildDay), kCompetitionFiles);
     }
     static void TearDownTestSuite()
     {
@@ -43,6 +51,30 @@ protected:
             return false;
         });
         return files;
+    }
+
+    // The overall table of a competition, counted with its own points.
+    static CTableRowArray OverallTable(CCompetition& competition)
+    {
+        // The table takes the points from the globals.
+        const int savedWin = g_nPointsWin, savedDraw = g_nPointsDraw;
+        g_nPointsWin = competition.header.nPointsWin;
+        g_nPointsDraw = competition.header.nPointsDraw;
+        CTableRowArray rows;
+        ComputeLeagueTable(competition.teams, competition.matches, rows, kOverallTable, 0, 0, 0, 0, kFullScore);
+        g_nPointsWin = savedWin;
+        g_nPointsDraw = savedDraw;
+        return rows;
+    }
+
+    // A competition file of the folder built in the set-up.
+    static CCompetition Read(const std::string& fileName)
+    {
+        g_strDataDir = s_pFolder->Path();
+        CCompetition competition;
+        const CFileResult result = ReadCompetitionFile(fileName, competition);
+        EXPECT_TRUE(result.IsOk()) << fileName << ": " << result.GetProblemText();
+        return competition;
     }
 
     static CTempFolder* s_pFolder;
@@ -130,14 +162,7 @@ TEST_F(SampleDataTest, LeagueTablesGiveTheKnownFinalStandings)
     for (const Season& season : seasons) {
         CCompetition competition;
         ASSERT_TRUE(ReadCompetitionFile(season.file, competition));
-        // The table counts with the points of the competition in the globals.
-        const int savedWin = g_nPointsWin, savedDraw = g_nPointsDraw;
-        g_nPointsWin = competition.header.nPointsWin;
-        g_nPointsDraw = competition.header.nPointsDraw;
-        CTableRowArray rows;
-        ComputeLeagueTable(competition.teams, competition.matches, rows, kOverallTable, 0, 0, 0, 0, kFullScore);
-        g_nPointsWin = savedWin;
-        g_nPointsDraw = savedDraw;
+        const CTableRowArray rows = OverallTable(competition);
         for (size_t place = 0; place < season.top.size(); ++place) {
             const CTableRowData& row = rows.at(place);
             EXPECT_EQ(competition.teams[static_cast<size_t>(row.GetTeam())].GetName(), season.top[place].team)
@@ -159,12 +184,16 @@ TEST_F(SampleDataTest, TheConfigurationListsEverySeasonWithItsLeagueCode)
     LoadBookmakers();
     LoadFixtures();
     EXPECT_TRUE(messages.messages.empty());
-    ASSERT_EQ(g_arrActualCompetitions.size(), 50u);
+    ASSERT_EQ(g_arrActualCompetitions.size(), 52u);
     EXPECT_EQ(g_arrActualCompetitions.front().GetName(), "England Premier League 2024-2025");
     std::map<std::string, int> codes;
     for (const CActualCompetition& competition : g_arrActualCompetitions)
         ++codes[competition.GetPartLeagueCode(0)];
-    EXPECT_EQ(codes, (std::map<std::string, int> {{"ANG", 10}, {"FRA", 10}, {"NEM", 10}, {"SPA", 10}, {"TAL", 10}}));
+    EXPECT_EQ(codes, (std::map<std::string, int> {{"ANG", 10}, {"FRA", 10}, {"NEM", 10}, {"SPA", 10}, {"TAL", 10},
+                                                  {"DEMO", 1}, {"DEMOC", 1}}));
+    EXPECT_EQ(g_arrActualCompetitions[50].GetName(), "Demo League 2026-2027");
+    EXPECT_EQ(g_arrActualCompetitions[50].GetPartFileName(0), "Demo League 2026-2027.qr");
+    EXPECT_EQ(g_arrActualCompetitions[51].GetName(), "Demo Cup 2026-2027");
     EXPECT_TRUE(g_arrBookmakers.empty());
     EXPECT_TRUE(g_arrCompetitionFixtures.empty());
 
@@ -175,15 +204,21 @@ TEST_F(SampleDataTest, TheConfigurationListsEverySeasonWithItsLeagueCode)
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(g_arrFactorNames.size(), 5u);
     EXPECT_GT(g_arrForecastArchive.size(), 1000u);
+    // The invented league stays out of the archive behind the predictions.
+    std::map<std::string, int> archived;
+    for (const CForecastData& entry : g_arrForecastArchive)
+        ++archived[entry.GetLeagueCode()];
+    EXPECT_EQ(archived.count("ANG"), 1u);
+    EXPECT_EQ(archived.count("DEMO"), 0u);
 }
 
 TEST_F(SampleDataTest, TheSameSourcesGiveTheSameBytes)
 {
     CTempFolder again;
-    ASSERT_EQ(BuildSampleDataDirectory(kResults, again.Path()), 50);
+    ASSERT_EQ(BuildSampleDataDirectory(kResults, again.Path(), kBuildDay), kCompetitionFiles);
     const auto first = FilesBelow(s_pFolder->Path());
     const auto second = FilesBelow(again.Path());
-    EXPECT_EQ(first.size(), 55u);
+    EXPECT_EQ(first.size(), 57u);
     EXPECT_TRUE(first == second);
 }
 
@@ -195,7 +230,161 @@ TEST_F(SampleDataTest, RelativeFoldersGiveTheSameBytes)
         CCurrentFolder current(work.Path());
         const std::string results = std::filesystem::relative(kResults, work.Path()).string();
         ASSERT_EQ(results.rfind("../", 0), 0u) << results;
-        EXPECT_EQ(BuildSampleDataDirectory(results, "sample-data"), 50);
+        EXPECT_EQ(BuildSampleDataDirectory(results, "sample-data", kBuildDay), kCompetitionFiles);
     }
     EXPECT_TRUE(FilesBelow(work.File("sample-data")) == FilesBelow(s_pFolder->Path()));
+}
+
+namespace {
+
+// Every text of the goal or red-card lists of the matches.
+std::vector<std::string> EventNames(const CMatchArray& matches, bool goals)
+{
+    std::vector<std::string> names;
+    for (const CMatchData& match : matches)
+        for (const CPlayerEventArray* events : goals ? std::array {&match.GetHomeScorers(), &match.GetAwayScorers()}
+                                                     : std::array {&match.GetHomeRedCards(), &match.GetAwayRedCards()})
+            for (const CPlayerEvent& event : *events)
+                names.push_back(event.GetPlayerName());
+    return names;
+}
+
+bool AnyContains(const std::vector<std::string>& texts, const std::string& part)
+{
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
+}
+
+bool HasGoalAfter90(const CMatchData& match)
+{
+    for (const CPlayerEventArray* goals : {&match.GetHomeScorers(), &match.GetAwayScorers()})
+        for (const CPlayerEvent& goal : *goals)
+            if (goal.GetMinute() > 90)
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(SampleDataTest, TheDemoLeagueIsPlayedUpToTheWeekBeforeTheBuildDay)
+{
+    CCompetition league = Read("Demo League 2026-2027.qr");
+    EXPECT_EQ(league.header.nKind, 1);
+    EXPECT_EQ(league.header.bUseForCalculations, 1);
+    EXPECT_EQ(league.header.bGoalDetails, 1);
+    EXPECT_EQ(league.header.strLastResultsDate, "12.12.2026");
+    ASSERT_EQ(league.teams.size(), 12u);
+
+    // Played rounds on the Saturdays up to 12 December, six matches each, no
+    // pairing twice; the rounds after them (up to 22) have no match records.
+    std::set<int> dates;
+    std::set<std::pair<int, int>> pairings;
+    for (const CMatchData& match : league.matches) {
+        dates.insert(match.GetDate());
+        pairings.insert({match.GetHomeTeam(), match.GetAwayTeam()});
+        EXPECT_EQ(match.GetOvertime(), 0);
+    }
+    ASSERT_FALSE(dates.empty()) << "no matches";
+    EXPECT_EQ(*dates.rbegin(), 20261212);
+    EXPECT_EQ(league.matches.size(), 6 * dates.size());
+    EXPECT_EQ(pairings.size(), league.matches.size());
+    EXPECT_GE(dates.size(), 12u) << "into the second half of the double round robin";
+    EXPECT_LT(dates.size(), 22u);
+    for (const CTeamData& team : league.teams)
+        EXPECT_EQ(team.GetMatchCount(), static_cast<int>(dates.size())) << team.GetName() << ": powers replayed";
+    EXPECT_EQ(league.matches.front().GetHomeTeamOverallPower(), 1000);
+
+    // One club starts with points deducted, which the table counts.
+    const auto deducted = std::find_if(league.teams.begin(), league.teams.end(),
+                                       [](const CTeamData& team) { return team.GetPointsCorrection() != 0; });
+    ASSERT_NE(deducted, league.teams.end());
+    EXPECT_LT(deducted->GetPointsCorrection(), 0);
+    EXPECT_EQ(std::count_if(league.teams.begin(), league.teams.end(),
+                            [](const CTeamData& team) { return team.GetPointsCorrection() != 0; }),
+              1);
+    for (const CTableRowData& row : OverallTable(league))
+        if (row.GetTeam() == deducted - league.teams.begin()) {
+            EXPECT_EQ(row.GetPoints(), 3 * row.GetWins() + row.GetDraws() + deducted->GetPointsCorrection());
+        }
+
+    const std::vector<std::string> scorers = EventNames(league.matches, true);
+    EXPECT_TRUE(AnyContains(scorers, " (pen)"));
+    EXPECT_TRUE(AnyContains(scorers, " (og)"));
+    EXPECT_FALSE(EventNames(league.matches, false).empty()) << "red cards";
+    size_t goals = 0;
+    for (const CMatchData& match : league.matches)
+        goals += static_cast<size_t>(match.GetHomeGoals() + match.GetAwayGoals());
+    EXPECT_EQ(scorers.size(), goals) << "every goal has its scorer";
+}
+
+TEST_F(SampleDataTest, TheDemoCupIsAKnockOutWithOvertimeAndAnAwardedMatch)
+{
+    const CCompetition cup = Read("Demo Cup 2026-2027.qr");
+    EXPECT_EQ(cup.header.nKind, 4);
+    EXPECT_EQ(cup.header.bOvertimeResults, 1);
+    EXPECT_EQ(cup.header.bGoalDetails, 1);
+
+    // Round by round, the winners of one round are the clubs of the next.
+    const std::vector<std::string> roundNames = {"1st Round", "Quarter Final", "Semi Final", "Final"};
+    std::map<std::string, std::vector<const CMatchData*>> rounds;
+    for (const CMatchData& match : cup.matches) {
+        EXPECT_LT(match.GetDate(), kBuildDay);
+        rounds[GetCupRoundName(match.GetRound())].push_back(&match);
+    }
+    ASSERT_EQ(rounds.size(), roundNames.size()) << cup.matches.size() << " matches";
+    std::set<int> winners;
+    for (size_t r = 0; r < roundNames.size(); ++r) {
+        const auto& matches = rounds[roundNames[r]];
+        ASSERT_EQ(matches.size(), 8u >> r) << roundNames[r];
+        std::set<int> clubs, next;
+        for (const CMatchData* match : matches) {
+            clubs.insert({match->GetHomeTeam(), match->GetAwayTeam()});
+            ASSERT_NE(match->GetGoalDifference(), 0) << "a knock-out match has a winner";
+            next.insert(match->GetGoalDifference() > 0 ? match->GetHomeTeam() : match->GetAwayTeam());
+        }
+        EXPECT_EQ(clubs.size(), 2 * matches.size());
+        if (r > 0) {
+            EXPECT_EQ(clubs, winners) << roundNames[r];
+        }
+        winners = next;
+    }
+    EXPECT_EQ(GetCupRoundName(cup.matches.back().GetRound()), "Final");
+
+    int extraTime = 0, penalties = 0, stoppageTime = 0, awarded = 0;
+    for (const CMatchData& match : cup.matches) {
+        const std::string score = match.GetScoreText();
+        if (score.ends_with(" (aet)")) {
+            ++extraTime;
+            EXPECT_TRUE(HasGoalAfter90(match)) << score;
+        }
+        if (score.ends_with(" (ap)"))
+            ++penalties;
+        if (match.GetOvertime() == 0 && HasGoalAfter90(match))
+            ++stoppageTime;
+        if (AnyContains(EventNames({match}, true), "<Awarded>"))
+            ++awarded;
+    }
+    EXPECT_GE(extraTime, 1);
+    EXPECT_GE(penalties, 1);
+    EXPECT_GE(stoppageTime, 1);
+    EXPECT_EQ(awarded, 1);
+}
+
+// Only the demo follows the build day: the seasons, the statistics and the
+// prediction archive are those of any other day.
+TEST_F(SampleDataTest, TheRealSeasonsDoNotDependOnTheBuildDay)
+{
+    CTempFolder later;
+    ASSERT_EQ(BuildSampleDataDirectory(kResults, later.Path(), 20270910), kCompetitionFiles);
+    const auto withoutDemo = [](std::map<std::string, std::string> files) {
+        std::erase_if(files, [](const auto& file) { return file.first.find("Demo") != std::string::npos; });
+        files.erase("/Quorlin.cfg");
+        return files;
+    };
+    const auto today = FilesBelow(s_pFolder->Path());
+    const auto other = FilesBelow(later.Path());
+    EXPECT_EQ(today.size(), other.size());
+    EXPECT_EQ(other.count("/Demo/Demo Cup 2027-2028.qr"), 1u);
+    EXPECT_EQ(today.count("/Demo/Demo Cup 2026-2027.qr"), 1u);
+    EXPECT_EQ(withoutDemo(today).size(), 54u);
+    EXPECT_TRUE(withoutDemo(today) == withoutDemo(other));
 }

@@ -1,0 +1,322 @@
+#include "demo_competitions.h"
+
+#include "model/competition_list.h"
+#include "model/helpers.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <random>
+#include <utility>
+
+namespace {
+
+// Clubs 0..11 play the league; all sixteen play the cup.
+const char* const kClubs[] = {
+    "Amberford Rovers", "Brackwater Town",   "Coldmere United",  "Dunhollow Athletic", "Eastvale Wanderers",
+    "Fernbridge City",  "Glenmarsh Albion",  "Harrowby Swifts",  "Ironmoor Harriers",  "Kestrelbay Rangers",
+    "Larkspur Vale",    "Millbrook Pioneers", "Nettlecombe Miners", "Oakhurst Ramblers", "Pebblestone Sports",
+    "Quarrytop Villa",
+};
+constexpr int kLeagueClubs = 12;
+constexpr int kCupClubs = 16;
+
+const char* const kFirstNames[] = {"Aldo", "Bram", "Caius", "Dorian", "Emric", "Fenn", "Gideon",
+                                   "Hollis", "Ivo", "Jory", "Lucan", "Milo", "Noak"};
+const char* const kSurnames[] = {"Ashcombe", "Brindle", "Carrow",  "Dunstan", "Elwick",  "Farrant", "Gorsedge",
+                                 "Hallam",   "Inchley", "Jessop",  "Kettley", "Loxley",  "Marwood", "Nettleby",
+                                 "Orrin",    "Pellow",  "Quennel", "Rudgard", "Stavely"};
+constexpr int kPlayersPerClub = 8;
+static_assert(kCupClubs * kPlayersPerClub <= static_cast<int>(std::size(kFirstNames) * std::size(kSurnames)));
+
+constexpr int kLeagueRounds = 2 * (kLeagueClubs - 1);
+// The rounds after the build day have no match records yet.
+constexpr int kUnplayedRounds = 4;
+constexpr int kPointsDeducted = 6;
+
+constexpr int kSaturday = 6; // weekday of a date, 0 for Sunday
+
+// The standard distributions give other numbers on other standard libraries;
+// the engine's own output is the same everywhere.
+class CDemoRandom
+{
+public:
+    int Below(int count) { return static_cast<int>(m_engine() % static_cast<uint32_t>(count)); }
+    int Between(int low, int high) { return low + Below(high - low + 1); }
+    bool Chance(int percent) { return Below(100) < percent; }
+    // An index drawn with the given weights.
+    int Weighted(std::initializer_list<int> weights)
+    {
+        int total = 0;
+        for (int weight : weights)
+            total += weight;
+        int draw = Below(total);
+        int index = 0;
+        for (int weight : weights) {
+            if (draw < weight)
+                return index;
+            draw -= weight;
+            ++index;
+        }
+        return index - 1;
+    }
+
+private:
+    std::mt19937 m_engine {20260714u};
+};
+
+std::string PlayerName(int club, int player)
+{
+    // 13 first names and 19 surnames: the pairs of the first 247 players all
+    // differ, and so do the surnames of the players of one club.
+    const size_t number = static_cast<size_t>(club * kPlayersPerClub + player);
+    return std::string(kFirstNames[number % std::size(kFirstNames)]) + " " + kSurnames[number % std::size(kSurnames)];
+}
+
+std::vector<int> SortedMinutes(CDemoRandom& random, int count, int from, int to)
+{
+    std::vector<int> minutes;
+    for (int i = 0; i < count; ++i)
+        minutes.push_back(random.Between(from, to));
+    std::sort(minutes.begin(), minutes.end());
+    return minutes;
+}
+
+// The goals of a club at those minutes: a few penalties, and now and then an
+// own goal of the opponent, listed with the side that profited.
+void AddGoals(CDemoRandom& random, CPlayerEventArray& goals, int club, int opponent, const std::vector<int>& minutes)
+{
+    for (int minute : minutes) {
+        const int kind = random.Below(100);
+        if (kind < 6)
+            goals.emplace_back(minute, PlayerName(opponent, random.Below(kPlayersPerClub)) + " (og)");
+        else if (kind < 16)
+            goals.emplace_back(minute, PlayerName(club, random.Below(kPlayersPerClub)) + " (pen)");
+        else
+            goals.emplace_back(minute, PlayerName(club, random.Below(kPlayersPerClub)));
+    }
+}
+
+CPlayerEventArray RedCards(CDemoRandom& random, int club)
+{
+    CPlayerEventArray cards;
+    if (random.Chance(8))
+        cards.emplace_back(random.Between(20, 90), PlayerName(club, random.Below(kPlayersPerClub)));
+    return cards;
+}
+
+int HomeGoals(CDemoRandom& random) { return random.Weighted({24, 34, 24, 11, 5, 2}); }
+int AwayGoals(CDemoRandom& random) { return random.Weighted({34, 36, 19, 8, 3}); }
+
+CMatchData PlayedMatch(CDemoRandom& random, int date, int home, int away, int homeGoals, int awayGoals,
+                       const std::vector<int>& homeMinutes, const std::vector<int>& awayMinutes)
+{
+    CPlayerEventArray homeScorers, awayScorers;
+    AddGoals(random, homeScorers, home, away, homeMinutes);
+    AddGoals(random, awayScorers, away, home, awayMinutes);
+    CMatchData match;
+    match.SetDate(date);
+    match.SetTeams(home, away);
+    match.SetGoals(homeGoals, awayGoals, homeScorers, awayScorers, RedCards(random, home), RedCards(random, away));
+    return match;
+}
+
+CTeamArray MakeTeams(int count)
+{
+    CTeamArray teams;
+    for (int club = 0; club < count; ++club) {
+        CTeamData team;
+        team.SetNameAndId(club, kClubs[club]);
+        team.SetDisplayName(kClubs[club]);
+        teams.push_back(team);
+    }
+    return teams;
+}
+
+std::vector<int> ShuffledClubs(CDemoRandom& random, int count)
+{
+    std::vector<int> clubs;
+    for (int club = 0; club < count; ++club)
+        clubs.push_back(club);
+    for (int i = count - 1; i > 0; --i)
+        std::swap(clubs[static_cast<size_t>(i)], clubs[static_cast<size_t>(random.Below(i + 1))]);
+    return clubs;
+}
+
+int Weekday(int32_t date)
+{
+    // 1 January 1970 was a Thursday.
+    return static_cast<int>(((DaysFromCivil(GetCivilDate(date)) + 4) % 7 + 7) % 7);
+}
+
+// The pairs of one round of a double round robin by the circle method: the
+// last club stays put while the others turn; the second half repeats the first
+// with home and away swapped.
+std::vector<std::pair<int, int>> RoundPairs(const std::vector<int>& clubs, int round)
+{
+    const int turning = kLeagueClubs - 1;
+    const int r = round % turning;
+    std::vector<std::pair<int, int>> pairs;
+    pairs.emplace_back(clubs[static_cast<size_t>(r)], clubs[static_cast<size_t>(turning)]);
+    if (r % 2 == 1)
+        std::swap(pairs.back().first, pairs.back().second);
+    for (int i = 1; i < kLeagueClubs / 2; ++i) {
+        pairs.emplace_back(clubs[static_cast<size_t>((r + i) % turning)],
+                           clubs[static_cast<size_t>((r - i + turning) % turning)]);
+        if (i % 2 == 0)
+            std::swap(pairs.back().first, pairs.back().second);
+    }
+    if (round >= turning)
+        for (auto& pair : pairs)
+            std::swap(pair.first, pair.second);
+    return pairs;
+}
+
+// A competition of the season with goal details and its clubs.
+CDemoCompetition StartCompetition(const char* leagueCode, const char* name, int firstYear, int kind, int clubs)
+{
+    CDemoCompetition demo;
+    demo.leagueCode = leagueCode;
+    CCompetitionHeader& header = demo.competition.header;
+    header.strDisplayName = std::string(name) + " " + std::to_string(firstYear) + "-" + std::to_string(firstYear + 1);
+    header.nKind = kind;
+    header.bGoalDetails = 1;
+    header.nPredictionsRange = 250;
+    demo.competition.teams = MakeTeams(clubs);
+    return demo;
+}
+
+CDemoCompetition MakeLeague(CDemoRandom& random, int firstYear, int32_t lastRoundDate)
+{
+    CDemoCompetition demo = StartCompetition(kDemoLeagueCode, "Demo League", firstYear, kKindLeague, kLeagueClubs);
+    CCompetitionHeader& header = demo.competition.header;
+    header.bUseForCalculations = 1;
+    header.nPointsWin = 3;
+    header.nPointsDraw = 1;
+    header.nChampionsPromotionPlaces = 2;
+    header.nUefaPromotionBaragePlaces = 2;
+    header.nDirectRelegationPlaces = 2;
+
+    CTableCorrections corrections {};
+    corrections[kPointsCorrection] = -kPointsDeducted;
+    demo.competition.teams[static_cast<size_t>(random.Below(kLeagueClubs))].SetTableCorrections(corrections);
+
+    const std::vector<int> clubs = ShuffledClubs(random, kLeagueClubs);
+    const int played = kLeagueRounds - kUnplayedRounds;
+    for (int round = 0; round < played; ++round) {
+        const int32_t date = AddDaysToDateNumber(lastRoundDate, -7L * (played - 1 - round));
+        for (const auto& [home, away] : RoundPairs(clubs, round)) {
+            const int homeGoals = HomeGoals(random);
+            const int awayGoals = AwayGoals(random);
+            // A league keeps no minute after 90: stoppage time counts as the 90th.
+            demo.competition.matches.push_back(PlayedMatch(random, date, home, away, homeGoals, awayGoals,
+                                                           SortedMinutes(random, homeGoals, 1, 90),
+                                                           SortedMinutes(random, awayGoals, 1, 90)));
+        }
+    }
+    return demo;
+}
+
+enum class Finish { Regular, StoppageTime, ExtraTime, Penalties, Awarded };
+
+// How each cup match ends, round by round: every kind at least once.
+const Finish kCupFinishes[kCupClubs - 1] = {
+    Finish::Regular,      Finish::ExtraTime, Finish::Regular, Finish::Awarded,   Finish::Regular,
+    Finish::Penalties,    Finish::StoppageTime, Finish::Regular, // 1st Round
+    Finish::Regular,      Finish::Penalties, Finish::Regular, Finish::ExtraTime, // Quarter Final
+    Finish::StoppageTime, Finish::Regular,                                        // Semi Final
+    Finish::ExtraTime,                                                            // Final
+};
+const int kCupRounds[] = {31, 47, 48, 49}; // "1st Round", "Quarter Final", "Semi Final", "Final"
+
+// A knock-out match; returns the winner.
+int PlayCupMatch(CDemoRandom& random, CMatchArray& matches, int date, int round, int home, int away, Finish finish)
+{
+    const bool homeWins = random.Chance(50);
+    const int winner = homeWins ? home : away;
+    const int level = random.Between(0, 2); // the goals of each side that end level
+    std::vector<int> winnerMinutes = SortedMinutes(random, level, 1, 89);
+    const std::vector<int> loserMinutes = SortedMinutes(random, level, 1, 89);
+    int winnerGoals = level + 1;
+    switch (finish) {
+    case Finish::Regular: {
+        int homeGoals, awayGoals;
+        do {
+            homeGoals = HomeGoals(random);
+            awayGoals = AwayGoals(random);
+        } while (homeGoals == awayGoals);
+        matches.push_back(PlayedMatch(random, date, home, away, homeGoals, awayGoals,
+                                      SortedMinutes(random, homeGoals, 1, 90), SortedMinutes(random, awayGoals, 1, 90)));
+        matches.back().SetRound(round);
+        return homeGoals > awayGoals ? home : away;
+    }
+    case Finish::StoppageTime:
+        winnerMinutes.push_back(random.Between(91, 95));
+        break;
+    case Finish::ExtraTime:
+        winnerMinutes.push_back(random.Between(91, 120));
+        break;
+    case Finish::Penalties:
+        // The shoot-out adds one goal to the winner's score, none to the goal list.
+        break;
+    case Finish::Awarded: {
+        CMatchData match;
+        match.SetDate(date);
+        match.SetTeams(home, away);
+        const CPlayerEventArray awarded(3, CPlayerEvent(-1, "<Awarded>"));
+        match.SetGoals(homeWins ? 3 : 0, homeWins ? 0 : 3, homeWins ? awarded : CPlayerEventArray(),
+                       homeWins ? CPlayerEventArray() : awarded, {}, {});
+        match.SetRound(round);
+        matches.push_back(match);
+        return winner;
+    }
+    }
+    const int loserGoals = level;
+    matches.push_back(PlayedMatch(random, date, home, away, homeWins ? winnerGoals : loserGoals,
+                                  homeWins ? loserGoals : winnerGoals, homeWins ? winnerMinutes : loserMinutes,
+                                  homeWins ? loserMinutes : winnerMinutes));
+    CMatchData& match = matches.back();
+    match.SetRound(round);
+    if (finish == Finish::ExtraTime || finish == Finish::Penalties) {
+        match.SetOvertime(1);
+        match.SetOvertimeKind(finish == Finish::ExtraTime ? 1 : 2);
+    }
+    return winner;
+}
+
+CDemoCompetition MakeCup(CDemoRandom& random, int firstYear, int32_t finalDate)
+{
+    CDemoCompetition demo = StartCompetition(kDemoCupCode, "Demo Cup", firstYear, kKindCupOvertime, kCupClubs);
+    demo.competition.header.bOvertimeResults = 1;
+
+    std::vector<int> clubs = ShuffledClubs(random, kCupClubs);
+    const Finish* finish = kCupFinishes;
+    for (size_t r = 0; r < std::size(kCupRounds); ++r) {
+        // Four weeks between the rounds, midweek.
+        const int32_t date = AddDaysToDateNumber(finalDate, -28L * static_cast<long>(std::size(kCupRounds) - 1 - r));
+        std::vector<int> winners;
+        for (size_t i = 0; i + 1 < clubs.size(); i += 2)
+            winners.push_back(PlayCupMatch(random, demo.competition.matches, date, kCupRounds[r], clubs[i],
+                                           clubs[i + 1], *finish++));
+        clubs = winners;
+    }
+    return demo;
+}
+
+} // namespace
+
+std::vector<CDemoCompetition> MakeDemoCompetitions(int32_t buildDay)
+{
+    int year, month, day;
+    SplitDateNumber(buildDay, year, month, day);
+    const int firstYear = month >= 7 ? year : year - 1;
+    // The last round was played in the week before the build day, on its Saturday.
+    const int32_t dayBefore = AddDaysToDateNumber(buildDay, -1);
+    const int32_t lastRoundDate = AddDaysToDateNumber(dayBefore, -((Weekday(dayBefore) - kSaturday + 7) % 7));
+
+    CDemoRandom random;
+    std::vector<CDemoCompetition> demos;
+    demos.push_back(MakeLeague(random, firstYear, lastRoundDate));
+    // The cup final on the Wednesday before the last league round.
+    demos.push_back(MakeCup(random, firstYear, AddDaysToDateNumber(lastRoundDate, -3)));
+    return demos;
+}

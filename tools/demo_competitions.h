@@ -1,0 +1,28 @@
+#pragma once
+
+#include "storage/competition_file.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// League codes of the generated competitions in the competition list.
+inline constexpr const char* kDemoLeagueCode = "DEMO";
+inline constexpr const char* kDemoCupCode = "DEMOC";
+
+// One generated competition season and the league code it is listed with.
+struct CDemoCompetition
+{
+    std::string leagueCode;
+    CCompetition competition;
+};
+
+// Two invented competitions of the season of the build day (a date number;
+// from July on a season is named after that year and the next): "Demo League",
+// a league used for calculations, played up to the week before the build day
+// with its last rounds still to come, and "Demo Cup", a knock-out cup with
+// extra time, penalties and an awarded match. Goals carry minutes and scorers.
+// The matches come from a generator with a fixed seed, so one build day always
+// gives the same competitions. The powers before the matches and the last
+// results dates are left to the caller, which replays what it writes.
+std::vector<CDemoCompetition> MakeDemoCompetitions(int32_t buildDay);
