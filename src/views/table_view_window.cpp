@@ -8,10 +8,13 @@
 #include "platform/qt/qt_ui_service.h"
 
 #include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -204,7 +207,20 @@ QMenu* CTableViewWindow::CreateMenu()
 
 void CTableViewWindow::FitToRows()
 {
-    m_pList->setFixedHeight(GetListHeightForRows(static_cast<int>(m_table.rows.size())));
+    // The rows the list has room for: 9 for a short table, every row from 10
+    // to 24, then 25 and a scroll bar. Measured in the list's own row height,
+    // which follows the font, and every column shown whole.
+    const int rows = static_cast<int>(m_table.rows.size());
+    const int shown = std::clamp(rows, 9, 25);
+    const int frame = 2 * m_pList->frameWidth();
+    const int height = m_pList->horizontalHeader()->sizeHint().height() +
+                       shown * m_pList->verticalHeader()->defaultSectionSize() + frame;
+    int width = frame;
+    for (int column = 0; column < m_pList->GetHeaderColumnCount(); ++column)
+        width += m_pList->columnWidth(column);
+    if (rows > shown)
+        width += m_pList->verticalScrollBar()->sizeHint().width();
+    m_pList->setFixedSize(width, height);
     adjustSize();
 }
 
