@@ -109,8 +109,9 @@ CViewTable BuildTableMatchesRows(int team, const CMatchArray& matches, const CLe
     if (half)
         table.columns.emplace_back(options.half == kFirstHalf ? "1st Half" : "2nd Half", 53, ViewAlign::Center);
 
+    // The powers before the match mean something only where the competition feeds the ratings.
+    const auto power = [](int value) { return g_bUseForCalculations ? std::to_string(value) : std::string(); };
     for (const CMatchData& match : matches) {
-        const auto power = [](int value) { return g_bUseForCalculations ? std::to_string(value) : std::string(); };
         CViewRow row;
         row.cells = {{match.GetDateText()},
                      {GetOpenTeamName(match.GetHomeTeam())},
