@@ -63,9 +63,7 @@ void CTableViewWindow::SetupColumns()
     if (m_bColumnsSet)
         return;
     m_bColumnsSet = true;
-    int running = 0;
-    for (const CViewColumn& column : m_table.columns)
-        AddListColumn(*m_pList, running, ToQString(column.header), column.width, static_cast<int>(column.align));
+    AddViewColumns(*m_pList, m_table);
     for (size_t column = 0; column < m_table.columns.size(); ++column)
         m_pList->AddSortState(-1);
     const bool saved = *m_pSortOrder >= 0 && *m_pSortColumn >= 0 && *m_pSortColumn < m_pList->GetHeaderColumnCount();
@@ -75,24 +73,36 @@ void CTableViewWindow::SetupColumns()
         m_pList->SetSortState(m_nDefaultColumn, m_nDefaultDirection);
 }
 
-void CTableViewWindow::Draw()
+void AddViewColumns(CColorListCtrl& list, const CViewTable& table)
 {
-    m_pList->DeleteAllColorItems();
+    int running = 0;
+    for (const CViewColumn& column : table.columns)
+        AddListColumn(list, running, ToQString(column.header), column.width, static_cast<int>(column.align));
+}
+
+void DrawViewRows(CColorListCtrl& list, const CViewTable& table)
+{
+    list.DeleteAllColorItems();
     int index = 0;
-    for (const CViewRow& row : m_table.rows) {
-        for (size_t column = 0; column < m_table.columns.size(); ++column) {
-            const CCellLook look = ResolveCellLook(m_table, row, column);
+    for (const CViewRow& row : table.rows) {
+        for (size_t column = 0; column < table.columns.size(); ++column) {
+            const CCellLook look = ResolveCellLook(table, row, column);
             const QString text = column < row.cells.size() ? ToQString(row.cells[column].text) : QString();
             if (column == 0)
-                m_pList->InsertColorItem(index, text, look.text, look.back);
+                list.InsertColorItem(index, text, look.text, look.back);
             else
-                m_pList->SetColorItemText(index, static_cast<int>(column), text, look.text, look.back);
-            m_pList->SetCellBold(index, static_cast<int>(column), look.bold);
+                list.SetColorItemText(index, static_cast<int>(column), text, look.text, look.back);
+            list.SetCellBold(index, static_cast<int>(column), look.bold);
             if (column < row.cells.size() && row.cells[column].underline)
-                m_pList->SetCellUnderline(index, static_cast<int>(column), true);
+                list.SetCellUnderline(index, static_cast<int>(column), true);
         }
         ++index;
     }
+}
+
+void CTableViewWindow::Draw()
+{
+    DrawViewRows(*m_pList, m_table);
 }
 
 void CTableViewWindow::Recolor()

@@ -41,6 +41,11 @@ struct CViewMenuEntry
     std::string submenu;
 };
 
+// The table's columns added to a list without any, and its rows drawn with
+// the colour settings as they are now: for lists of other windows as well.
+void AddViewColumns(CColorListCtrl& list, const CViewTable& table);
+void DrawViewRows(CColorListCtrl& list, const CViewTable& table);
+
 class CTableViewWindow : public CViewWindow
 {
     Q_OBJECT

@@ -19,7 +19,7 @@ CCellLook ResolveCellLook(const CViewTable& table, const CViewRow& row, size_t c
     const ColorRef* background = cell.pBackground;
     if (!background && column < table.columns.size())
         background = table.columns[column].pBackground;
-    return ChooseCellLook(IsChosenHomeRow(row), IsChosenAwayRow(row), cell.colorByResult, cell.result,
+    return ChooseCellLook(IsChosenHomeRow(row) || cell.markedTeam, IsChosenAwayRow(row), cell.colorByResult, cell.result,
                           background ? *background : kDefaultColor);
 }
 

@@ -39,6 +39,8 @@ struct CViewCell
     bool colorByResult = false;
     int result = 0;
     bool underline = false;
+    // The cell of the team a list is about: drawn as the chosen home team's.
+    bool markedTeam = false;
 };
 
 struct CViewRow

@@ -16,18 +16,6 @@
 
 namespace {
 
-// Answers the save-file dialog with a path.
-class CSaveAnswer : public CRecordingMessages
-{
-public:
-    std::string AskSaveFileName(const std::string&, const std::string&, const std::string&,
-                                const std::string&) override
-    {
-        return answer;
-    }
-    std::string answer;
-};
-
 class PowerTableDlgTest : public ::testing::Test
 {
 protected:
@@ -78,7 +66,7 @@ TEST_F(PowerTableDlgTest, TitleColumnsAndCsv)
     EXPECT_EQ(list.GetHeaderColumnCount(), 13);
     ASSERT_EQ(list.GetItemCount(), 3);
 
-    CSaveAnswer dialogs;
+    CSaveFileAnswer dialogs;
     dialogs.answer = m_folder.File("power.csv");
     window.OnExportCsv();
     std::string expected = "Power table (Test League)\n\n;Powers;;;;Home matches;;;;Away matches\n"
