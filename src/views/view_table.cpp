@@ -19,7 +19,8 @@ CCellLook ResolveCellLook(const CViewTable& table, const CViewRow& row, size_t c
     const ColorRef* background = cell.pBackground;
     if (!background && column < table.columns.size())
         background = table.columns[column].pBackground;
-    return ChooseCellLook(IsChosenHomeRow(row), IsChosenAwayRow(row), cell.colorByResult, cell.result,
+    const bool chosen = !cell.ignoreChoice;
+    return ChooseCellLook(chosen && IsChosenHomeRow(row), chosen && IsChosenAwayRow(row), cell.colorByResult, cell.result,
                           background ? *background : kDefaultColor);
 }
 

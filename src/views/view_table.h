@@ -39,6 +39,8 @@ struct CViewCell
     bool colorByResult = false;
     int result = 0;
     bool underline = false;
+    // The cell keeps its own colours on the chosen teams' rows (a zone, say).
+    bool ignoreChoice = false;
 };
 
 struct CViewRow
