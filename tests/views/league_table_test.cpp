@@ -1,4 +1,4 @@
-#include "view_fixtures.h"
+#include "league_table_fixtures.h"
 #include "views/league_table.h"
 
 #include <gtest/gtest.h>
@@ -7,18 +7,13 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// Four teams, six results one day apart from 1 August 2024:
-//   1 A-B 2-0, 2 C-D 1-1, 3 B-C 3-1, 4 D-A 0-1, 5 A-C 1-1, 6 B-D 2-2.
-// Overall: A 3 2 1 0 4:1 7 pts; B 3 1 1 1 5:5 4; D 3 0 2 1 3:4 2; C 3 0 2 1 3:5 2.
 class LeagueTableTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         SetDefaultConfiguration();
-        MakeOpenSeason({"A", "B", "C", "D"},
-                       {{0, 1, 2, 0, 0}, {2, 3, 1, 1, 0}, {1, 2, 3, 1, 0}, {3, 0, 0, 1, 0}, {0, 2, 1, 1, 0},
-                        {1, 3, 2, 2, 0}});
+        MakeFourTeamSeason();
         g_arrTableGroups.clear();
         g_nChampionsPromotionPlaces = 0;
         g_nUefaPromotionBaragePlaces = 0;
@@ -32,12 +27,6 @@ protected:
         g_arrTableGroups.clear();
     }
 
-    static void SetCorrection(int team, TableCorrection which, int value)
-    {
-        CTableCorrections corrections = g_arrTeams[static_cast<size_t>(team)].GetTableCorrections();
-        corrections[which] = value;
-        g_arrTeams[static_cast<size_t>(team)].SetTableCorrections(corrections);
-    }
     static Texts Cells(const CViewRow& row)
     {
         Texts texts;
@@ -66,8 +55,7 @@ protected:
 
 TEST_F(LeagueTableTest, CorrectionsCountInPointsButNotInTheAverageAndShowInDedOfTheOverallTableOnly)
 {
-    SetCorrection(1, kPointsCorrection, -3); // B: 4 - 3 = 1 point
-    SetCorrection(3, kPointsCorrection, 2);  // D: 2 + 2 = 4 points
+    MakeCorrectedSeason(); // B: 4 - 3 = 1 point; D: 2 + 2 = 4 points
     CLeagueTableOptions options;
     const CViewTable overall = BuildLeagueTable(options).view;
     ASSERT_EQ(overall.rows.size(), 4u);
@@ -78,12 +66,7 @@ TEST_F(LeagueTableTest, CorrectionsCountInPointsButNotInTheAverageAndShowInDedOf
 
     // The CSV: the type line, the column names, the last cell after a blank.
     EXPECT_EQ(FormatLeagueTableCsv(overall, "Overall table (T)", "Regular Time"),
-              "Overall table (T)\n\nRegular Time\n"
-              "Position;Team;Matches;Wins;Draws;Defeats;Goals scored;Goals received;Points;Average;Deductions\n"
-              "1;A;3;2;1;0;4;1;7;2.33; ;\n"
-              "2;D;3;0;2;1;3;4;4;0.67; +2;\n"
-              "3;C;3;0;2;1;3;5;2;0.67; ;\n"
-              "4;B;3;1;1;1;5;5;1;1.33; -3;\n");
+              kCorrectedSeasonCsv);
 
     // The home table counts home matches only and leaves the points correction
     // out; on equal points and difference B's five goals rank it before A.
@@ -137,8 +120,8 @@ TEST_F(LeagueTableTest, FirstAndLastCountsDatesAndTheirClamping)
 
 TEST_F(LeagueTableTest, AStartAfterTheEndCountsOnlyTheCarriedInResults)
 {
-    SetCorrection(2, kHomeWinsCorrection, 1);
-    SetCorrection(1, kPointsCorrection, -3);
+    SetTableCorrection(2, kHomeWinsCorrection, 1);
+    SetTableCorrection(1, kPointsCorrection, -3);
     CLeagueTableOptions options;
     options.fromDate = 20240806;
     options.toDate = 20240801;
