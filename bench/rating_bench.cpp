@@ -8,6 +8,7 @@
 #include "rating/prediction_factors.h"
 #include "rating/predictor.h"
 #include "rating/season_replay.h"
+#include "views/league_table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +38,23 @@ void BM_LeagueTable(benchmark::State& state)
         ComputeLeagueTable(teams, matches, rows, kOverallTable, 0, 0, 0, 6, kFullScore);
         benchmark::DoNotOptimize(rows.data());
     }
+}
+
+// The league table view's rows with "Show last 5" over the open competition:
+// both passes, the clamping and the cells.
+void BM_LeagueTableRowsShowLast5(benchmark::State& state)
+{
+    MakeSeason(g_arrTeams, g_arrMatches);
+    RecalculateSeasonOfArrays(g_arrTeams, g_arrMatches);
+    for (auto _ : state) {
+        CLeagueTableOptions options;
+        options.showLast = true;
+        options.lastCount = 5;
+        const CLeagueTable table = BuildLeagueTable(options);
+        benchmark::DoNotOptimize(table.view.rows.data());
+    }
+    g_arrTeams.clear();
+    g_arrMatches.clear();
 }
 
 void BM_CurrentPowerOfEveryTeam(benchmark::State& state)
@@ -86,6 +104,7 @@ void BM_PredictFromArchive(benchmark::State& state)
 
 BENCHMARK(BM_RecalculateSeason)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LeagueTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeagueTableRowsShowLast5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CurrentPowerOfEveryTeam)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PredictFromArchive)->Unit(benchmark::kMillisecond);
 

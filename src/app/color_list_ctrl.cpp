@@ -212,7 +212,10 @@ CColorListCtrl::CColorListCtrl(QWidget* parent)
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CColorListCtrl::columnClicked);
-    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { emit rowDoubleClicked(index.row()); });
+    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        emit rowDoubleClicked(index.row());
+        emit cellDoubleClicked(index.row(), index.column());
+    });
     connect(this, &QTableView::clicked, this,
             [this](const QModelIndex& index) { emit cellClicked(index.row(), index.column()); });
 }

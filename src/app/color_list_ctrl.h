@@ -147,6 +147,7 @@ signals:
     void columnClicked(int column);
     void rightClicked(const QPoint& globalPosition);
     void rowDoubleClicked(int row);
+    void cellDoubleClicked(int row, int column);
     void cellClicked(int row, int column);
 
 protected:

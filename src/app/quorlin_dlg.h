@@ -34,7 +34,7 @@ public:
 
     // The user-level open: closes the current competition, loads the file and
     // reports a failure. A file that cannot be read leaves nothing open.
-    void OpenCompetition(const std::string& file, const std::string& competition, int keepKind);
+    void OpenCompetition(const std::string& file, const std::string& competition, int keepKind) override;
     // Loads a competition file into the program state and, with fillControls,
     // sets the window up for it. On a failure the program state is as before
     // the call (but the forgotten selection) and nothing is reported here.

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <string>
+
 // Window kinds.
 enum WindowKind {
     kCurrentPowerWindow = 12,
@@ -67,6 +69,10 @@ public:
     virtual ~IMainWindowSelection() = default;
     // Refills the list of the chosen teams' common matches.
     virtual void RecolorCommonMatches(bool rebuild) = 0;
+    // Closes the open competition and every view but keepKind's, and opens
+    // the competition file (a name below the data directory) of that
+    // competition; a failure is reported and leaves nothing open.
+    virtual void OpenCompetition(const std::string& file, const std::string& competition, int keepKind) = 0;
 };
 
 // The main window (kind 90), never closed through the registry.

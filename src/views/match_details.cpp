@@ -137,13 +137,6 @@ bool HasGoalAfterRegularTime(const CPlayerEventArray& events)
 
 } // namespace
 
-std::string GetOpenTeamName(int team)
-{
-    if (team < 0 || static_cast<size_t>(team) >= g_arrTeams.size())
-        return {};
-    return g_arrTeams[static_cast<size_t>(team)].GetDisplayName();
-}
-
 CMatchDetails MakeMatchDetails(const CMatchData& match)
 {
     CMatchDetails details;

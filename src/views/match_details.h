@@ -34,9 +34,6 @@ struct CMatchDetails
     CPlayerEventArray awayRedCards;
 };
 
-// The shown name of a team of the open competition; empty for an index
-// outside its teams (-1 among them).
-std::string GetOpenTeamName(int team);
 
 // The copy of a match of the open competition, with the teams' shown names.
 CMatchDetails MakeMatchDetails(const CMatchData& match);

@@ -8,19 +8,19 @@
 
 namespace {
 
-bool IsInSpan(int date, const CLeagueTableOptions& options)
+bool IsInSpan(int date, const CTableMatchesOptions& options)
 {
     return (options.fromDate <= 0 || date >= options.fromDate) && (options.toDate <= 0 || date <= options.toDate);
 }
 
 // d is the goal difference from the team's own side.
-bool IsCellResult(TableCell cell, int d)
+bool IsCellResult(TableCountColumn cell, int d)
 {
     switch (cell) {
-    case TableCell::Matches: return true;
-    case TableCell::Wins: return d > 0;
-    case TableCell::Draws: return d == 0;
-    case TableCell::Defeats: return d < 0;
+    case TableCountColumn::Matches: return true;
+    case TableCountColumn::Wins: return d > 0;
+    case TableCountColumn::Draws: return d == 0;
+    case TableCountColumn::Defeats: return d < 0;
     }
     return false;
 }
@@ -35,7 +35,7 @@ int GetHalfDifference(const CMatchData& match, int half)
 
 } // namespace
 
-CMatchArray CollectTableCellMatches(int team, TableCell cell, const CLeagueTableOptions& options)
+CMatchArray CollectTableCellMatches(int team, TableCountColumn cell, const CTableMatchesOptions& options)
 {
     CMatchArray listed;
     if (team < 0 || static_cast<size_t>(team) >= g_arrTeams.size())
@@ -80,7 +80,7 @@ CMatchArray CollectTableCellMatches(int team, TableCell cell, const CLeagueTable
     return listed;
 }
 
-std::string GetTableMatchesTitle(int team, TableCell cell, const CLeagueTableOptions& options)
+std::string GetTableMatchesTitle(int team, TableCountColumn cell, const CTableMatchesOptions& options)
 {
     static const char* const kTitles[3][4] = {
         {"All matches", "All wins", "All draws", "All defeats"},
@@ -88,7 +88,7 @@ std::string GetTableMatchesTitle(int team, TableCell cell, const CLeagueTableOpt
         {"Away matches", "Away matches wins", "Away matches draws", "Away matches defeats"},
     };
     const int kindIndex = std::clamp(options.kind - kOverallTable, 0, 2);
-    const int cellIndex = std::clamp(static_cast<int>(cell) - static_cast<int>(TableCell::Matches), 0, 3);
+    const int cellIndex = std::clamp(static_cast<int>(cell) - static_cast<int>(TableCountColumn::Matches), 0, 3);
     std::string title = kTitles[kindIndex][cellIndex];
     if (options.half == kFirstHalf)
         title += " (1st Half)";
@@ -97,7 +97,7 @@ std::string GetTableMatchesTitle(int team, TableCell cell, const CLeagueTableOpt
     return title + " - " + GetOpenTeamName(team);
 }
 
-CViewTable BuildTableMatchesRows(int team, const CMatchArray& matches, const CLeagueTableOptions& options)
+CViewTable BuildTableMatchesRows(int team, const CMatchArray& matches, const CTableMatchesOptions& options)
 {
     const bool half = options.half == kFirstHalf || options.half == kSecondHalf;
     CViewTable table;

@@ -6,17 +6,15 @@
 
 #include "model/match_data.h"
 #include "rating/league_table.h"
+#include "views/league_table.h"
 #include "views/view_table.h"
 
 #include <string>
 #include <vector>
 
-// The count of a table row that was chosen; the values are the table's
-// column numbers of those counts.
-enum class TableCell { Matches = 2, Wins = 3, Draws = 4, Defeats = 5 };
-
-// The options a league table was computed with.
-struct CLeagueTableOptions
+// The options a league table was computed with, as the list of the matches
+// behind one of its counts takes them.
+struct CTableMatchesOptions
 {
     int kind = kOverallTable; // kOverallTable, kHomeTable or kAwayTable
     int half = kFullScore;    // kFullScore, kFirstHalf or kSecondHalf
@@ -32,12 +30,12 @@ struct CLeagueTableOptions
 // whatever its result, as the table does; a match decided in overtime is a
 // win for its winner here, and a defeat for the other side. No match for a
 // team index outside the open competition's teams.
-CMatchArray CollectTableCellMatches(int team, TableCell cell, const CLeagueTableOptions& options);
+CMatchArray CollectTableCellMatches(int team, TableCountColumn cell, const CTableMatchesOptions& options);
 
 // "Home matches wins (1st Half) - <team>" and the like.
-std::string GetTableMatchesTitle(int team, TableCell cell, const CLeagueTableOptions& options);
+std::string GetTableMatchesTitle(int team, TableCountColumn cell, const CTableMatchesOptions& options);
 
 // One row per match: date, teams with their overall powers before the match
 // (in a competition used for calculations), score and, for a half, the
 // half's score; coloured by the half's result, the team's own cell marked.
-CViewTable BuildTableMatchesRows(int team, const CMatchArray& matches, const CLeagueTableOptions& options);
+CViewTable BuildTableMatchesRows(int team, const CMatchArray& matches, const CTableMatchesOptions& options);

@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-CTableMatchesDlg::CTableMatchesDlg(int team, TableCell cell, const CLeagueTableOptions& options, QWidget* parent)
+CTableMatchesDlg::CTableMatchesDlg(int team, TableCountColumn cell, const CTableMatchesOptions& options, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("tableMatches"));
@@ -47,7 +47,7 @@ void CTableMatchesDlg::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-CTableMatchesDlg* OpenTableMatches(int team, TableCell cell, const CLeagueTableOptions& options, QWidget* parent)
+CTableMatchesDlg* OpenTableMatches(int team, TableCountColumn cell, const CTableMatchesOptions& options, QWidget* parent)
 {
     auto* dialog = new CTableMatchesDlg(team, cell, options, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -16,7 +16,7 @@ class CTableMatchesDlg : public QDialog
     Q_OBJECT
 
 public:
-    CTableMatchesDlg(int team, TableCell cell, const CLeagueTableOptions& options, QWidget* parent);
+    CTableMatchesDlg(int team, TableCountColumn cell, const CTableMatchesOptions& options, QWidget* parent);
 
     CColorListCtrl& GetList() { return *m_pList; }
     const CMatchArray& GetMatches() const { return m_arrMatches; }
@@ -35,4 +35,4 @@ private:
 
 // Opens the list over the league table parent (window-modal) and returns at
 // once; the dialog deletes itself when it closes.
-CTableMatchesDlg* OpenTableMatches(int team, TableCell cell, const CLeagueTableOptions& options, QWidget* parent);
+CTableMatchesDlg* OpenTableMatches(int team, TableCountColumn cell, const CTableMatchesOptions& options, QWidget* parent);

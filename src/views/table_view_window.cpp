@@ -31,6 +31,10 @@ CTableViewWindow::CTableViewWindow(int kind, int* sortOrder, int* sortColumn, in
     m_pLayout = new QVBoxLayout(this);
     m_pLayout->addWidget(m_pList, 1);
     connect(m_pList, &CColorListCtrl::columnClicked, this, &CTableViewWindow::OnColumnClick);
+    connect(m_pList, &CColorListCtrl::cellDoubleClicked, this, [this](int row, int column) {
+        if (row >= 0 && static_cast<size_t>(row) < m_table.rows.size())
+            OnCellDoubleClicked(row, column);
+    });
     connect(m_pList, &CColorListCtrl::rightClicked, this, [this](const QPoint& position) {
         const std::unique_ptr<QMenu> menu(CreateMenu());
         menu->exec(position);

@@ -61,7 +61,7 @@ public:
     CColorListCtrl& GetList() { return *m_pList; }
     const CViewTable& GetTable() const { return m_table; }
     // The CSV text of the list as shown.
-    std::string FormatCsv() const;
+    virtual std::string FormatCsv() const;
 
     // The handlers of the shared commands.
     void OnColumnClick(int column);
@@ -80,6 +80,9 @@ protected:
     virtual std::vector<CViewMenuEntry> GetMenuEntries() = 0;
     // After a build: the list's height and the window's size.
     virtual void FitToRows();
+    // A double-click on a cell of the row at that place of the list (and of
+    // GetTable().rows); nothing by default.
+    virtual void OnCellDoubleClicked(int /*row*/, int /*column*/) {}
 
     // Builds the rows and the list; call once the derived window is made.
     void Build();

@@ -3,6 +3,13 @@
 #include "model/globals.h"
 #include "model/list_sort.h"
 
+std::string GetOpenTeamName(int team)
+{
+    if (team < 0 || static_cast<size_t>(team) >= g_arrTeams.size())
+        return {};
+    return g_arrTeams[static_cast<size_t>(team)].GetDisplayName();
+}
+
 bool IsChosenHomeRow(const CViewRow& row)
 {
     return !g_strHomeTeam.empty() && row.teamName == g_strHomeTeam;
@@ -19,7 +26,9 @@ CCellLook ResolveCellLook(const CViewTable& table, const CViewRow& row, size_t c
     const ColorRef* background = cell.pBackground;
     if (!background && column < table.columns.size())
         background = table.columns[column].pBackground;
-    return ChooseCellLook(IsChosenHomeRow(row) || cell.markedTeam, IsChosenAwayRow(row), cell.colorByResult, cell.result,
+    const bool chosen = !cell.ignoreChoice;
+    return ChooseCellLook((chosen && IsChosenHomeRow(row)) || cell.markedTeam, chosen && IsChosenAwayRow(row),
+                          cell.colorByResult, cell.result,
                           background ? *background : kDefaultColor);
 }
 

@@ -41,6 +41,8 @@ struct CViewCell
     bool underline = false;
     // The cell of the team a list is about: drawn as the chosen home team's.
     bool markedTeam = false;
+    // The cell keeps its own colours on the chosen teams' rows (a zone, say).
+    bool ignoreChoice = false;
 };
 
 struct CViewRow
@@ -57,6 +59,10 @@ struct CViewTable
     std::vector<CViewColumn> columns;
     std::vector<CViewRow> rows;
 };
+
+// The shown name of a team of the open competition; empty for -1 or an index
+// outside its teams.
+std::string GetOpenTeamName(int team);
 
 // Whether a row is the main window's chosen home or away team's (its shown
 // name equals the choice exactly); with no team chosen no row is.

@@ -108,16 +108,20 @@ TEST_F(MainWindowTest, OpenChooseAndReadThePredictionAndTheCommonMatches)
     EXPECT_EQ(m_pWindow->GetHomeCombo().count(), 20);
     EXPECT_TRUE(m_pWindow->GetHomeCombo().isEnabled());
     for (MainCommand available : {MainCommand::OpenCompetition, MainCommand::Help, MainCommand::About,
-                                  MainCommand::Settings, MainCommand::TeamSettings, MainCommand::PowerTable})
+                                  MainCommand::Settings, MainCommand::TeamSettings, MainCommand::PowerTable,
+                                  MainCommand::OverallTable, MainCommand::HomeTable, MainCommand::AwayTable})
         EXPECT_TRUE(Enabled(available)) << GetMainCommandInfo(available).caption;
     // Their windows come later: they stay disabled.
     for (MainCommand later :
-         {MainCommand::OverallTable, MainCommand::CurrentPower, MainCommand::Import})
+         {MainCommand::SeriesTable, MainCommand::CurrentPower, MainCommand::Import})
         EXPECT_FALSE(Enabled(later)) << GetMainCommandInfo(later).caption;
     EXPECT_TRUE(m_pWindow->findChild<QWidget*>("matchDate")->isEnabled()) << "a league used for calculations";
     m_pWindow->GetButton(MainCommand::PowerTable).click();
     ASSERT_NE(GetViewWindow(kPowerTableWindow), nullptr);
     EXPECT_EQ(GetViewWindow(kPowerTableWindow)->windowTitle(), "Power table (England Premier League 2018-2019)");
+    m_pWindow->GetButton(MainCommand::AwayTable).click();
+    ASSERT_NE(GetViewWindow(kAwayTableWindow), nullptr);
+    EXPECT_EQ(GetViewWindow(kAwayTableWindow)->windowTitle(), "Away table (England Premier League 2018-2019)");
 
     Choose(m_pWindow->GetHomeCombo(), "Man City");
     EXPECT_EQ(m_pWindow->GetAwayCombo().findText("Man City"), -1) << "a team cannot play itself";

@@ -134,6 +134,7 @@ class CTestMainWindow : public QWidget, public IMainWindowSelection
 {
 public:
     void RecolorCommonMatches(bool) override {}
+    void OpenCompetition(const std::string&, const std::string&, int) override {}
 };
 
 int CountPdfPages(const std::string& path)

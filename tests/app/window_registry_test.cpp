@@ -29,6 +29,7 @@ class CRecordingMain : public IMainWindowSelection
 {
 public:
     void RecolorCommonMatches(bool rebuild) override { refills += rebuild ? 1 : 0; }
+    void OpenCompetition(const std::string&, const std::string&, int) override {}
     int refills = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/qt/qt_ui_service.h"
 #include "support/test_support.h"
 #include "view_fixtures.h"
+#include "view_window_fixtures.h"
 #include "views/match_details_dlg.h"
 #include "views/table_matches_dlg.h"
 
@@ -85,10 +86,10 @@ TEST_F(MatchDetailsDlgTest, TheListOverATableOpensMatchDetailsWhileItIsUp)
     QObject::connect(tableButton, &QPushButton::clicked, [&tableClicks] { ++tableClicks; });
     table.show();
 
-    CLeagueTableOptions options;
+    CTableMatchesOptions options;
     options.kind = kHomeTable;
     options.lastN = 2;
-    QPointer<CTableMatchesDlg> dialog = OpenTableMatches(0, TableCell::Matches, options, &table);
+    QPointer<CTableMatchesDlg> dialog = OpenTableMatches(0, TableCountColumn::Matches, options, &table);
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
@@ -153,7 +154,7 @@ TEST_F(MatchDetailsDlgTest, TheMenuExportsBothTextsAndReportsAFileProblem)
     }
     EXPECT_EQ(texts, (QStringList {"Export match details", "Export summary match informations"}));
 
-    CSaveFileAnswer dialogs;
+    CScriptedDialogs dialogs;
     dialogs.answer = m_folder.File("details.csv");
     window->ExportMatchDetailsCsv();
     EXPECT_EQ(ReadWholeFile(dialogs.answer), "Date : 05-Aug-2024\nAlpha - Beta  3:1\n\nGoals\nHome team;;;Away team\n"

@@ -4,6 +4,7 @@
 #include "platform/qt/qt_ui_service.h"
 #include "support/test_support.h"
 #include "view_fixtures.h"
+#include "view_window_fixtures.h"
 #include "views/power_table_dlg.h"
 
 #include <gtest/gtest.h>
@@ -45,13 +46,7 @@ protected:
             throw std::runtime_error("no power table");
         return *window;
     }
-    static QStringList Column(CColorListCtrl& list, int column)
-    {
-        QStringList texts;
-        for (int row = 0; row < list.GetItemCount(); ++row)
-            texts << list.GetItemText(row, column);
-        return texts;
-    }
+    static QStringList Column(CColorListCtrl& list, int column) { return ListColumn(list, column); }
 
     CTempFolder m_folder;
 };
@@ -66,7 +61,7 @@ TEST_F(PowerTableDlgTest, TitleColumnsAndCsv)
     EXPECT_EQ(list.GetHeaderColumnCount(), 13);
     ASSERT_EQ(list.GetItemCount(), 3);
 
-    CSaveFileAnswer dialogs;
+    CScriptedDialogs dialogs;
     dialogs.answer = m_folder.File("power.csv");
     window.OnExportCsv();
     std::string expected = "Power table (Test League)\n\n;Powers;;;;Home matches;;;;Away matches\n"
@@ -79,13 +74,7 @@ TEST_F(PowerTableDlgTest, TitleColumnsAndCsv)
     EXPECT_EQ(ReadWholeFile(dialogs.answer), expected);
     EXPECT_TRUE(dialogs.messages.empty());
 
-    // A file that cannot be written is reported.
-    std::filesystem::create_directories(m_folder.File("blocked.csv"));
-    dialogs.answer = m_folder.File("blocked.csv");
-    window.OnExportCsv();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "File problem : " + m_folder.File("blocked.csv"));
-    EXPECT_EQ(dialogs.messages[0].caption, "Error");
+    ExpectUnwritableCsvReported(window, m_folder);
 }
 
 TEST_F(PowerTableDlgTest, ATeamChoiceRecoloursWithoutChangingTheTexts)

@@ -70,30 +70,30 @@ TEST_F(TableMatchesTest, TheMatchesBehindACountFollowTheTableOptions)
     using V = std::vector<std::string>;
     const struct
     {
-        TableCell cell;
-        CLeagueTableOptions options;
+        TableCountColumn cell;
+        CTableMatchesOptions options;
         V days;
     } cases[] = {
         // Overtime decisions are wins and defeats here.
-        {TableCell::Wins, {}, V {"07", "04", "01"}},
-        {TableCell::Defeats, {}, V {"03"}},
-        {TableCell::Draws, {}, V {"05", "02"}},
-        {TableCell::Matches, {}, V {"07", "05", "04", "03", "02", "01"}},
-        {TableCell::Wins, {kHomeTable}, V {"01"}},
-        {TableCell::Wins, {kAwayTable}, V {"07", "04"}},
+        {TableCountColumn::Wins, {}, V {"07", "04", "01"}},
+        {TableCountColumn::Defeats, {}, V {"03"}},
+        {TableCountColumn::Draws, {}, V {"05", "02"}},
+        {TableCountColumn::Matches, {}, V {"07", "05", "04", "03", "02", "01"}},
+        {TableCountColumn::Wins, {kHomeTable}, V {"01"}},
+        {TableCountColumn::Wins, {kAwayTable}, V {"07", "04"}},
         // Last N: newest first; first N: oldest first. The limit counts every
         // match of the kind whatever its result.
-        {TableCell::Matches, {kHomeTable, kFullScore, 0, 2}, V {"05", "03"}},
-        {TableCell::Matches, {kHomeTable, kFullScore, 2, 0}, V {"01", "03"}},
-        {TableCell::Wins, {kOverallTable, kFullScore, 0, 3}, V {"07", "04"}},
-        {TableCell::Wins, {kOverallTable, kFullScore, 3, 0}, V {"01"}},
+        {TableCountColumn::Matches, {kHomeTable, kFullScore, 0, 2}, V {"05", "03"}},
+        {TableCountColumn::Matches, {kHomeTable, kFullScore, 2, 0}, V {"01", "03"}},
+        {TableCountColumn::Wins, {kOverallTable, kFullScore, 0, 3}, V {"07", "04"}},
+        {TableCountColumn::Wins, {kOverallTable, kFullScore, 3, 0}, V {"01"}},
         // Halves: the half's goals decide, whatever the final score.
-        {TableCell::Draws, {kOverallTable, kSecondHalf}, V {"05", "01"}},
-        {TableCell::Wins, {kOverallTable, kFirstHalf}, V {"07", "03", "02", "01"}},
-        {TableCell::Defeats, {kAwayTable, kSecondHalf}, V {"02"}},
+        {TableCountColumn::Draws, {kOverallTable, kSecondHalf}, V {"05", "01"}},
+        {TableCountColumn::Wins, {kOverallTable, kFirstHalf}, V {"07", "03", "02", "01"}},
+        {TableCountColumn::Defeats, {kAwayTable, kSecondHalf}, V {"02"}},
         // The limit counts only matches inside the date span.
-        {TableCell::Matches, {kOverallTable, kFullScore, 0, 2, 20240802, 20240805}, V {"05", "04"}},
-        {TableCell::Matches, {kOverallTable, kFullScore, 2, 0, 20240802, 0}, V {"02", "03"}},
+        {TableCountColumn::Matches, {kOverallTable, kFullScore, 0, 2, 20240802, 20240805}, V {"05", "04"}},
+        {TableCountColumn::Matches, {kOverallTable, kFullScore, 2, 0, 20240802, 0}, V {"02", "03"}},
     };
     for (const auto& c : cases) {
         const CMatchArray matches = CollectTableCellMatches(0, c.cell, c.options);
@@ -108,25 +108,25 @@ TEST_F(TableMatchesTest, TheMatchesBehindACountFollowTheTableOptions)
 TEST_F(TableMatchesTest, ATeamOutsideTheCompetitionHasNoMatches)
 {
     for (const int team : {-1, 3, 100}) {
-        EXPECT_TRUE(CollectTableCellMatches(team, TableCell::Matches, {}).empty()) << team;
-        EXPECT_EQ(GetTableMatchesTitle(team, TableCell::Matches, {}), "All matches - ") << team;
+        EXPECT_TRUE(CollectTableCellMatches(team, TableCountColumn::Matches, {}).empty()) << team;
+        EXPECT_EQ(GetTableMatchesTitle(team, TableCountColumn::Matches, {}), "All matches - ") << team;
     }
 }
 
 TEST_F(TableMatchesTest, TitlesNameTheKindTheCountAndTheHalf)
 {
-    EXPECT_EQ(GetTableMatchesTitle(0, TableCell::Matches, {kOverallTable}), "All matches - Alpha");
-    EXPECT_EQ(GetTableMatchesTitle(1, TableCell::Defeats, {kOverallTable}), "All defeats - Beta");
-    EXPECT_EQ(GetTableMatchesTitle(2, TableCell::Wins, {kHomeTable, kFirstHalf}), "Home matches wins (1st Half) - Gamma");
-    EXPECT_EQ(GetTableMatchesTitle(0, TableCell::Draws, {kAwayTable, kSecondHalf}),
+    EXPECT_EQ(GetTableMatchesTitle(0, TableCountColumn::Matches, {kOverallTable}), "All matches - Alpha");
+    EXPECT_EQ(GetTableMatchesTitle(1, TableCountColumn::Defeats, {kOverallTable}), "All defeats - Beta");
+    EXPECT_EQ(GetTableMatchesTitle(2, TableCountColumn::Wins, {kHomeTable, kFirstHalf}), "Home matches wins (1st Half) - Gamma");
+    EXPECT_EQ(GetTableMatchesTitle(0, TableCountColumn::Draws, {kAwayTable, kSecondHalf}),
               "Away matches draws (2nd Half) - Alpha");
 }
 
 TEST_F(TableMatchesTest, RowsShowTheMatchAndMarkTheTeam)
 {
-    const CLeagueTableOptions options {kOverallTable, kSecondHalf};
+    const CTableMatchesOptions options {kOverallTable, kSecondHalf};
     g_bUseForCalculations = 0;
-    CMatchArray matches = CollectTableCellMatches(0, TableCell::Defeats, {});
+    CMatchArray matches = CollectTableCellMatches(0, TableCountColumn::Defeats, {});
     matches.push_back(g_arrMatches[1]);
     CViewTable table = BuildTableMatchesRows(0, matches, options);
     ASSERT_EQ(table.columns.size(), 7u);

@@ -36,15 +36,3 @@ inline void MakeOpenSeason(const std::vector<std::string>& teams, const std::vec
     }
     RecalculateSeasonOfArrays(g_arrTeams, g_arrMatches);
 }
-
-// Records the message boxes and answers the save-file dialog with a path.
-class CSaveFileAnswer : public CRecordingMessages
-{
-public:
-    std::string AskSaveFileName(const std::string&, const std::string&, const std::string&,
-                                const std::string&) override
-    {
-        return answer;
-    }
-    std::string answer;
-};

@@ -1,0 +1,89 @@
+#include "maintenance/team_name_change_dlg.h"
+#include "maintenance/team_rename.h"
+#include "model/globals.h"
+#include "platform/qt/qt_ui_service.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+namespace {
+
+CTeamArray MakeTeams(const std::vector<std::pair<std::string, std::string>>& names)
+{
+    CTeamArray teams;
+    for (const auto& [name, shown] : names) {
+        CTeamData team;
+        team.SetNameAndId(static_cast<int>(teams.size()), name);
+        team.SetDisplayName(shown);
+        teams.push_back(team);
+    }
+    return teams;
+}
+
+class TeamNameChangeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { g_arrTeams = MakeTeams({{"Arsenal", "Arsenal"}, {"Man Utd", "Manchester United"}}); }
+    void TearDown() override { g_arrTeams.clear(); }
+};
+
+} // namespace
+
+TEST_F(TeamNameChangeTest, TheClashTestLeavesTheRenamedTeamOut)
+{
+    const struct
+    {
+        const char* name;
+        int team;
+        bool taken;
+    } cases[] = {
+        {"arsenal", 1, true},            // another team's name, any case
+        {"MANCHESTER UNITED", 0, true},  // another team's shown name
+        {"ARSENAL", 0, false},           // its own name in another case
+        {"Manchester United", 1, false}, // its own shown name
+        {"Chelsea", 0, false},
+        {"Arsenal", -1, true},           // no team left out
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsTeamNameTaken(g_arrTeams, c.name, c.team), c.taken) << c.name << " for " << c.team;
+}
+
+TEST_F(TeamNameChangeTest, RenameTeamChangesTheTeamAtItsIndexOnly)
+{
+    // Two names differing in case: the index, not a name search, picks the team.
+    CTeamArray teams = MakeTeams({{"Rovers", "Rovers"}, {"ROVERS", "ROVERS"}});
+    EXPECT_TRUE(RenameTeam(teams, 1, "Town"));
+    EXPECT_EQ(teams[0].GetName(), "Rovers");
+    EXPECT_EQ(teams[1].GetName(), "Town");
+    EXPECT_EQ(teams[1].GetDisplayName(), "Town");
+    const CTeamArray before = teams;
+    EXPECT_FALSE(RenameTeam(teams, 2, "City"));
+    EXPECT_FALSE(RenameTeam(teams, -1, "City"));
+    EXPECT_FALSE(RenameTeam(teams, 0, ""));
+    EXPECT_EQ(teams, before);
+}
+
+TEST_F(TeamNameChangeTest, OkFollowsTheNewNameAndRenamesTheShownTeam)
+{
+    CTeamNameChangeDlg dialog(1);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("oldName")->text(), "Manchester United");
+    EXPECT_FALSE(dialog.IsOkEnabled()) << "an empty name";
+    QLineEdit& edit = dialog.GetNewNameEdit();
+    edit.setText("ARSENAL");
+    EXPECT_FALSE(dialog.IsOkEnabled()) << "another team's name";
+    edit.setText("Man United");
+    EXPECT_TRUE(dialog.IsOkEnabled());
+    edit.clear();
+    EXPECT_FALSE(dialog.IsOkEnabled());
+
+    // Typed beyond the 64 bytes of the stored field: cut where it is typed.
+    edit.insert(QString(70, QLatin1Char('x')));
+    EXPECT_EQ(edit.text().size(), 64);
+    edit.setText("Man United");
+    dialog.OnOK();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(g_arrTeams[1].GetName(), "Man United");
+    EXPECT_EQ(g_arrTeams[1].GetDisplayName(), "Man United");
+    EXPECT_EQ(g_arrTeams[0].GetName(), "Arsenal");
+}

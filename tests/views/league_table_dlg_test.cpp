@@ -1,0 +1,358 @@
+#include "app/color_list_ctrl.h"
+#include "maintenance/team_name_change_dlg.h"
+#include "model/competition_list.h"
+#include "model/globals.h"
+#include "platform/byte_stream.h"
+#include "platform/qt/qt_ui_service.h"
+#include "storage/competition_file.h"
+#include "storage/field_cipher.h"
+#include "support/test_support.h"
+#include "league_table_fixtures.h"
+#include "view_window_fixtures.h"
+#include "views/league_table_dlg.h"
+#include "views/table_matches_dlg.h"
+#include "views/power_table_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace {
+
+// The main window as far as the league table needs it.
+class CStandInMain : public IMainWindowSelection
+{
+public:
+    void RecolorCommonMatches(bool) override {}
+    void OpenCompetition(const std::string& file, const std::string& competition, int keepKind) override
+    {
+        opened.push_back(file + "|" + competition + "|" + std::to_string(keepKind));
+        CloseOtherWindows(keepKind);
+        g_strCompetitionFile = file;
+        EXPECT_TRUE(OpenCompetitionFile(file, false));
+    }
+    std::vector<std::string> opened;
+};
+
+class LeagueTableDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetDefaultConfiguration();
+        std::string error;
+        ASSERT_TRUE(InitFieldCipher(error, 777u)) << error;
+        g_strDataDir = m_folder.Path();
+        g_strCompetitionName = "T";
+        g_strCompetitionFile.clear();
+        g_strHomeTeam.clear();
+        g_strAwayTeam.clear();
+        g_arrTableGroups.clear();
+        g_arrRelatedCompetitionFiles.clear();
+        g_nStartMode = 0;
+        MakeCorrectedSeason();
+        g_nChampionsPromotionPlaces = 1;
+        g_nUefaPromotionBaragePlaces = 0;
+        g_nRelegationBaragePlaces = 0;
+        g_nDirectRelegationPlaces = 1;
+    }
+    void TearDown() override
+    {
+        CloseOtherWindows(-1);
+        SetMainWindow(nullptr);
+        ReleaseFieldCipher();
+        g_arrTeams.clear();
+        g_arrMatches.clear();
+        g_arrTableGroups.clear();
+        g_arrRelatedCompetitionFiles.clear();
+        g_strHomeTeam.clear();
+        g_strAwayTeam.clear();
+        g_nStartMode = 0;
+    }
+
+    static CLeagueTableDlg& Open(int kind = kOverallTableWindow)
+    {
+        OpenLeagueTable(kind);
+        auto* window = dynamic_cast<CLeagueTableDlg*>(GetViewWindow(kind));
+        if (!window)
+            throw std::runtime_error("no league table");
+        return *window;
+    }
+    static QStringList Column(CColorListCtrl& list, int column) { return ListColumn(list, column); }
+    static void RunMenuCommand(CTableViewWindow& window, const QString& text)
+    {
+        const std::unique_ptr<QMenu> menu(window.CreateMenu());
+        for (QAction* action : menu->findChildren<QAction*>()) {
+            if (action->text() == text) {
+                action->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no menu entry " << ToStdString(text);
+    }
+    // Writes the open season as a competition file of the data directory and opens it from there.
+    void StoreAndOpen(const std::string& file, const std::string& name)
+    {
+        CCompetitionHeader header = GetOpenCompetitionHeader();
+        header.strDisplayName = name;
+        header.nKind = kKindLeague;
+        header.nPointsWin = 3;
+        header.nPointsDraw = 1;
+        ASSERT_TRUE(WriteCompetitionFile(file, header, g_arrTeams, g_arrMatches));
+        g_strCompetitionFile = file;
+        ASSERT_TRUE(OpenCompetitionFile(file, false));
+    }
+
+    CTempFolder m_folder;
+};
+
+} // namespace
+
+TEST_F(LeagueTableDlgTest, TitlesAndTheCsvBytes)
+{
+    const struct
+    {
+        int kind;
+        const char* title;
+    } kinds[] = {{kOverallTableWindow, "Overall table (T)"},
+                 {kHomeTableWindow, "Home table (T)"},
+                 {kAwayTableWindow, "Away table (T)"}};
+    for (const auto& k : kinds)
+        EXPECT_EQ(Open(k.kind).windowTitle(), k.title);
+
+    CLeagueTableDlg& window = Open();
+    CScriptedDialogs dialogs;
+    dialogs.answer = m_folder.File("table.csv");
+    window.OnExportCsv();
+    EXPECT_EQ(ReadWholeFile(dialogs.answer), kCorrectedSeasonCsv);
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    ExpectUnwritableCsvReported(window, m_folder);
+}
+
+TEST_F(LeagueTableDlgTest, ATeamChoiceRecoloursWithoutChangingTheTextsAndThePlaceKeepsItsZone)
+{
+    g_arrTeams[2].SetDisplayName(""); // C: a team without a shown name
+    CLeagueTableDlg& window = Open();
+    CColorListCtrl& list = window.GetList();
+    const QStringList before = Column(list, 1);
+    ASSERT_EQ(before, (QStringList {"A", "D", "", "B"}));
+    g_strHomeTeam = "A";
+    g_strAwayTeam = "A"; // both: the away team's colours win
+    UpdateSelectionInWindows(true);
+    EXPECT_EQ(Column(list, 1), before);
+    for (int column : {1, 2, 6, 10}) {
+        EXPECT_EQ(list.GetModel().GetCell(0, column)->crBack, g_clrAwayTeamBack) << column;
+        EXPECT_TRUE(list.GetModel().GetCell(0, column)->bBold) << column;
+    }
+    EXPECT_EQ(list.GetModel().GetCell(0, 0)->crBack, g_clrChampionshipPromotion);
+    EXPECT_FALSE(list.GetModel().GetCell(0, 0)->bBold);
+    EXPECT_EQ(list.GetModel().GetCell(1, 3)->crBack, g_clrOtherMatchesColumns);
+    EXPECT_EQ(list.GetModel().GetCell(3, 0)->crBack, g_clrDirectRelegation);
+
+    // Nobody chosen: no row is marked, not even the one without a name.
+    g_strHomeTeam.clear();
+    g_strAwayTeam.clear();
+    UpdateSelectionInWindows(true);
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        EXPECT_FALSE(list.GetModel().GetCell(row, 1)->bBold) << row;
+}
+
+TEST_F(LeagueTableDlgTest, ALeagueTableColourLeavesThePowerTableAlone)
+{
+    OpenPowerTable();
+    CTableViewWindow& power = *dynamic_cast<CTableViewWindow*>(GetViewWindow(kPowerTableWindow));
+    CLeagueTableDlg& table = Open();
+    const ColorRef powerBefore = power.GetList().GetModel().GetCell(0, 5)->crBack;
+    // Changed behind the windows' backs: only a recolour of the power table would show it.
+    g_clrPowerHomeColumns = 0x010203;
+    CScriptedDialogs dialogs;
+    dialogs.colorAnswer = 0x0A0B0C;
+    RunMenuCommand(table, "Goals columns");
+    EXPECT_EQ(g_clrGoalsColumns, 0x0A0B0C);
+    EXPECT_EQ(table.GetList().GetModel().GetCell(0, 6)->crBack, 0x0A0B0C);
+    EXPECT_EQ(power.GetList().GetModel().GetCell(0, 5)->crBack, powerBefore);
+
+    // A selection colour reaches every table.
+    RunMenuCommand(table, "Home team row selection");
+    EXPECT_EQ(power.GetList().GetModel().GetCell(0, 5)->crBack, 0x010203);
+}
+
+TEST_F(LeagueTableDlgTest, SortClicksDefaultOrderAndTheSavedPair)
+{
+    CLeagueTableDlg& window = Open();
+    CColorListCtrl& list = window.GetList();
+    window.OnColumnClick(1);
+    EXPECT_EQ(Column(list, 1), (QStringList {"D", "C", "B", "A"})) << "first click: descending";
+    window.OnColumnClick(1);
+    EXPECT_EQ(Column(list, 1), (QStringList {"A", "B", "C", "D"}));
+    EXPECT_EQ(g_nOverallTableSortColumn, 1);
+    EXPECT_EQ(g_nOverallTableSortOrder, 1);
+    // The zones go with the places, wherever the rows stand.
+    EXPECT_EQ(list.GetModel().GetCell(1, 0)->crBack, g_clrDirectRelegation) << "B, fourth";
+    EXPECT_EQ(list.GetModel().GetCell(3, 0)->crBack, kDefaultColor) << "D, second";
+
+    window.close();
+    QApplication::processEvents();
+    CLeagueTableDlg& reopened = Open();
+    EXPECT_EQ(Column(reopened.GetList(), 1), (QStringList {"A", "B", "C", "D"}));
+    reopened.OnDefaultSortOrdering();
+    EXPECT_EQ(Column(reopened.GetList(), 0), (QStringList {"1", "2", "3", "4"}));
+    EXPECT_EQ(g_nOverallTableSortColumn, -1);
+    EXPECT_EQ(g_nOverallTableSortOrder, -1);
+    // The other kinds keep their own pairs.
+    EXPECT_EQ(g_nHomeTableSortColumn, -1);
+}
+
+TEST_F(LeagueTableDlgTest, ShowFirstAndShowLastExcludeEachOther)
+{
+    CLeagueTableDlg& window = Open();
+    auto* showLast = window.findChild<QCheckBox*>("showLast");
+    auto* showFirst = window.findChild<QCheckBox*>("showFirst");
+    auto* lastCombo = window.findChild<QComboBox*>("lastRounds");
+    auto* firstCombo = window.findChild<QComboBox*>("firstRounds");
+    ASSERT_TRUE(showLast && showFirst && lastCombo && firstCombo);
+    EXPECT_EQ(lastCombo->count(), 3);
+    EXPECT_EQ(lastCombo->currentText(), "3") << "the first build offers the largest count";
+
+    showLast->click();
+    EXPECT_TRUE(lastCombo->isEnabled());
+    lastCombo->setCurrentIndex(1);
+    emit lastCombo->activated(1);
+    EXPECT_EQ(window.GetOptions().GetLastLimit(), 2);
+    EXPECT_EQ(Column(window.GetList(), 1), (QStringList {"A", "D", "B", "C"}));
+
+    showFirst->click();
+    EXPECT_FALSE(showLast->isChecked());
+    EXPECT_FALSE(lastCombo->isEnabled());
+    EXPECT_TRUE(firstCombo->isEnabled());
+    EXPECT_EQ(window.GetOptions().GetLastLimit(), 0);
+    EXPECT_EQ(window.GetOptions().GetFirstLimit(), 3);
+}
+
+TEST_F(LeagueTableDlgTest, ARelatedFileSwitchKeepsTheTableAndClosesTheRest)
+{
+    CStandInMain main;
+    SetMainWindow(&main);
+    g_arrRelatedCompetitionFiles = {"Alpha 2024.qr", "Beta 2024.qr", "../Outside 2024.qr"};
+    // A competition file outside the data directory, named by a path.
+    const std::string data = m_folder.File("data");
+    std::filesystem::create_directories(data);
+    g_strDataDir = m_folder.Path();
+    StoreAndOpen("Outside 2024.qr", "Outside");
+    g_strDataDir = data;
+    MakeOpenSeason({"East", "West"}, {{0, 1, 0, 4, 0}});
+    StoreAndOpen("Beta 2024.qr", "Beta League");
+    MakeOpenSeason({"A", "B", "C", "D"}, {{0, 1, 2, 0, 0}});
+    StoreAndOpen("Alpha 2024.qr", "Alpha League");
+
+    OpenPowerTable();
+    CLeagueTableDlg& window = Open();
+    auto* combo = window.findChild<QComboBox*>("competitionCombo");
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(1), "Beta 2024");
+    EXPECT_EQ(combo->currentIndex(), 0);
+
+    // A path from the file is never followed: nothing is opened.
+    window.OnCompetitionChosen(2);
+    EXPECT_TRUE(main.opened.empty());
+    EXPECT_EQ(window.windowTitle(), "Overall table (Alpha League)");
+
+    window.OnCompetitionChosen(1);
+    EXPECT_EQ(main.opened, (std::vector<std::string> {"Beta 2024.qr||20"}));
+    EXPECT_EQ(GetViewWindow(kPowerTableWindow), nullptr);
+    EXPECT_EQ(GetViewWindow(kOverallTableWindow), &window);
+    EXPECT_EQ(window.windowTitle(), "Overall table (Beta League)");
+    EXPECT_EQ(Column(window.GetList(), 1), (QStringList {"West", "East"}));
+    EXPECT_EQ(combo->currentIndex(), 1);
+}
+
+TEST_F(LeagueTableDlgTest, AMaintenanceRenameReachesTheFileAndAFailedSaveIsUndone)
+{
+    g_arrTeams[1].SetDisplayName("Bees"); // shown otherwise than matched on
+    StoreAndOpen("Alpha 2024.qr", "Alpha League");
+    CLeagueTableDlg& window = Open();
+    CColorListCtrl& list = window.GetList();
+    const int row = static_cast<int>(Column(list, 1).indexOf("Bees"));
+    ASSERT_GE(row, 0);
+    int dialogs = 0;
+    const auto answer = [&dialogs](const QString& name) {
+        QTimer::singleShot(0, [&dialogs, name] {
+            auto* dialog = qobject_cast<CTeamNameChangeDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ++dialogs;
+            dialog->GetNewNameEdit().setText(name);
+            dialog->OnOK();
+        });
+    };
+
+    // Outside maintenance mode a team's name opens nothing.
+    answer("Wasps");
+    emit list.cellDoubleClicked(row, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs, 0);
+
+    g_nStartMode = kMaintenanceStartMode;
+    answer("Wasps");
+    emit list.cellDoubleClicked(row, 1);
+    EXPECT_EQ(dialogs, 1);
+    CCompetition stored;
+    ASSERT_TRUE(ReadCompetitionFile("Alpha 2024.qr", stored));
+    EXPECT_EQ(stored.teams[1].GetName(), "Wasps");
+    EXPECT_EQ(stored.teams[1].GetDisplayName(), "Wasps");
+    EXPECT_EQ(stored.teams[0].GetName(), "A");
+    EXPECT_TRUE(Column(list, 1).contains("Wasps"));
+
+    // The folder takes no new file: the save fails, is reported, and the
+    // program keeps the name the file holds.
+    const int wasps = static_cast<int>(Column(list, 1).indexOf("Wasps"));
+    SetPermissions(g_strDataDir, 0555);
+    CRecordingMessages messages;
+    {
+        const CWithoutRootPowers user;
+        if (!user.IsEffective()) {
+            SetPermissions(g_strDataDir, 0700);
+            GTEST_SKIP() << "file permissions cannot be made to bite here";
+        }
+        answer("Hornets");
+        emit list.cellDoubleClicked(wasps, 1);
+    }
+    SetPermissions(g_strDataDir, 0700);
+    EXPECT_EQ(dialogs, 2);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].text.find("File problem : "), std::string::npos);
+    EXPECT_EQ(g_arrTeams[1].GetName(), "Wasps");
+    EXPECT_EQ(g_arrTeams[1].GetDisplayName(), "Wasps");
+    EXPECT_TRUE(Column(list, 1).contains("Wasps"));
+}
+
+TEST_F(LeagueTableDlgTest, ADoubleClickOnACountListsTheMatchesBehindIt)
+{
+    CLeagueTableDlg& window = Open();
+    CColorListCtrl& list = window.GetList();
+    const int rowOfA = static_cast<int>(Column(list, 1).indexOf("A"));
+    ASSERT_GE(rowOfA, 0);
+    // A's "W" (column 3): its wins over B and D.
+    emit list.cellDoubleClicked(rowOfA, 3);
+    auto* matches = window.findChild<CTableMatchesDlg*>();
+    ASSERT_NE(matches, nullptr);
+    ASSERT_EQ(matches->GetMatches().size(), 2u);
+    for (const CMatchData& match : matches->GetMatches())
+        EXPECT_TRUE((match.GetHomeTeam() == 0 && match.IsHomeWin()) || (match.GetAwayTeam() == 0 && match.IsAwayWin()));
+    matches->close();
+    QApplication::processEvents();
+
+    // The team name and "Pos" open nothing outside the maintenance mode.
+    emit list.cellDoubleClicked(rowOfA, 1);
+    emit list.cellDoubleClicked(rowOfA, 0);
+    EXPECT_EQ(window.findChild<CTableMatchesDlg*>(), nullptr);
+}

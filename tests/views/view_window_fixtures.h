@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/color_list_ctrl.h"
+#include "support/test_support.h"
+#include "views/table_view_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <filesystem>
+
+// Answers the save-file and colour dialogs of the views.
+class CScriptedDialogs : public CRecordingMessages
+{
+public:
+    std::string AskSaveFileName(const std::string&, const std::string&, const std::string&,
+                                const std::string&) override
+    {
+        return answer;
+    }
+    bool AskColor(ColorRef, ColorRef& chosen) override
+    {
+        chosen = colorAnswer;
+        return true;
+    }
+    std::string answer;
+    ColorRef colorAnswer = 0;
+};
+
+inline QStringList ListColumn(CColorListCtrl& list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        texts << list.GetItemText(row, column);
+    return texts;
+}
+
+// A CSV export to a path that cannot be written (a folder) is reported as
+// "File problem : <path>" captioned "Error".
+inline void ExpectUnwritableCsvReported(CTableViewWindow& window, const CTempFolder& folder)
+{
+    CScriptedDialogs dialogs;
+    std::filesystem::create_directories(folder.File("blocked.csv"));
+    dialogs.answer = folder.File("blocked.csv");
+    window.OnExportCsv();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "File problem : " + folder.File("blocked.csv"));
+    EXPECT_EQ(dialogs.messages[0].caption, "Error");
+}
