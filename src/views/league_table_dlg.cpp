@@ -257,8 +257,7 @@ void CLeagueTableDlg::FitToRows()
         if (largest > 0 && largest <= rows)
             rows = largest;
     }
-    GetList().setFixedHeight(GetListHeightForRows(rows));
-    adjustSize();
+    FitListToRows(rows);
 }
 
 void CLeagueTableDlg::OnShowLast(bool checked)

@@ -221,10 +221,14 @@ QMenu* CTableViewWindow::CreateMenu()
 
 void CTableViewWindow::FitToRows()
 {
+    FitListToRows(static_cast<int>(m_table.rows.size()));
+}
+
+void CTableViewWindow::FitListToRows(int rows)
+{
     // The rows the list has room for: 9 for a short table, every row from 10
     // to 24, then 25 and a scroll bar. Measured in the list's own row height,
     // which follows the font, and every column shown whole.
-    const int rows = static_cast<int>(m_table.rows.size());
     const int shown = std::clamp(rows, 9, 25);
     const int frame = 2 * m_pList->frameWidth();
     const int height = m_pList->horizontalHeader()->sizeHint().height() +

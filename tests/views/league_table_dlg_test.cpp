@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -341,8 +342,10 @@ TEST_F(LeagueTableDlgTest, ADoubleClickOnACountListsTheMatchesBehindIt)
     CColorListCtrl& list = window.GetList();
     const int rowOfA = static_cast<int>(Column(list, 1).indexOf("A"));
     ASSERT_GE(rowOfA, 0);
-    // A's "W" (column 3): its wins over B and D.
-    emit list.cellDoubleClicked(rowOfA, 3);
+    // A's "W" (column 3): its wins over B and D; a real double-click.
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    DoubleClickCell(list, rowOfA, 3);
     auto* matches = window.findChild<CTableMatchesDlg*>();
     ASSERT_NE(matches, nullptr);
     ASSERT_EQ(matches->GetMatches().size(), 2u);

@@ -49,15 +49,7 @@ protected:
             texts << list.GetItemText(row, column);
         return texts;
     }
-    static void DoubleClickRow(CColorListCtrl& list, int row)
-    {
-        const QRect cell = list.visualRect(list.GetModel().index(row, 1));
-        // As a mouse does it: the first click, then the second as a double click.
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        QTest::mouseRelease(list.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        QApplication::processEvents();
-    }
+    static void DoubleClickRow(CColorListCtrl& list, int row) { DoubleClickCell(list, row, 1); }
     // A click through the window system, which keeps it from a window that a
     // modal one blocks.
     static void ClickThroughWindow(QWidget& button)

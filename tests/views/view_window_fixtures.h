@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QStringList>
+#include <QTest>
 
 #include <filesystem>
 
@@ -27,6 +29,17 @@ public:
     std::string answer;
     ColorRef colorAnswer = 0;
 };
+
+// A double-click as a mouse makes it: a click, then the second press as a
+// double click, then its release.
+inline void DoubleClickCell(CColorListCtrl& list, int row, int column)
+{
+    const QPoint point = list.visualRect(list.GetModel().index(row, column)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QApplication::processEvents();
+}
 
 inline QStringList ListColumn(CColorListCtrl& list, int column)
 {
