@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
             // exit question of a user's exit would wait for an answer forever.
             QTimer::singleShot(0, &window, [&window] { window.done(QDialog::Rejected); });
         }
-        result = window.exec() == QDialog::Rejected ? 0 : 1;
+        result = window.Run() == QDialog::Rejected ? 0 : 1;
     }
     ShutdownApplication();
     return result;

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -343,6 +344,15 @@ void CQuorlinDlg::Initialize()
     SetTitle();
     m_bReady = true;
     SetMainWindow(this);
+}
+
+int CQuorlinDlg::Run()
+{
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    loop.exec();
+    return result();
 }
 
 void CQuorlinDlg::SetTitle()

@@ -31,6 +31,10 @@ public:
 
     // The start-up loads and the window's first state; call once before the window is shown.
     void Initialize();
+    // Shows the window and runs the program's event loop until the exit path
+    // ends it; returns the window's result. The window is not modal: the view
+    // windows beside it, which have no parent, must take the user's input too.
+    int Run();
 
     // The user-level open: closes the current competition, loads the file and
     // reports a failure. A file that cannot be read leaves nothing open.

@@ -82,6 +82,11 @@ void AddViewColumns(CColorListCtrl& list, const CViewTable& table)
     int running = 0;
     for (const CViewColumn& column : table.columns)
         AddListColumn(list, running, ToQString(column.header), column.width, static_cast<int>(column.align));
+    // Every column shown whole, with room for a scroll bar.
+    int width = 2 * list.frameWidth() + list.verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < list.GetHeaderColumnCount(); ++column)
+        width += list.columnWidth(column);
+    list.setMinimumWidth(width);
 }
 
 void DrawViewRows(CColorListCtrl& list, const CViewTable& table)

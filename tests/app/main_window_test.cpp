@@ -231,6 +231,24 @@ TEST_F(MainWindowTest, RepairDataRebuildsTheStatisticsAndSavesAfterAsking)
     EXPECT_EQ(saved.matches, g_arrMatches) << "the competition was saved as it stands";
 }
 
+// The views have no parent: a modal main window would block every one of them.
+TEST_F(MainWindowTest, TheRunningWindowLeavesTheViewsUsable)
+{
+    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
+    QWidget* modal = m_pWindow;
+    bool viewShown = false;
+    QTimer::singleShot(0, [&] {
+        m_pWindow->GetButton(MainCommand::PowerTable).click();
+        viewShown = GetViewWindow(kPowerTableWindow) && GetViewWindow(kPowerTableWindow)->isVisible();
+        modal = QApplication::activeModalWidget();
+        m_pWindow->done(QDialog::Rejected);
+    });
+    m_pWindow->hide(); // Run shows it, as the program starts it
+    EXPECT_EQ(m_pWindow->Run(), QDialog::Rejected);
+    EXPECT_TRUE(viewShown);
+    EXPECT_EQ(modal, nullptr) << "nothing blocks the view windows";
+}
+
 TEST_F(MainWindowTest, EscapeAsksBeforeLeaving)
 {
     m_messages.answers = {MessageAnswer::No};
