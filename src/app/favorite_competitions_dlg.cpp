@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -113,31 +112,15 @@ void CFavoriteCompetitionsDlg::OnSelChangeFavorites()
     m_pRemoveButton->setEnabled(true);
 }
 
-bool CFavoriteCompetitionsDlg::MoveSelected(QListWidget& from, QListWidget& to)
-{
-    const QList<QListWidgetItem*> selected = from.selectedItems();
-    if (selected.isEmpty())
-        return false;
-    const QString name = selected.front()->text();
-    InsertSorted(to, name);
-    // A deleted entry leaves its list without a selection; the view would
-    // otherwise move it to a neighbour and report that as the user's choice.
-    const QSignalBlocker blocker(&from);
-    delete from.takeItem(from.row(selected.front()));
-    from.clearSelection();
-    from.setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
-    return true;
-}
-
 void CFavoriteCompetitionsDlg::OnAddFavorite()
 {
-    if (MoveSelected(*m_pNonFavoritesList, *m_pFavoritesList))
+    if (MoveSelectedSorted(*m_pNonFavoritesList, *m_pFavoritesList))
         m_pAddButton->setEnabled(false);
 }
 
 void CFavoriteCompetitionsDlg::OnRemoveFavorite()
 {
-    if (MoveSelected(*m_pFavoritesList, *m_pNonFavoritesList))
+    if (MoveSelectedSorted(*m_pFavoritesList, *m_pNonFavoritesList))
         m_pRemoveButton->setEnabled(false);
 }
 

@@ -38,8 +38,6 @@ public slots:
 
 private:
     void OnInitDialog();
-    // Moves the selected name to the other list; false without a selection.
-    static bool MoveSelected(QListWidget& from, QListWidget& to);
 
     QPushButton* m_pRemoveButton = nullptr;
     QPushButton* m_pAddButton = nullptr;

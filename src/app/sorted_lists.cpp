@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 int FindSortedPosition(int count, const std::function<QString(int)>& textAt, const QString& text)
 {
@@ -23,6 +24,22 @@ int InsertSorted(QListWidget& list, const QString& text)
     const int position = FindSortedPosition(list.count(), [&](int i) { return list.item(i)->text(); }, text);
     list.insertItem(position, text);
     return position;
+}
+
+bool MoveSelectedSorted(QListWidget& from, QListWidget& to)
+{
+    const QList<QListWidgetItem*> selected = from.selectedItems();
+    if (selected.isEmpty())
+        return false;
+    // Without the blocker the list would select a neighbour of the taken entry
+    // and report that as the user's choice.
+    const QSignalBlocker blocker(&from);
+    QListWidgetItem* item = from.takeItem(from.row(selected.front()));
+    from.clearSelection();
+    from.setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
+    const QString text = item->text();
+    to.insertItem(FindSortedPosition(to.count(), [&](int i) { return to.item(i)->text(); }, text), item);
+    return true;
 }
 
 void RemoveExactText(QComboBox& combo, const QString& text)

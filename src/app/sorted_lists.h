@@ -18,6 +18,10 @@ int FindSortedPosition(int count, const std::function<QString(int)>& textAt, con
 // Inserts the text at its sorted place; returns the index it got.
 int InsertSorted(QComboBox& combo, const QString& text);
 int InsertSorted(QListWidget& list, const QString& text);
+// Moves the selected entry, with its data, to its sorted place in the other
+// list and leaves the first list without a selection, so that nothing counts
+// as picked until the user picks again. False when nothing is selected.
+bool MoveSelectedSorted(QListWidget& from, QListWidget& to);
 
 // Removes the entry of exactly that text (case counts), when there is one.
 void RemoveExactText(QComboBox& combo, const QString& text);

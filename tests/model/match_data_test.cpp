@@ -150,11 +150,49 @@ TEST(MatchOdds, OnlyWwwAndUnknownMarketsCount)
     g_arrBookmakers.clear();
 }
 
+TEST(MatchOdds, ABookmakerIdTakesTheFirstOfItsRecordsWithAKnownMarket)
+{
+    g_arrBookmakers = {CBookmakerData("Other", "XYZ", "", 5, 0, ""), CBookmakerData("Tipos", "SVK", "", 5, 0, ""),
+                       CBookmakerData("Web", "WWW", "", 5, 0, ""), CBookmakerData("Odd", "XYZ", "", 6, 0, "")};
+    EXPECT_EQ(GetBookmakerMarket(5), 2);
+    EXPECT_EQ(GetBookmakerMarket(6), -1);
+    g_arrBookmakers.clear();
+}
+
+TEST(MatchOdds, TheStoredAverageTakesEveryCountedEntryTheMaximumOnlyOddsAboveOne)
+{
+    // Entries as a file stores them, past the plausibility test of new odds.
+    CMatchData match;
+    match.AppendOdds(1, 2.0, 0.0, 4.0, 0, 0, 0, 0, true);
+    match.AppendOdds(2, 3.0, 3.0, 1.0, 0, 0, 0, 0, true);
+    match.RecalculateAverageOdds();
+    EXPECT_EQ(match.GetAverageHomeOdds(), 2.5);
+    EXPECT_EQ(match.GetAverageDrawOdds(), 1.5);
+    EXPECT_EQ(match.GetAverageAwayOdds(), 2.5);
+    double home, draw, away;
+    match.GetMaxOdds(home, draw, away);
+    EXPECT_EQ(home, 3.0);
+    EXPECT_EQ(draw, 3.0);
+    EXPECT_EQ(away, 4.0);
+}
+
 TEST(MatchOdds, OnlyPlausibleOddsAreValid)
 {
-    EXPECT_TRUE(IsValidOdds(2.0, 3.0, 4.0));
-    EXPECT_FALSE(IsValidOdds(2.0, 3.0, 1.0));
-    EXPECT_FALSE(IsValidOdds(3.0, 3.0, 3.0)) << "shares of exactly 100% are not enough";
+    struct Case
+    {
+        double home, draw, away;
+        bool valid;
+    };
+    const Case cases[] = {
+        {2.0, 3.0, 4.0, true},
+        {1.5, 4.0, 6.0, true},   // shares of 108%
+        {2.0, 3.0, 1.0, false},
+        {1.0, 5.0, 5.0, false},  // odds of 1 even with shares above 100%
+        {3.0, 3.0, 3.0, false},  // shares of exactly 100% are not enough
+        {2.0, 4.0, 4.0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsValidOdds(c.home, c.draw, c.away), c.valid) << c.home << ' ' << c.draw << ' ' << c.away;
 }
 
 TEST(MatchEvents, MinutesAndNamesAreNormalisedOnSet)
