@@ -18,22 +18,6 @@
 
 #include <memory>
 
-namespace {
-
-QLabel* MakeHeaderLabel(const std::string& text, const char* objectName, QWidget* parent)
-{
-    auto* label = new QLabel(ToQString(text), parent);
-    label->setObjectName(QLatin1String(objectName));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
-    font.setBold(true);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-} // namespace
-
 CMatchDetailsDlg::CMatchDetailsDlg(int matchId, const CMatchData& match, QWidget* parent)
     : CViewWindow(kMatchDetailsWindow, parent)
     , m_details(MakeMatchDetails(match))

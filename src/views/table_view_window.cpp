@@ -8,9 +8,11 @@
 #include "platform/qt/qt_ui_service.h"
 
 #include <QContextMenuEvent>
+#include <QFont>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -116,13 +118,18 @@ void CTableViewWindow::Draw()
 
 void CTableViewWindow::Recolor()
 {
+    RecolorViewRows(*m_pList, m_table);
+}
+
+void RecolorViewRows(CColorListCtrl& list, const CViewTable& table)
+{
     int index = 0;
-    for (const CViewRow& row : m_table.rows) {
-        for (size_t column = 0; column < m_table.columns.size(); ++column) {
-            const CCellLook look = ResolveCellLook(m_table, row, column);
-            m_pList->SetCellTextColor(index, static_cast<int>(column), look.text);
-            m_pList->SetCellBackColor(index, static_cast<int>(column), look.back);
-            m_pList->SetCellBold(index, static_cast<int>(column), look.bold);
+    for (const CViewRow& row : table.rows) {
+        for (size_t column = 0; column < table.columns.size(); ++column) {
+            const CCellLook look = ResolveCellLook(table, row, column);
+            list.SetCellTextColor(index, static_cast<int>(column), look.text);
+            list.SetCellBackColor(index, static_cast<int>(column), look.back);
+            list.SetCellBold(index, static_cast<int>(column), look.bold);
         }
         ++index;
     }
@@ -205,10 +212,27 @@ std::vector<CViewMenuEntry> CTableViewWindow::GetSelectionColorEntries()
 
 QMenu* CTableViewWindow::CreateMenu()
 {
-    auto* menu = new QMenu(QStringLiteral("Menu"), this);
+    return CreateViewMenu(this, GetMenuEntries());
+}
+
+QLabel* MakeHeaderLabel(const std::string& text, const char* objectName, QWidget* parent)
+{
+    auto* label = new QLabel(ToQString(text), parent);
+    label->setObjectName(QLatin1String(objectName));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QMenu* CreateViewMenu(QWidget* owner, const std::vector<CViewMenuEntry>& entries)
+{
+    auto* menu = new QMenu(QStringLiteral("Menu"), owner);
     menu->setObjectName(QStringLiteral("viewMenu"));
     std::map<std::string, QMenu*> submenus;
-    for (const CViewMenuEntry& entry : GetMenuEntries()) {
+    for (const CViewMenuEntry& entry : entries) {
         QMenu* target = menu;
         if (!entry.submenu.empty()) {
             QMenu*& submenu = submenus[entry.submenu];
@@ -219,7 +243,7 @@ QMenu* CTableViewWindow::CreateMenu()
         if (entry.text.empty())
             target->addSeparator();
         else
-            target->addAction(ToQString(entry.text), this, entry.command);
+            target->addAction(ToQString(entry.text), owner, entry.command);
     }
     return menu;
 }

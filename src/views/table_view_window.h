@@ -16,6 +16,7 @@
 
 class CColorListCtrl;
 class QKeyEvent;
+class QLabel;
 class QMenu;
 class QVBoxLayout;
 
@@ -45,6 +46,12 @@ struct CViewMenuEntry
 // the colour settings as they are now: for lists of other windows as well.
 void AddViewColumns(CColorListCtrl& list, const CViewTable& table);
 void DrawViewRows(CColorListCtrl& list, const CViewTable& table);
+// The drawn rows' colours again, with the settings as they are now; the texts stay.
+void RecolorViewRows(CColorListCtrl& list, const CViewTable& table);
+// A centred label in the bold "Arial" 16 pixels high that heads a match's windows.
+QLabel* MakeHeaderLabel(const std::string& text, const char* objectName, QWidget* parent);
+// A right-click menu "Menu" of these entries, owned by the caller.
+QMenu* CreateViewMenu(QWidget* owner, const std::vector<CViewMenuEntry>& entries);
 
 class CTableViewWindow : public CViewWindow
 {

@@ -92,6 +92,14 @@ public:
         return answer;
     }
 
+    bool OpenWithShell(const std::string& target) override
+    {
+        openedTargets.push_back(target);
+        return true;
+    }
+
     std::vector<Message> messages;
     std::vector<MessageAnswer> answers;
+    // What was handed to the desktop to open.
+    std::vector<std::string> openedTargets;
 };

@@ -51,7 +51,8 @@ inline QStringList ListColumn(CColorListCtrl& list, int column)
 
 // A CSV export to a path that cannot be written (a folder) is reported as
 // "File problem : <path>" captioned "Error".
-inline void ExpectUnwritableCsvReported(CTableViewWindow& window, const CTempFolder& folder)
+template <class Window>
+void ExpectUnwritableCsvReported(Window& window, const CTempFolder& folder)
 {
     CScriptedDialogs dialogs;
     std::filesystem::create_directories(folder.File("blocked.csv"));
