@@ -1,11 +1,11 @@
 #include "demo_competitions.h"
 
+#include "demo_random.h"
+
 #include "model/competition_list.h"
 #include "model/helpers.h"
 
 #include <algorithm>
-#include <initializer_list>
-#include <random>
 #include <utility>
 
 namespace {
@@ -34,35 +34,6 @@ constexpr int kUnplayedRounds = 4;
 constexpr int kPointsDeducted = 6;
 
 constexpr int kSaturday = 6; // weekday of a date, 0 for Sunday
-
-// The standard distributions give other numbers on other standard libraries;
-// the engine's own output is the same everywhere.
-class CDemoRandom
-{
-public:
-    int Below(int count) { return static_cast<int>(m_engine() % static_cast<uint32_t>(count)); }
-    int Between(int low, int high) { return low + Below(high - low + 1); }
-    bool Chance(int percent) { return Below(100) < percent; }
-    // An index drawn with the given weights.
-    int Weighted(std::initializer_list<int> weights)
-    {
-        int total = 0;
-        for (int weight : weights)
-            total += weight;
-        int draw = Below(total);
-        int index = 0;
-        for (int weight : weights) {
-            if (draw < weight)
-                return index;
-            draw -= weight;
-            ++index;
-        }
-        return index - 1;
-    }
-
-private:
-    std::mt19937 m_engine {20260714u};
-};
 
 std::string PlayerName(int club, int player)
 {
@@ -181,11 +152,13 @@ CDemoCompetition StartCompetition(const char* leagueCode, const char* name, int 
     header.nKind = kind;
     header.bGoalDetails = 1;
     header.nPredictionsRange = 250;
+    // The generated odds are stored with the matches.
+    header.nOddsRecorded = 1;
     demo.competition.teams = MakeTeams(clubs);
     return demo;
 }
 
-CDemoCompetition MakeLeague(CDemoRandom& random, int firstYear, int32_t lastRoundDate)
+CDemoCompetition MakeLeague(CDemoRandom& random, int firstYear, int32_t lastRoundDate, int32_t firstFixtureDate)
 {
     CDemoCompetition demo = StartCompetition(kDemoLeagueCode, "Demo League", firstYear, kKindLeague, kLeagueClubs);
     CCompetitionHeader& header = demo.competition.header;
@@ -211,6 +184,14 @@ CDemoCompetition MakeLeague(CDemoRandom& random, int firstYear, int32_t lastRoun
             demo.competition.matches.push_back(PlayedMatch(random, date, home, away, homeGoals, awayGoals,
                                                            SortedMinutes(random, homeGoals, 1, 90),
                                                            SortedMinutes(random, awayGoals, 1, 90)));
+        }
+    }
+    for (int round = played; round < kLeagueRounds; ++round) {
+        const int32_t date = AddDaysToDateNumber(firstFixtureDate, 7L * (round - played));
+        for (const auto& [home, away] : RoundPairs(clubs, round)) {
+            CFixtureEntry fixture;
+            fixture.Set(home, away, kClubs[home], kClubs[away], date, "15:00", 0);
+            demo.fixtures.push_back(fixture);
         }
     }
     return demo;
@@ -313,9 +294,14 @@ std::vector<CDemoCompetition> MakeDemoCompetitions(int32_t buildDay)
     const int32_t dayBefore = AddDaysToDateNumber(buildDay, -1);
     const int32_t lastRoundDate = AddDaysToDateNumber(dayBefore, -((Weekday(dayBefore) - kSaturday + 7) % 7));
 
-    CDemoRandom random;
+    // The next round a week on, or a week later when that is the build day itself.
+    int32_t firstFixtureDate = AddDaysToDateNumber(lastRoundDate, 7);
+    if (firstFixtureDate <= buildDay)
+        firstFixtureDate = AddDaysToDateNumber(firstFixtureDate, 7);
+
+    CDemoRandom random(20260714u);
     std::vector<CDemoCompetition> demos;
-    demos.push_back(MakeLeague(random, firstYear, lastRoundDate));
+    demos.push_back(MakeLeague(random, firstYear, lastRoundDate, firstFixtureDate));
     // The cup final on the Wednesday before the last league round.
     demos.push_back(MakeCup(random, firstYear, AddDaysToDateNumber(lastRoundDate, -3)));
     return demos;

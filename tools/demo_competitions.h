@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/fixture_data.h"
 #include "storage/competition_file.h"
 
 #include <cstdint>
@@ -15,12 +16,15 @@ struct CDemoCompetition
 {
     std::string leagueCode;
     CCompetition competition;
+    // The matches still to come, as fixtures without odds.
+    std::vector<CFixtureEntry> fixtures;
 };
 
 // Two invented competitions of the season of the build day (a date number;
 // from July on a season is named after that year and the next): "Demo League",
 // a league used for calculations, played up to the week before the build day
-// with its last rounds still to come, and "Demo Cup", a knock-out cup with
+// with its last rounds still to come as fixtures on the Saturdays after the
+// build day, and "Demo Cup", a knock-out cup with
 // extra time, penalties and an awarded match. Goals carry minutes and scorers.
 // The matches come from a generator with a fixed seed, so one build day always
 // gives the same competitions. The powers before the matches and the last

@@ -1,6 +1,7 @@
 #include "sample_data.h"
 
 #include "demo_competitions.h"
+#include "demo_odds.h"
 
 #include "model/globals.h"
 #include "model/helpers.h"
@@ -100,13 +101,12 @@ std::string DottedDate(int date)
     return FormatCivilDate({year, month, day}, "%d.%m.%Y");
 }
 
-// Replays a season into the powers stored with its matches, writes its file
-// into the folder and returns its entry of the competition list, with the
-// league code given or, when that is empty, the one derived from the file name.
+// Writes a replayed season into the folder and returns its entry of the
+// competition list, with the league code given or, when that is empty, the one
+// derived from the file name.
 CActualCompetition WriteSeason(const std::string& folder, const std::string& leagueCode, CCompetitionHeader& header,
                                CTeamArray& teams, CMatchArray& matches)
 {
-    RecalculateSeasonOfArrays(teams, matches);
     int lastDate = 0;
     for (const CMatchData& match : matches)
         lastDate = std::max(lastDate, match.GetDate());
@@ -231,6 +231,7 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
             header.nDirectRelegationPlaces = league.zones[3];
             if (s > 0)
                 header.arrPreviousSeasonFiles = {SeasonName(league, FirstYearOf(seasons[s - 1])) + kCompetitionExtension};
+            RecalculateSeasonOfArrays(teams, matches);
             entries.push_back(WriteSeason(league.folder, "", header, teams, matches));
             ++written;
             previousTeams = names;
@@ -241,17 +242,29 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
     // Only real results go into the factor statistics behind the predictions.
     BuildPredictionArchive(g_arrActualCompetitions);
 
+    // Odds only on the invented matches: the bookmakers are invented as well.
+    // Each entry takes its bookmaker's market from the list as it is added.
+    g_arrBookmakers = MakeDemoBookmakers();
+    g_arrCompetitionFixtures.clear();
+    CDemoRandom oddsRandom(20261101u);
     fs::create_directories(JoinPath(dataFolder, kDemoFolder));
     for (CDemoCompetition& demo : MakeDemoCompetitions(buildDay == 0 ? GetTodayDateNumber() : buildDay)) {
         CCompetition& competition = demo.competition;
+        RecalculateSeasonOfArrays(competition.teams, competition.matches);
+        AddDemoOdds(oddsRandom, competition.matches);
         g_arrActualCompetitions.push_back(
             WriteSeason(kDemoFolder, demo.leagueCode, competition.header, competition.teams, competition.matches));
         ++written;
+        if (!demo.fixtures.empty()) {
+            // The fixtures are priced from the powers the teams have now.
+            AddDemoOdds(oddsRandom, demo.fixtures, competition.teams);
+            CCompetitionFixtures fixtures(g_arrActualCompetitions.back().GetPartFileName(0));
+            fixtures.m_arrFixtures = demo.fixtures;
+            g_arrCompetitionFixtures.push_back(fixtures);
+        }
     }
     SaveConfiguration();
-    g_arrBookmakers.clear();
     SaveBookmakers();
-    g_arrCompetitionFixtures.clear();
     SaveFixtures();
     return written;
 }

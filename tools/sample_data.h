@@ -6,10 +6,12 @@
 // Builds a data directory from the results CSV files of the five leagues: one
 // competition file per league season (named so that the league code follows
 // from the name), a configuration whose competition list holds every season,
-// and empty bookmakers and fixtures files. Beside the real seasons it writes
+// and the bookmakers and fixtures files. Beside the real seasons it writes
 // the invented demo competitions of the build day (a date number, 0 for
 // today; see demo_competitions.h), which stay out of the factor statistics
-// and the prediction archive. The same sources and build day always give the
+// and the prediction archive. Only the demo carries odds: invented bookmakers
+// price its matches and the demo league's fixtures (see demo_odds.h), which
+// are the fixtures file's only content. The same sources and build day always give the
 // same bytes, and the files of the real seasons do not depend on the day.
 // Either folder may be relative to the current folder. Returns the number of
 // competition files written; throws std::runtime_error when a source cannot

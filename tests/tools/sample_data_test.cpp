@@ -1,7 +1,11 @@
 #include "sample_data.h"
 
+#include "demo_competitions.h"
+
 #include "model/globals.h"
 #include "model/helpers.h"
+#include "model/odds_rules.h"
+#include "platform/dates.h"
 #include "rating/league_table.h"
 #include "platform/byte_stream.h"
 #include "platform/directory_walk.h"
@@ -65,6 +69,18 @@ protected:
         g_nPointsWin = savedWin;
         g_nPointsDraw = savedDraw;
         return rows;
+    }
+
+    // The configuration, bookmakers and fixtures of the folder built in the
+    // set-up, read as the program reads them at start-up.
+    static void LoadAsAtStartUp()
+    {
+        g_strDataDir = s_pFolder->Path();
+        SetDefaultConfiguration();
+        g_arrActualCompetitions.clear();
+        LoadConfiguration();
+        LoadBookmakers();
+        LoadFixtures();
     }
 
     // A competition file of the folder built in the set-up.
@@ -176,13 +192,8 @@ TEST_F(SampleDataTest, LeagueTablesGiveTheKnownFinalStandings)
 
 TEST_F(SampleDataTest, TheConfigurationListsEverySeasonWithItsLeagueCode)
 {
-    g_strDataDir = s_pFolder->Path();
-    SetDefaultConfiguration();
-    g_arrActualCompetitions.clear();
     CRecordingMessages messages;
-    LoadConfiguration();
-    LoadBookmakers();
-    LoadFixtures();
+    LoadAsAtStartUp();
     EXPECT_TRUE(messages.messages.empty());
     ASSERT_EQ(g_arrActualCompetitions.size(), 52u);
     EXPECT_EQ(g_arrActualCompetitions.front().GetName(), "England Premier League 2024-2025");
@@ -194,8 +205,7 @@ TEST_F(SampleDataTest, TheConfigurationListsEverySeasonWithItsLeagueCode)
     EXPECT_EQ(g_arrActualCompetitions[50].GetName(), "Demo League 2026-2027");
     EXPECT_EQ(g_arrActualCompetitions[50].GetPartFileName(0), "Demo League 2026-2027.qr");
     EXPECT_EQ(g_arrActualCompetitions[51].GetName(), "Demo Cup 2026-2027");
-    EXPECT_TRUE(g_arrBookmakers.empty());
-    EXPECT_TRUE(g_arrCompetitionFixtures.empty());
+    EXPECT_EQ(g_arrBookmakers.size(), 12u);
 
     // The prediction archive built from the factor statistics of the seasons.
     g_arrFactorNames.clear();
@@ -378,6 +388,7 @@ TEST_F(SampleDataTest, TheRealSeasonsDoNotDependOnTheBuildDay)
     const auto withoutDemo = [](std::map<std::string, std::string> files) {
         std::erase_if(files, [](const auto& file) { return file.first.find("Demo") != std::string::npos; });
         files.erase("/Quorlin.cfg");
+        files.erase("/Fixtures.dat");
         return files;
     };
     const auto today = FilesBelow(s_pFolder->Path());
@@ -385,6 +396,132 @@ TEST_F(SampleDataTest, TheRealSeasonsDoNotDependOnTheBuildDay)
     EXPECT_EQ(today.size(), other.size());
     EXPECT_EQ(other.count("/Demo/Demo Cup 2027-2028.qr"), 1u);
     EXPECT_EQ(today.count("/Demo/Demo Cup 2026-2027.qr"), 1u);
-    EXPECT_EQ(withoutDemo(today).size(), 54u);
+    EXPECT_EQ(withoutDemo(today).size(), 53u);
+    EXPECT_EQ(today.at("/Bookmakers.dat"), other.at("/Bookmakers.dat"));
     EXPECT_TRUE(withoutDemo(today) == withoutDemo(other));
+}
+
+namespace {
+
+// The odds of one match or fixture: each entry plausible, of a listed
+// bookmaker, with its market taken from the list as it was added.
+void ExpectDemoOdds(const COddsArray& odds, const std::map<int, int>& markets, const std::string& what)
+{
+    EXPECT_FALSE(odds.empty()) << what;
+    for (const COddsEntry& entry : odds) {
+        EXPECT_TRUE(IsValidOdds(entry.GetHomeOdds(), entry.GetDrawOdds(), entry.GetAwayOdds())) << what;
+        EXPECT_TRUE(IsValidOdds(entry.GetStartHomeOdds(), entry.GetStartDrawOdds(), entry.GetStartAwayOdds())) << what;
+        const auto market = markets.find(entry.GetBookmakerId());
+        ASSERT_NE(market, markets.end()) << what << ": bookmaker " << entry.GetBookmakerId();
+        EXPECT_EQ(entry.GetMarket(), market->second) << what;
+    }
+}
+
+// Bookmaker id -> market number of the bookmakers file.
+std::map<int, int> BookmakerMarkets()
+{
+    const std::map<std::string, int> numbers {{"WWW", 1}, {"SVK", 2}, {"CZE", 3}};
+    std::map<int, int> markets;
+    for (const CBookmakerData& bookmaker : g_arrBookmakers) {
+        EXPECT_NE(bookmaker.GetWebAddress().find(".example"), std::string::npos) << bookmaker.GetName();
+        EXPECT_EQ(numbers.count(bookmaker.GetMarketCode()), 1u) << bookmaker.GetName();
+        markets[bookmaker.GetId()] = numbers.count(bookmaker.GetMarketCode()) ? numbers.at(bookmaker.GetMarketCode()) : -1;
+    }
+    return markets;
+}
+
+} // namespace
+
+TEST_F(SampleDataTest, OnlyTheDemoMatchesCarryOddsOfTheListedBookmakers)
+{
+    g_strDataDir = s_pFolder->Path();
+    CRecordingMessages messages;
+    LoadBookmakers();
+    EXPECT_TRUE(messages.messages.empty());
+    const std::map<int, int> markets = BookmakerMarkets();
+    ASSERT_EQ(markets.size(), 12u) << "ids differ";
+    EXPECT_EQ(markets.begin()->first, 1);
+    EXPECT_EQ(markets.rbegin()->first, 12);
+    EXPECT_GT(std::count_if(markets.begin(), markets.end(), [](const auto& m) { return m.second == 1; }), 6);
+
+    int startLower = 0, startHigher = 0, outOfOffer = 0;
+    for (const char* name : {"Demo League 2026-2027.qr", "Demo Cup 2026-2027.qr"}) {
+        CCompetition demo = Read(name);
+        EXPECT_EQ(demo.header.nOddsRecorded, 1) << name;
+        for (const CMatchData& match : demo.matches) {
+            const std::string what = std::string(name) + " " + match.GetScoreText();
+            ExpectDemoOdds(match.GetOddsArray(), markets, what);
+            // The stored averages are those the match computes from its entries.
+            double home, draw, away;
+            match.GetAverageOdds(home, draw, away);
+            EXPECT_GT(home, 1.0) << what;
+            EXPECT_EQ(match.GetAverageHomeOdds(), home) << what;
+            for (const COddsEntry& entry : match.GetOddsArray()) {
+                startLower += entry.GetStartHomeOdds() < entry.GetHomeOdds();
+                startHigher += entry.GetStartHomeOdds() > entry.GetHomeOdds();
+                outOfOffer += entry.IsInOffer() == 0;
+            }
+        }
+    }
+    EXPECT_GT(startLower, 0);
+    EXPECT_GT(startHigher, 0);
+    EXPECT_GT(outOfOffer, 0);
+
+    for (const auto& [path, bytes] : FilesBelow(s_pFolder->Path())) {
+        if (path.find("Demo") != std::string::npos || path.size() < 3 || path.substr(path.size() - 3) != ".qr")
+            continue;
+        CCompetition season = Read(std::filesystem::path(path).filename().string());
+        EXPECT_EQ(season.header.nOddsRecorded, 0) << path;
+        for (const CMatchData& match : season.matches)
+            ASSERT_TRUE(match.GetOddsArray().empty() && match.GetAverageHomeOdds() == 0.0) << path;
+    }
+}
+
+// Loaded as at start-up on the build day: the demo league's rounds still to
+// come, after that day, with odds; together with the played matches they make
+// the whole double round robin.
+TEST_F(SampleDataTest, TheFixturesAreTheDemoLeaguesRoundsToCome)
+{
+    SetTodayOverride(GetCivilDate(kBuildDay));
+    CRecordingMessages messages;
+    LoadAsAtStartUp();
+    ClearTodayOverride();
+    EXPECT_TRUE(messages.messages.empty());
+    const std::map<int, int> markets = BookmakerMarkets();
+
+    ASSERT_EQ(g_arrCompetitionFixtures.size(), 1u);
+    const CCompetitionFixtures& stored = g_arrCompetitionFixtures.front();
+    EXPECT_EQ(stored.GetName(), "Demo League 2026-2027.qr");
+    EXPECT_TRUE(stored.HasOpenFixtures());
+    EXPECT_EQ(g_arrFixtures.size(), stored.m_arrFixtures.size()) << "every fixture is open";
+
+    const CCompetition league = Read("Demo League 2026-2027.qr");
+    std::set<std::pair<int, int>> pairings;
+    for (const CMatchData& match : league.matches)
+        pairings.insert({match.GetHomeTeam(), match.GetAwayTeam()});
+    for (const CFixtureEntry& fixture : stored.m_arrFixtures) {
+        const std::string what = fixture.GetHomeTeamName() + " - " + fixture.GetAwayTeamName();
+        EXPECT_GT(fixture.GetDate(), kBuildDay) << what;
+        ASSERT_LT(fixture.GetAwayTeam(), static_cast<int>(league.teams.size())) << what;
+        EXPECT_EQ(fixture.GetHomeTeamName(), league.teams[static_cast<size_t>(fixture.GetHomeTeam())].GetDisplayName());
+        EXPECT_TRUE(pairings.insert({fixture.GetHomeTeam(), fixture.GetAwayTeam()}).second) << what << " twice";
+        ExpectDemoOdds(fixture.GetOddsArray(), markets, what);
+    }
+    EXPECT_EQ(pairings.size(), 12u * 11u);
+}
+
+// The fixtures lie after the build day whatever its weekday, within the
+// fixtures file's load window.
+TEST(DemoCompetitionsTest, FixturesFollowTheBuildDay)
+{
+    for (const int32_t buildDay : {20261212, 20261213, 20261214, 20270101, 20270630}) {
+        const std::vector<CDemoCompetition> demos = MakeDemoCompetitions(buildDay);
+        ASSERT_EQ(demos.size(), 2u);
+        EXPECT_TRUE(demos[1].fixtures.empty()) << buildDay;
+        ASSERT_FALSE(demos[0].fixtures.empty()) << buildDay;
+        for (const CFixtureEntry& fixture : demos[0].fixtures) {
+            EXPECT_GT(fixture.GetDate(), buildDay);
+            EXPECT_LE(fixture.GetDate(), AddDaysToDateNumber(buildDay, 150));
+        }
+    }
 }

@@ -1,0 +1,139 @@
+#include "demo_odds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+struct CDemoBookmaker
+{
+    const char* name;
+    const char* market;
+    const char* host;   // below "http://www."
+    int marginPerMille; // the bookmaker's margin over fair odds
+};
+
+const CDemoBookmaker kBookmakers[] = {
+    {"Oddsworth", "WWW", "oddsworth.example", 45},
+    {"Betharbour", "WWW", "betharbour.example", 60},
+    {"Stakefield", "WWW", "stakefield.example", 52},
+    {"Longshot Lane", "WWW", "longshotlane.example", 80},
+    {"Fairprice Wagers", "WWW", "fairpricewagers.example", 40},
+    {"Quillbet", "WWW", "quillbet.example", 70},
+    {"Tallypoint", "WWW", "tallypoint.example", 65},
+    {"Evenmoney House", "WWW", "evenmoneyhouse.example", 55},
+    {"Tatra Tipy", "SVK", "tatratipy.example", 90},
+    {"Dunaj Stavky", "SVK", "dunajstavky.example", 100},
+    {"Vltava Sazky", "CZE", "vltavasazky.example", 85},
+    {"Krkonose Kurzy", "CZE", "krkonosekurzy.example", 95},
+};
+
+constexpr int kOfferPercent = 85;      // chance that a bookmaker prices a match
+constexpr int kOutOfOfferPercent = 10; // chance that a priced match is no longer offered
+constexpr int kNoisePerMille = 25;     // largest change of one outcome's share
+
+struct CShares
+{
+    double home;
+    double draw;
+    double away;
+};
+
+// The fair shares of the three outcomes from the power difference of the
+// pairing (home side minus away side): the draw is likeliest between equals,
+// the home side keeps a small edge.
+CShares SharesOf(double powerDifference)
+{
+    const double strength = std::clamp(powerDifference / 400.0, -1.5, 1.5);
+    const double draw = 0.27 - 0.06 * std::abs(strength);
+    const double home = (1.0 - draw) / (1.0 + std::exp(-(1.6 * strength + 0.25)));
+    return {home, draw, 1.0 - draw - home};
+}
+
+double OddsOf(double share, int marginPerMille, int noisePerMille)
+{
+    const double priced = share * (1000 + marginPerMille) / 1000.0 * (1000 + noisePerMille) / 1000.0;
+    return std::round(100.0 / priced) / 100.0;
+}
+
+// One bookmaker's line on a pairing: its margin on every outcome and a little
+// noise of its own. The noise stays below the smallest margin, so the implied
+// shares always add up to more than 100 %.
+struct CLine
+{
+    double home, draw, away;
+};
+
+CLine LineOf(double powerDifference, int marginPerMille, const int noise[3])
+{
+    const CShares shares = SharesOf(powerDifference);
+    return {OddsOf(shares.home, marginPerMille, noise[0]), OddsOf(shares.draw, marginPerMille, noise[1]),
+            OddsOf(shares.away, marginPerMille, noise[2])};
+}
+
+// Calls add(id, odds..., starting odds..., combination, in offer) for each
+// bookmaker that prices the pairing.
+template <typename AddOdds>
+void PricePairing(CDemoRandom& random, double powerDifference, AddOdds add)
+{
+    for (size_t b = 0; b < std::size(kBookmakers); ++b) {
+        if (!random.Chance(kOfferPercent))
+            continue;
+        const int noise[3] = {random.Between(-kNoisePerMille, kNoisePerMille),
+                              random.Between(-kNoisePerMille, kNoisePerMille),
+                              random.Between(-kNoisePerMille, kNoisePerMille)};
+        // The opening line was drawn from a view of the pairing that the
+        // market later moved away from, either way, or from the same one.
+        const int opening = random.Weighted({60, 20, 20});
+        const int drift = opening == 0 ? 0 : (opening == 1 ? 1 : -1) * random.Between(20, 80);
+        const int margin = kBookmakers[b].marginPerMille;
+        const CLine line = LineOf(powerDifference, margin, noise);
+        const CLine start = LineOf(powerDifference + drift, margin, noise);
+        const int combination = random.Weighted({50, 30, 20}) + 1;
+        const bool inOffer = !random.Chance(kOutOfOfferPercent);
+        add(static_cast<int>(b) + 1, line.home, line.draw, line.away, start.home, start.draw, start.away,
+            combination, inOffer);
+    }
+}
+
+// Both teams' overall powers and the home side's home power against the
+// away side's away power weigh alike.
+double PowerDifference(int homeOverall, int awayOverall, int homeHome, int awayAway)
+{
+    return ((homeOverall - awayOverall) + (homeHome - awayAway)) / 2.0;
+}
+
+} // namespace
+
+CBookmakerArray MakeDemoBookmakers()
+{
+    CBookmakerArray bookmakers;
+    for (size_t b = 0; b < std::size(kBookmakers); ++b) {
+        const CDemoBookmaker& bookmaker = kBookmakers[b];
+        bookmakers.emplace_back(bookmaker.name, bookmaker.market, std::string("http://www.") + bookmaker.host,
+                                static_cast<int>(b) + 1, 0, bookmaker.name);
+    }
+    return bookmakers;
+}
+
+void AddDemoOdds(CDemoRandom& random, CMatchArray& matches)
+{
+    for (CMatchData& match : matches) {
+        const double difference =
+            PowerDifference(match.GetHomeTeamOverallPower(), match.GetAwayTeamOverallPower(),
+                            match.GetHomeTeamHomePower(), match.GetAwayTeamAwayPower());
+        PricePairing(random, difference, [&match](auto... odds) { match.AddOdds(odds...); });
+    }
+}
+
+void AddDemoOdds(CDemoRandom& random, std::vector<CFixtureEntry>& fixtures, const CTeamArray& teams)
+{
+    for (CFixtureEntry& fixture : fixtures) {
+        const CTeamData& home = teams.at(static_cast<size_t>(fixture.GetHomeTeam()));
+        const CTeamData& away = teams.at(static_cast<size_t>(fixture.GetAwayTeam()));
+        const double difference = PowerDifference(home.GetOverallPower(), away.GetOverallPower(),
+                                                  home.GetHomePower(), away.GetAwayPower());
+        PricePairing(random, difference, [&fixture](auto... odds) { fixture.AddOdds(odds...); });
+    }
+}
