@@ -8,6 +8,7 @@
 #include "model/globals.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
+#include "views/fav_bookmakers.h"
 #include "views/table_view_window.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -58,6 +60,10 @@ CBookmakersOddsDlg::CBookmakersOddsDlg(CBookmakersOddsSource source, QWidget* pa
     m_pOnlyFavorites->setObjectName(QStringLiteral("onlyFavorites"));
     m_pOnlyFavorites->setChecked(m_bOnlyFavorites);
     groupLayout->addWidget(m_pOnlyFavorites);
+    auto* favorites = new QPushButton(QStringLiteral("Favorite bookmakers"), group);
+    favorites->setObjectName(QStringLiteral("favoriteBookmakersButton"));
+    favorites->setAutoDefault(false);
+    groupLayout->addWidget(favorites);
     layout->addWidget(group);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     layout->addWidget(buttons);
@@ -86,6 +92,11 @@ CBookmakersOddsDlg::CBookmakersOddsDlg(CBookmakersOddsSource source, QWidget* pa
         menu->exec(position);
     });
     connect(m_pOnlyFavorites, &QCheckBox::toggled, this, &CBookmakersOddsDlg::OnOnlyFavoritesToggled);
+    // A new choice of favourites changes what this list and the matches lists take.
+    connect(favorites, &QPushButton::clicked, this, [this] {
+        if (ChooseFavoriteBookmakers(this))
+            FillOddsList();
+    });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 }
 

@@ -6,13 +6,18 @@
 #include "view_fixtures.h"
 #include "view_window_fixtures.h"
 #include "views/bookmakers_odds_dlg.h"
+#include "views/fav_bookmakers.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 
 #include <memory>
 
@@ -141,6 +146,30 @@ TEST_F(BookmakersOddsDlgTest, ColourCommandsRecolourOnlyAndTheCheckBoxRefills)
     EXPECT_EQ(ListColumn(list, 0), (QStringList{"Casa"}));
     EXPECT_EQ(ListColumn(dialog.GetSummaryList(), 1), (QStringList{"1.90", "1.90", "1.90"}));
     g_bOnlyFavoriteBookmakers = 0;
+}
+
+TEST_F(BookmakersOddsDlgTest, ANewChoiceOfFavouritesRefillsTheList)
+{
+    g_arrFavoriteBookmakers = {3};
+    g_bOnlyFavoriteBookmakers = 1;
+    CBookmakersOddsDlg dialog(m_match);
+    CColorListCtrl& list = dialog.GetOddsList();
+    ASSERT_EQ(ListColumn(list, 0), (QStringList{"Casa"}));
+    // "Bet Zone" joins the favourites in the dialog the button opens.
+    QTimer::singleShot(0, [] {
+        auto* favorites = qobject_cast<FavBookmakers*>(QApplication::activeModalWidget());
+        ASSERT_NE(favorites, nullptr);
+        auto* others = favorites->findChild<QListWidget*>("nonFavoritesList");
+        const QList<QListWidgetItem*> found = others->findItems("Bet Zone", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        others->setCurrentItem(found.front());
+        favorites->findChild<QPushButton*>("addFavoriteButton")->click();
+        favorites->findChild<QPushButton*>("okButton")->click();
+    });
+    dialog.findChild<QPushButton*>("favoriteBookmakersButton")->click();
+    EXPECT_EQ(ListColumn(list, 0), (QStringList{"Bet Zone", "Casa"}));
+    g_bOnlyFavoriteBookmakers = 0;
+    g_arrFavoriteBookmakers.clear();
 }
 
 TEST_F(BookmakersOddsDlgTest, CsvOfTheListAsShownAndAnUnwritablePath)
