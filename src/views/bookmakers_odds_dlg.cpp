@@ -47,6 +47,14 @@ CBookmakersOddsDlg::CBookmakersOddsDlg(CBookmakersOddsSource source, QWidget* pa
     layout->addLayout(teams);
     layout->addWidget(MakeHeaderLabel(m_source.dateText, "date", this));
 
+    // The captions of the two groups of odds columns, above them.
+    auto* groups = new QHBoxLayout;
+    groups->addStretch(1);
+    groups->addWidget(new QLabel(QStringLiteral("Actual odds"), this));
+    groups->addStretch(1);
+    groups->addWidget(new QLabel(QStringLiteral("Starting odds"), this));
+    groups->addStretch(1);
+    layout->addLayout(groups);
     m_pOddsList = new CColorListCtrl(this);
     m_pOddsList->setObjectName(QStringLiteral("oddsList"));
     layout->addWidget(m_pOddsList, 1);
