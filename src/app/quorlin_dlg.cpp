@@ -362,10 +362,8 @@ void CQuorlinDlg::SetTitle()
 
 bool CQuorlinDlg::RunModal(QDialog& dialog)
 {
-    m_bReady = false;
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    m_bReady = true;
-    return accepted;
+    const CNotReady notReady(m_bReady);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void CQuorlinDlg::OpenCompetition(const std::string& file, const std::string& competition, int keepKind)

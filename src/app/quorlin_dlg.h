@@ -21,6 +21,20 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
+// The window's ready flag is down while one of its handlers runs a dialog, so
+// that Escape does not ask to leave from under it.
+class CNotReady
+{
+public:
+    explicit CNotReady(bool& ready) : m_bReady(ready) { m_bReady = false; }
+    ~CNotReady() { m_bReady = true; }
+    CNotReady(const CNotReady&) = delete;
+    CNotReady& operator=(const CNotReady&) = delete;
+
+private:
+    bool& m_bReady;
+};
+
 class CQuorlinDlg : public QDialog, public IMainWindowSelection
 {
     Q_OBJECT

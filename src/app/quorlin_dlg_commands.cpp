@@ -27,20 +27,6 @@
 
 namespace {
 
-// The window's ready flag is down while one of its handlers runs a dialog, so
-// that Escape does not ask to leave from under it.
-class CNotReady
-{
-public:
-    explicit CNotReady(bool& ready) : m_bReady(ready) { m_bReady = false; }
-    ~CNotReady() { m_bReady = true; }
-    CNotReady(const CNotReady&) = delete;
-    CNotReady& operator=(const CNotReady&) = delete;
-
-private:
-    bool& m_bReady;
-};
-
 std::string TeamNameAt(int index)
 {
     if (index < 0 || index >= static_cast<int>(g_arrTeams.size()))

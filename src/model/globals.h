@@ -187,7 +187,7 @@ struct CSortStateRef
     int* pOrder;
     int* pColumn;
 };
-// The 22 sort states in the order listed above.
+// The 22 sort states in the order of their fields in "Quorlin.cfg".
 const std::vector<CSortStateRef>& GetSortStates();
 
 // Colours of the lists, tables and graph.
@@ -241,7 +241,7 @@ struct CColorSetting
     const char* pszLabel;
     ColorRef clrDefault;
 };
-// The 42 colour settings in the order listed above.
+// The 42 colour settings in the order of their fields in "Quorlin.cfg".
 const std::vector<CColorSetting>& GetColorSettings();
 
 // The power-update factor of the power calculation type: 0.5, 1.0 or 1.5

@@ -7,8 +7,6 @@
 #include "storage/record_io.h"
 
 #include <algorithm>
-#include <iterator>
-#include <utility>
 
 const char* const kConfigurationFileName = "Quorlin.cfg";
 
@@ -99,49 +97,6 @@ void ArchiveFavoriteCompetitions(CArchive& ar)
     }
 }
 
-// Fields 13 to 54: the colours in the order of their field numbers.
-ColorRef* const kColorFields[] = {
-    &g_clrGraphHomeOp,          &g_clrGraphAwayOp,             &g_clrGraphHomeHp,           &g_clrGraphAwayAp,
-    &g_clrHomeTeamBack,         &g_clrAwayTeamBack,            &g_clrHomeWin,               &g_clrDraw,
-    &g_clrAwayWin,              &g_clrHomeTeamText,            &g_clrAwayTeamText,          &g_clrHomeTeamResultText,
-    &g_clrAwayTeamResultText,   &g_clrAllMatchesColumns,       &g_clrOtherMatchesColumns,   &g_clrGoalsColumns,
-    &g_clrChampionshipPromotion, &g_clrUefaPromotionBarage,    &g_clrRelegationBarage,      &g_clrDirectRelegation,
-    &g_clrAllSeriesColumns,     &g_clrHomeSeriesColumns,       &g_clrAwaySeriesColumns,     &g_clrPrevSeasonHomeMatches,
-    &g_clrPrevSeasonAwayMatches, &g_clrAllHistoryHomeMatches,  &g_clrAllHistoryAwayMatches, &g_clrPowerHomeColumns,
-    &g_clrPowerAwayColumns,     &g_clrHomeTeamWin,             &g_clrCommonDraw,            &g_clrAwayTeamWin,
-    &g_clrOddsPredictionsMark,  &g_clrInaccuratePredictions,   &g_clrAvgOddsAllMatches,     &g_clrAvgOddsHomeMatches,
-    &g_clrAvgOddsAwayMatches,   &g_clrBetRatioProfit,          &g_clrBetRatioLoss,          &g_clrHigherStartingOdds,
-    &g_clrLowerStartingOdds,    &g_clrRemovedOdds,
-};
-static_assert(std::size(kColorFields) == 42);
-
-// Fields 56 to 99: the sort state of each list, its column then its order.
-const std::pair<int*, int*> kSortFields[] = {
-    {&g_nOverallTableSortColumn, &g_nOverallTableSortOrder},
-    {&g_nHomeTableSortColumn, &g_nHomeTableSortOrder},
-    {&g_nAwayTableSortColumn, &g_nAwayTableSortOrder},
-    {&g_nSpareSortColumn3, &g_nSpareSortOrder3},
-    {&g_nAllMatchesSortColumn, &g_nAllMatchesSortOrder},
-    {&g_nHomeTeamMatchesSortColumn, &g_nHomeTeamMatchesSortOrder},
-    {&g_nAwayTeamMatchesSortColumn, &g_nAwayTeamMatchesSortOrder},
-    {&g_nPowerTableSortColumn, &g_nPowerTableSortOrder},
-    {&g_nSeriesSortColumn, &g_nSeriesSortOrder},
-    {&g_nHistorySortColumn, &g_nHistorySortOrder},
-    {&g_nCommonMatchesSortColumn, &g_nCommonMatchesSortOrder},
-    {&g_nHomeAwayPowerHomeSortColumn, &g_nHomeAwayPowerHomeSortOrder},
-    {&g_nHomeAwayPowerAwaySortColumn, &g_nHomeAwayPowerAwaySortOrder},
-    {&g_nCurrentPowerHomeSortColumn, &g_nCurrentPowerHomeSortOrder},
-    {&g_nCurrentPowerAwaySortColumn, &g_nCurrentPowerAwaySortOrder},
-    {&g_nOverallPowerHomeSortColumn, &g_nOverallPowerHomeSortOrder},
-    {&g_nOverallPowerAwaySortColumn, &g_nOverallPowerAwaySortOrder},
-    {&g_nTeamSettingsSortColumn, &g_nTeamSettingsSortOrder},
-    {&g_nSpareSortColumn2, &g_nSpareSortOrder2},
-    {&g_nSpareSortColumn1, &g_nSpareSortOrder1},
-    {&g_nOddsTableSortColumn, &g_nOddsTableSortOrder},
-    {&g_nBookmakersOddsSortColumn, &g_nBookmakersOddsSortOrder},
-};
-static_assert(std::size(kSortFields) == 22);
-
 void ArchiveInts(CArchive& ar, std::initializer_list<int*> fields)
 {
     for (int* field : fields)
@@ -168,14 +123,15 @@ void ArchiveConfiguration(CArchive& ar)
         g_strLastOddsUpdate.clear();
     }
 
-    for (ColorRef* color : kColorFields) {
-        int32_t value = static_cast<int32_t>(*color);
+    // Fields 13 to 54, then 56 to 99: the settings lists stand in field order.
+    for (const CColorSetting& color : GetColorSettings()) {
+        int32_t value = static_cast<int32_t>(*color.pColor);
         ArchiveCipherInt(ar, value);
-        *color = static_cast<ColorRef>(value);
+        *color.pColor = static_cast<ColorRef>(value);
     }
     ArchiveCipherInt(ar, g_nSureWinsMinimumWin);
-    for (const auto& [column, order] : kSortFields)
-        ArchiveInts(ar, {column, order});
+    for (const CSortStateRef& sort : GetSortStates())
+        ArchiveInts(ar, {sort.pColumn, sort.pOrder});
     ArchiveInts(ar, {&g_bGraphHomeOpShow, &g_bGraphHomeOpSeasonAvg, &g_bGraphHomeOpLastSeasonAvg,
                      &g_bGraphAwayOpShow, &g_bGraphAwayOpSeasonAvg, &g_bGraphAwayOpLastSeasonAvg,
                      &g_bGraphHomeHpShow, &g_bGraphHomeHpSeasonAvg, &g_bGraphHomeHpLastSeasonAvg,

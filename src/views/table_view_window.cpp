@@ -79,16 +79,28 @@ void CTableViewWindow::SetupColumns()
         m_pList->SetSortState(m_nDefaultColumn, m_nDefaultDirection);
 }
 
+namespace {
+
+// The width that shows every column of a list whole, with its frame and,
+// when asked, a vertical scroll bar.
+int GetWholeColumnsWidth(const CColorListCtrl& list, bool scrollBar)
+{
+    int width = 2 * list.frameWidth();
+    for (int column = 0; column < list.GetHeaderColumnCount(); ++column)
+        width += list.columnWidth(column);
+    if (scrollBar)
+        width += list.verticalScrollBar()->sizeHint().width();
+    return width;
+}
+
+} // namespace
+
 void AddViewColumns(CColorListCtrl& list, const CViewTable& table)
 {
     int running = 0;
     for (const CViewColumn& column : table.columns)
         AddListColumn(list, running, ToQString(column.header), column.width, static_cast<int>(column.align));
-    // Every column shown whole, with room for a scroll bar.
-    int width = 2 * list.frameWidth() + list.verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < list.GetHeaderColumnCount(); ++column)
-        width += list.columnWidth(column);
-    list.setMinimumWidth(width);
+    list.setMinimumWidth(GetWholeColumnsWidth(list, true));
 }
 
 void DrawViewRows(CColorListCtrl& list, const CViewTable& table)
@@ -259,15 +271,9 @@ void CTableViewWindow::FitListToRows(int rows)
     // to 24, then 25 and a scroll bar. Measured in the list's own row height,
     // which follows the font, and every column shown whole.
     const int shown = std::clamp(rows, 9, 25);
-    const int frame = 2 * m_pList->frameWidth();
     const int height = m_pList->horizontalHeader()->sizeHint().height() +
-                       shown * m_pList->verticalHeader()->defaultSectionSize() + frame;
-    int width = frame;
-    for (int column = 0; column < m_pList->GetHeaderColumnCount(); ++column)
-        width += m_pList->columnWidth(column);
-    if (rows > shown)
-        width += m_pList->verticalScrollBar()->sizeHint().width();
-    m_pList->setFixedSize(width, height);
+                       shown * m_pList->verticalHeader()->defaultSectionSize() + 2 * m_pList->frameWidth();
+    m_pList->setFixedSize(GetWholeColumnsWidth(*m_pList, rows > shown), height);
     adjustSize();
 }
 
