@@ -9,6 +9,7 @@
 #include "model/record_sorts.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/competition_file.h"
+#include "views/date_edit.h"
 #include "views/table_matches_dlg.h"
 
 #include <QCheckBox>
@@ -42,30 +43,11 @@ int* SortColumnOf(int kind)
     }
 }
 
-QDate ToQDate(int date)
-{
-    return QDate(date / 10000, date / 100 % 100, date % 100);
-}
-
-int ToDateNumber(const QDate& date)
-{
-    return date.year() * 10000 + date.month() * 100 + date.day();
-}
-
 QComboBox* MakeCombo(const char* name, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(name));
     return combo;
-}
-
-QDateEdit* MakeDateEdit(const char* name, QWidget* parent)
-{
-    auto* edit = new QDateEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    edit->setDateRange(QDate(1970, 1, 1), QDate(2030, 1, 1));
-    return edit;
 }
 
 } // namespace
@@ -86,8 +68,8 @@ CLeagueTableDlg::CLeagueTableDlg(int kind, QWidget* parent)
     m_pLastCombo = MakeCombo("lastRounds", this);
     m_pFirstCombo->setEnabled(false);
     m_pLastCombo->setEnabled(false);
-    m_pStartDate = MakeDateEdit("startDate", this);
-    m_pEndDate = MakeDateEdit("endDate", this);
+    m_pStartDate = MakeDateEdit("startDate", QDate(1970, 1, 1), this);
+    m_pEndDate = MakeDateEdit("endDate", QDate(1970, 1, 1), this);
     m_pCompetitionCombo = MakeCombo("competitionCombo", this);
 
     auto* controls = new QGridLayout;

@@ -156,7 +156,7 @@ void CTableViewWindow::ApplySort(int column, int direction)
 
 void CTableViewWindow::RestoreSavedOrder()
 {
-    if (*m_pSortOrder < 0 || *m_pSortColumn < 0 || *m_pSortColumn >= m_pList->GetHeaderColumnCount())
+    if (KeepsBuiltOrder() || *m_pSortOrder < 0 || *m_pSortColumn < 0 || *m_pSortColumn >= m_pList->GetHeaderColumnCount())
         return;
     m_pList->SetSortState(*m_pSortColumn, *m_pSortOrder);
     ApplySort(*m_pSortColumn, *m_pSortOrder);
@@ -164,7 +164,7 @@ void CTableViewWindow::RestoreSavedOrder()
 
 void CTableViewWindow::OnColumnClick(int column)
 {
-    if (column < 0 || column >= m_pList->GetHeaderColumnCount())
+    if (KeepsBuiltOrder() || column < 0 || column >= m_pList->GetHeaderColumnCount())
         return;
     int state = m_pList->GetSortState(column);
     NextSortDirection(state);
@@ -178,7 +178,10 @@ void CTableViewWindow::OnDefaultSortOrdering()
 {
     *m_pSortOrder = -1;
     *m_pSortColumn = -1;
-    ApplySort(m_nDefaultColumn, m_nDefaultDirection);
+    if (KeepsBuiltOrder())
+        Build();
+    else
+        ApplySort(m_nDefaultColumn, m_nDefaultDirection);
 }
 
 void CTableViewWindow::OnColorCommand(ColorRef& color, ColorScope scope)

@@ -93,6 +93,9 @@ protected:
     // A double-click on a cell of the row at that place of the list (and of
     // GetTable().rows); nothing by default.
     virtual void OnCellDoubleClicked(int /*row*/, int /*column*/) {}
+    // A list whose rows keep the order of their build (headed groups, say):
+    // column clicks do nothing, and the default order builds the rows again.
+    virtual bool KeepsBuiltOrder() const { return false; }
 
     // Builds the rows and the list; call once the derived window is made.
     void Build();

@@ -2,6 +2,7 @@
 
 #include "app/main_commands.h"
 #include "views/league_table_dlg.h"
+#include "views/matches_dlg.h"
 #include "views/power_table_dlg.h"
 
 void RegisterViewCommands()
@@ -10,4 +11,7 @@ void RegisterViewCommands()
     SetMainCommandOpener(MainCommand::HomeTable, [] { OpenLeagueTable(kHomeTableWindow); });
     SetMainCommandOpener(MainCommand::AwayTable, [] { OpenLeagueTable(kAwayTableWindow); });
     SetMainCommandOpener(MainCommand::PowerTable, OpenPowerTable);
+    SetMainCommandOpener(MainCommand::AllMatches, [] { OpenMatchesWindow(kAllMatchesWindow); });
+    SetMainCommandOpener(MainCommand::HomeTeamMatches, [] { OpenMatchesWindow(kHomeTeamMatchesWindow); });
+    SetMainCommandOpener(MainCommand::AwayTeamMatches, [] { OpenMatchesWindow(kAwayTeamMatchesWindow); });
 }

@@ -27,9 +27,15 @@ CCellLook ResolveCellLook(const CViewTable& table, const CViewRow& row, size_t c
     if (!background && column < table.columns.size())
         background = table.columns[column].pBackground;
     const bool chosen = !cell.ignoreChoice;
-    return ChooseCellLook((chosen && IsChosenHomeRow(row)) || cell.markedTeam, chosen && IsChosenAwayRow(row),
-                          cell.colorByResult, cell.result,
-                          background ? *background : kDefaultColor);
+    bool home = (chosen && IsChosenHomeRow(row)) || cell.markedTeam;
+    bool away = chosen && IsChosenAwayRow(row);
+    if (!cell.choiceName.empty()) {
+        home = home || cell.choiceName == g_strHomeTeam;
+        away = away || cell.choiceName == g_strAwayTeam;
+    }
+    CCellLook look = ChooseCellLook(home, away, cell.colorByResult, cell.result, background ? *background : kDefaultColor);
+    look.bold = look.bold || cell.bold;
+    return look;
 }
 
 std::vector<int> SortViewRows(CViewTable& table, int column, int direction)
@@ -55,6 +61,13 @@ std::vector<int> SortViewRows(CViewTable& table, int column, int direction)
 std::string FormatViewCsv(const CViewTable& table, const std::string& title, const std::vector<std::string>& headerLines,
                           ViewCsvBlank blank)
 {
+    return FormatViewCsv(table, title, headerLines,
+                         std::vector<bool>(table.columns.size(), blank == ViewCsvBlank::BeforeEveryCell));
+}
+
+std::string FormatViewCsv(const CViewTable& table, const std::string& title, const std::vector<std::string>& headerLines,
+                          const std::vector<bool>& blankColumns)
+{
     std::string csv;
     if (!title.empty())
         csv += title + "\n\n";
@@ -62,7 +75,7 @@ std::string FormatViewCsv(const CViewTable& table, const std::string& title, con
         csv += line + "\n";
     for (const CViewRow& row : table.rows) {
         for (size_t column = 0; column < table.columns.size(); ++column) {
-            if (blank == ViewCsvBlank::BeforeEveryCell)
+            if (column < blankColumns.size() && blankColumns[column])
                 csv += ' ';
             if (column < row.cells.size())
                 csv += row.cells[column].text;

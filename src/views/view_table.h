@@ -43,6 +43,11 @@ struct CViewCell
     bool markedTeam = false;
     // The cell keeps its own colours on the chosen teams' rows (a zone, say).
     bool ignoreChoice = false;
+    // Bold whatever the choice (a heading inside the list).
+    bool bold = false;
+    // A team this cell alone stands for: marked as the chosen home or away
+    // team's when the name equals the choice, whatever the row's team.
+    std::string choiceName;
 };
 
 struct CViewRow
@@ -84,3 +89,6 @@ enum class ViewCsvBlank { None, BeforeEveryCell };
 // each header line, then one line per row, every cell followed by ";".
 std::string FormatViewCsv(const CViewTable& table, const std::string& title, const std::vector<std::string>& headerLines,
                           ViewCsvBlank blank = ViewCsvBlank::None);
+// The same with a blank before the cells of the columns flagged.
+std::string FormatViewCsv(const CViewTable& table, const std::string& title, const std::vector<std::string>& headerLines,
+                          const std::vector<bool>& blankColumns);
