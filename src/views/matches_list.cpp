@@ -107,6 +107,7 @@ CMatchArray SelectListedMatches(const CMatchesSelection& selection)
 {
     SortMatchesByDate(g_arrMatches, 0, LastIndex(g_arrMatches), false);
     CMatchArray listed;
+    listed.reserve(g_arrMatches.size());
     for (const CMatchData& match : g_arrMatches) {
         if (IsSelected(match, selection))
             listed.push_back(match);

@@ -109,7 +109,8 @@ TEST_F(MainWindowTest, OpenChooseAndReadThePredictionAndTheCommonMatches)
     EXPECT_TRUE(m_pWindow->GetHomeCombo().isEnabled());
     for (MainCommand available : {MainCommand::OpenCompetition, MainCommand::Help, MainCommand::About,
                                   MainCommand::Settings, MainCommand::TeamSettings, MainCommand::PowerTable,
-                                  MainCommand::OverallTable, MainCommand::HomeTable, MainCommand::AwayTable})
+                                  MainCommand::OverallTable, MainCommand::HomeTable, MainCommand::AwayTable,
+                                  MainCommand::AllMatches})
         EXPECT_TRUE(Enabled(available)) << GetMainCommandInfo(available).caption;
     // Their windows come later: they stay disabled.
     for (MainCommand later :
@@ -122,12 +123,18 @@ TEST_F(MainWindowTest, OpenChooseAndReadThePredictionAndTheCommonMatches)
     m_pWindow->GetButton(MainCommand::AwayTable).click();
     ASSERT_NE(GetViewWindow(kAwayTableWindow), nullptr);
     EXPECT_EQ(GetViewWindow(kAwayTableWindow)->windowTitle(), "Away table (England Premier League 2018-2019)");
+    m_pWindow->GetButton(MainCommand::AllMatches).click();
+    ASSERT_NE(GetViewWindow(kAllMatchesWindow), nullptr);
+    EXPECT_EQ(GetViewWindow(kAllMatchesWindow)->windowTitle(), "League matches (England Premier League 2018-2019)");
 
     Choose(m_pWindow->GetHomeCombo(), "Man City");
     EXPECT_EQ(m_pWindow->GetAwayCombo().findText("Man City"), -1) << "a team cannot play itself";
     Choose(m_pWindow->GetAwayCombo(), "Liverpool");
     EXPECT_EQ(g_strHomeTeam, "Man City");
     ASSERT_GE(g_nHomeTeam, 0);
+    m_pWindow->GetButton(MainCommand::AwayTeamMatches).click();
+    ASSERT_NE(GetViewWindow(kAwayTeamMatchesWindow), nullptr);
+    EXPECT_EQ(GetViewWindow(kAwayTeamMatchesWindow)->windowTitle(), "Team matches - Liverpool");
 
     // The prediction row: the three differences and three percentages.
     CColorListCtrl& prediction = m_pWindow->GetPredictionList();
@@ -389,6 +396,9 @@ TEST_F(MainWindowTest, ATeamSettingsChangeThatCannotBeSavedIsReportedAndUndone)
     // The window shows what the file holds, with the teams still chosen.
     EXPECT_EQ(g_strHomeTeam, "Man City");
     ASSERT_GE(g_nHomeTeam, 0);
+    m_pWindow->GetButton(MainCommand::AwayTeamMatches).click();
+    ASSERT_NE(GetViewWindow(kAwayTeamMatchesWindow), nullptr);
+    EXPECT_EQ(GetViewWindow(kAwayTeamMatchesWindow)->windowTitle(), "Team matches - Liverpool");
     EXPECT_EQ(g_arrTeams[static_cast<size_t>(g_nHomeTeam)].GetDisplayName(), "Man City");
     EXPECT_EQ(m_pWindow->GetHomeCombo().currentText(), "Man City");
     EXPECT_EQ(g_strAwayTeam, "Liverpool");
