@@ -208,6 +208,8 @@ const Finish kCupFinishes[kCupClubs - 1] = {
     Finish::ExtraTime,                                                            // Final
 };
 const int kCupRounds[] = {31, 47, 48, 49}; // "1st Round", "Quarter Final", "Semi Final", "Final"
+// The cup's history: editions before the current one.
+constexpr int kEarlierCupEditions = 2;
 
 // A knock-out match; returns the winner.
 int PlayCupMatch(CDemoRandom& random, CMatchArray& matches, int date, int round, int home, int away, Finish finish)
@@ -303,6 +305,20 @@ std::vector<CDemoCompetition> MakeDemoCompetitions(int32_t buildDay)
     std::vector<CDemoCompetition> demos;
     demos.push_back(MakeLeague(random, firstYear, lastRoundDate, firstFixtureDate));
     // The cup final on the Wednesday before the last league round.
-    demos.push_back(MakeCup(random, firstYear, AddDaysToDateNumber(lastRoundDate, -3)));
+    const int32_t finalDate = AddDaysToDateNumber(lastRoundDate, -3);
+    demos.push_back(MakeCup(random, firstYear, finalDate));
+
+    // The earlier editions come from a generator of their own: the current
+    // competitions stay as they were without them.
+    CDemoCompetition& cup = demos.back();
+    CDemoRandom earlierRandom(20250714u);
+    for (int back = 1; back <= kEarlierCupEditions; ++back)
+        cup.earlierEditions.push_back(
+            MakeCup(earlierRandom, firstYear - back, AddDaysToDateNumber(finalDate, -364L * back)).competition);
+    CCompetitionHeader* later = &cup.competition.header;
+    for (CCompetition& edition : cup.earlierEditions) {
+        later->arrPreviousSeasonFiles = {edition.header.strDisplayName + kCompetitionExtension};
+        later = &edition.header;
+    }
     return demos;
 }

@@ -18,6 +18,9 @@ struct CDemoCompetition
     CCompetition competition;
     // The matches still to come, as fixtures without odds.
     std::vector<CFixtureEntry> fixtures;
+    // Earlier editions, newest first, each naming the next one as its
+    // previous season (the competition names the first); not listed.
+    std::vector<CCompetition> earlierEditions;
 };
 
 // Two invented competitions of the season of the build day (a date number;
@@ -25,7 +28,8 @@ struct CDemoCompetition
 // a league used for calculations, played up to the week before the build day
 // with its last rounds still to come as fixtures on the Saturdays after the
 // build day, and "Demo Cup", a knock-out cup with
-// extra time, penalties and an awarded match. Goals carry minutes and scorers.
+// extra time, penalties and an awarded match, chained to its two earlier
+// editions (a year apart, of the same kind). Goals carry minutes and scorers.
 // The matches come from a generator with a fixed seed, so one build day always
 // gives the same competitions. The powers before the matches and the last
 // results dates are left to the caller, which replays what it writes.

@@ -172,6 +172,7 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
     g_arrFavoriteBookmakers.clear();
 
     int written = 0;
+    std::vector<CActualCompetition> realSeasons;
     for (const CLeague& league : kLeagues) {
         std::vector<std::string> seasons;
         for (const auto& entry : fs::directory_iterator(JoinPath(resultsFolder, league.source))) {
@@ -236,24 +237,30 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
             ++written;
             previousTeams = names;
         }
-        // The newest season first in the list.
-        g_arrActualCompetitions.insert(g_arrActualCompetitions.end(), entries.rbegin(), entries.rend());
+        // The newest season first.
+        realSeasons.insert(realSeasons.end(), entries.rbegin(), entries.rend());
+        // A league is listed once, by its newest season; the earlier ones are
+        // reached through its chain of previous seasons.
+        g_arrActualCompetitions.push_back(entries.back());
     }
     // Only real results go into the factor statistics behind the predictions.
-    BuildPredictionArchive(g_arrActualCompetitions);
+    BuildPredictionArchive(realSeasons);
 
     // Odds only on the invented matches: the bookmakers are invented as well.
     // Each entry takes its bookmaker's market from the list as it is added.
     g_arrBookmakers = MakeDemoBookmakers();
     g_arrCompetitionFixtures.clear();
     CDemoRandom oddsRandom(20261101u);
-    fs::create_directories(JoinPath(dataFolder, kDemoFolder));
     for (CDemoCompetition& demo : MakeDemoCompetitions(buildDay == 0 ? GetTodayDateNumber() : buildDay)) {
+        // A folder of its own for each competition, as the archive of a
+        // competition lists the entry of the first listed file of its folder.
+        const std::string folder = JoinPath(kDemoFolder, demo.leagueCode == kDemoCupCode ? "Cup" : "League");
+        fs::create_directories(JoinPath(dataFolder, folder));
         CCompetition& competition = demo.competition;
         RecalculateSeasonOfArrays(competition.teams, competition.matches);
         AddDemoOdds(oddsRandom, competition.matches);
         g_arrActualCompetitions.push_back(
-            WriteSeason(kDemoFolder, demo.leagueCode, competition.header, competition.teams, competition.matches));
+            WriteSeason(folder, demo.leagueCode, competition.header, competition.teams, competition.matches));
         ++written;
         if (!demo.fixtures.empty()) {
             // The fixtures are priced from the powers the teams have now.
@@ -261,6 +268,16 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
             CCompetitionFixtures fixtures(g_arrActualCompetitions.back().GetPartFileName(0));
             fixtures.m_arrFixtures = demo.fixtures;
             g_arrCompetitionFixtures.push_back(fixtures);
+        }
+        // Earlier editions lie beside the current one, unlisted, priced by a
+        // generator of their own so that the current edition's odds do not
+        // depend on them.
+        CDemoRandom earlierOddsRandom(20251101u);
+        for (CCompetition& edition : demo.earlierEditions) {
+            RecalculateSeasonOfArrays(edition.teams, edition.matches);
+            AddDemoOdds(earlierOddsRandom, edition.matches);
+            WriteSeason(folder, demo.leagueCode, edition.header, edition.teams, edition.matches);
+            ++written;
         }
     }
     SaveConfiguration();

@@ -5,8 +5,9 @@
 
 // Builds a data directory from the results CSV files of the five leagues: one
 // competition file per league season (named so that the league code follows
-// from the name), a configuration whose competition list holds every season,
-// and the bookmakers and fixtures files. Beside the real seasons it writes
+// from the name, each chained to the season before), a configuration whose
+// competition list names each league once, by its newest season, and the
+// bookmakers and fixtures files. Beside the real seasons it writes
 // the invented demo competitions of the build day (a date number, 0 for
 // today; see demo_competitions.h), which stay out of the factor statistics
 // and the prediction archive. Only the demo carries odds: invented bookmakers

@@ -96,14 +96,15 @@ TEST_F(MainWindowTest, OpenChooseAndReadThePredictionAndTheCommonMatches)
         ASSERT_NE(dialog, nullptr);
         auto* list = dialog->findChild<QListWidget*>();
         ASSERT_NE(list, nullptr);
-        const auto items = list->findItems("England Premier League 2018-2019", Qt::MatchExactly);
+        // The list offers each league once, by its newest season.
+        const auto items = list->findItems("England Premier League 2024-2025", Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
         list->setCurrentItem(items.front());
         dialog->OnOK();
     });
     m_pWindow->GetButton(MainCommand::OpenCompetition).click();
 
-    EXPECT_EQ(m_pWindow->windowTitle(), "Quorlin - England Premier League 2018-2019");
+    EXPECT_EQ(m_pWindow->windowTitle(), "Quorlin - England Premier League 2024-2025");
     EXPECT_EQ(g_strLeagueId, "ANG");
     EXPECT_EQ(m_pWindow->GetHomeCombo().count(), 20);
     EXPECT_TRUE(m_pWindow->GetHomeCombo().isEnabled());
@@ -119,13 +120,13 @@ TEST_F(MainWindowTest, OpenChooseAndReadThePredictionAndTheCommonMatches)
     EXPECT_TRUE(m_pWindow->findChild<QWidget*>("matchDate")->isEnabled()) << "a league used for calculations";
     m_pWindow->GetButton(MainCommand::PowerTable).click();
     ASSERT_NE(GetViewWindow(kPowerTableWindow), nullptr);
-    EXPECT_EQ(GetViewWindow(kPowerTableWindow)->windowTitle(), "Power table (England Premier League 2018-2019)");
+    EXPECT_EQ(GetViewWindow(kPowerTableWindow)->windowTitle(), "Power table (England Premier League 2024-2025)");
     m_pWindow->GetButton(MainCommand::AwayTable).click();
     ASSERT_NE(GetViewWindow(kAwayTableWindow), nullptr);
-    EXPECT_EQ(GetViewWindow(kAwayTableWindow)->windowTitle(), "Away table (England Premier League 2018-2019)");
+    EXPECT_EQ(GetViewWindow(kAwayTableWindow)->windowTitle(), "Away table (England Premier League 2024-2025)");
     m_pWindow->GetButton(MainCommand::AllMatches).click();
     ASSERT_NE(GetViewWindow(kAllMatchesWindow), nullptr);
-    EXPECT_EQ(GetViewWindow(kAllMatchesWindow)->windowTitle(), "League matches (England Premier League 2018-2019)");
+    EXPECT_EQ(GetViewWindow(kAllMatchesWindow)->windowTitle(), "League matches (England Premier League 2024-2025)");
 
     Choose(m_pWindow->GetHomeCombo(), "Man City");
     EXPECT_EQ(m_pWindow->GetAwayCombo().findText("Man City"), -1) << "a team cannot play itself";
@@ -149,25 +150,26 @@ TEST_F(MainWindowTest, OpenChooseAndReadThePredictionAndTheCommonMatches)
 
     // The common matches: this season's, newest first, then the earlier seasons'.
     CColorListCtrl& common = m_pWindow->GetCommonMatchesList();
-    ASSERT_EQ(common.GetItemCount(), 8) << "both teams played in four seasons of the chain";
+    ASSERT_EQ(common.GetItemCount(), 20) << "both teams played in all ten seasons of the chain";
     const QStringList first = {common.GetItemText(0, 0), common.GetItemText(0, 1), common.GetItemText(0, 2),
                                common.GetItemText(0, 3)};
-    EXPECT_EQ(first, (QStringList {"03-Jan-2019", "Man City", "Liverpool", "2:1"}));
-    EXPECT_EQ(common.GetItemText(1, 0), "07-Oct-2018");
-    EXPECT_EQ(common.GetItemText(1, 3), "0:0");
-    EXPECT_EQ(common.GetModel().GetCell(0, 0)->crBack, g_clrHomeTeamWin);
-    EXPECT_EQ(common.GetModel().GetCell(1, 2)->crBack, g_clrCommonDraw);
-    EXPECT_TRUE(common.GetItemText(2, 0).endsWith("2018")) << "then the season before";
+    EXPECT_EQ(first, (QStringList {"23-Feb-2025", "Man City", "Liverpool", "0:2"}));
+    EXPECT_EQ(common.GetItemText(1, 0), "01-Dec-2024");
+    EXPECT_EQ(common.GetItemText(1, 3), "2:0");
+    EXPECT_EQ(common.GetModel().GetCell(0, 0)->crBack, g_clrAwayTeamWin);
+    EXPECT_EQ(common.GetModel().GetCell(1, 2)->crBack, g_clrAwayTeamWin);
+    EXPECT_EQ(common.GetItemText(2, 0), "10-Mar-2024") << "then the season before";
+    EXPECT_EQ(common.GetModel().GetCell(2, 2)->crBack, g_clrCommonDraw);
     // Its CSV puts a blank before the first and the last cell of a row.
     const std::string csv = FormatCommonMatchesCsv(common);
-    EXPECT_EQ(csv.substr(0, csv.find("07-Oct-2018")), "Common matches Man City - Liverpool\n\n"
+    EXPECT_EQ(csv.substr(0, csv.find("01-Dec-2024")), "Common matches Man City - Liverpool\n\n"
                                                       "Date;Home team;Away team;Score\n"
-                                                      " 03-Jan-2019;Man City;Liverpool;2:1;---;---; ---;\n ");
+                                                      " 23-Feb-2025;Man City;Liverpool;0:2;---;---; ---;\n ");
 }
 
 TEST_F(MainWindowTest, ShortcutsChangeThePredictionTypeAndSaveIt)
 {
-    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
+    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "", -1);
     Choose(m_pWindow->GetHomeCombo(), "Arsenal");
     Choose(m_pWindow->GetAwayCombo(), "Chelsea");
 
@@ -218,7 +220,7 @@ TEST_F(MainWindowTest, ARightClickOnTheWindowOffersTheCommonMatchesMenu)
 
 TEST_F(MainWindowTest, RepairDataRebuildsTheStatisticsAndSavesAfterAsking)
 {
-    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
+    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "", -1);
     g_mapFactorStatistics.clear();
     m_messages.answers = {MessageAnswer::No};
     m_pWindow->RepairData(true, true, true);
@@ -241,7 +243,7 @@ TEST_F(MainWindowTest, RepairDataRebuildsTheStatisticsAndSavesAfterAsking)
 // The views have no parent: a modal main window would block every one of them.
 TEST_F(MainWindowTest, TheRunningWindowLeavesTheViewsUsable)
 {
-    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
+    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "", -1);
     QWidget* modal = m_pWindow;
     bool viewShown = false;
     QTimer::singleShot(0, [&] {
@@ -273,7 +275,7 @@ TEST_F(MainWindowTest, EscapeAsksBeforeLeaving)
 
 TEST_F(MainWindowTest, ACompetitionThatCannotBeReadLeavesNothingOpen)
 {
-    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
+    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "", -1);
     ASSERT_FALSE(g_strCompetitionFile.empty());
     // A damaged copy of a season.
     const std::string bytes = ReadWholeFile(m_data.File("England/England Premier League 2018-2019.qr"));
@@ -294,7 +296,7 @@ TEST_F(MainWindowTest, ACompetitionThatCannotBeReadLeavesNothingOpen)
 
 TEST_F(MainWindowTest, TeamSettingsRenameAndReplayIntoTheEarlierSeasons)
 {
-    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
+    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "", -1);
     Choose(m_pWindow->GetHomeCombo(), "Man City");
     Choose(m_pWindow->GetAwayCombo(), "Liverpool");
     const int powerBefore = g_arrTeams[static_cast<size_t>(g_nHomeTeam)].GetOverallPower();
@@ -371,7 +373,7 @@ TEST_F(MainWindowTest, ATeamSettingsChangeThatCannotBeSavedIsReportedAndUndone)
     const std::string earlier = m_data.File("England/England Premier League 2017-2018.qr");
     const std::string seasonBytes = ReadWholeFile(season);
     const std::string earlierBytes = ReadWholeFile(earlier);
-    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
+    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "", -1);
     Choose(m_pWindow->GetHomeCombo(), "Man City");
     Choose(m_pWindow->GetAwayCombo(), "Liverpool");
 
@@ -409,7 +411,7 @@ TEST_F(MainWindowTest, ADamagedEarlierSeasonInTeamSettingsIsAMessage)
 {
     const std::string earlier = m_data.File("England/England Premier League 2017-2018.qr");
     const std::string earlierBytes = ReadWholeFile(earlier);
-    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
+    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "", -1);
     // Damaged from outside while the competition is open.
     WriteWholeFile(earlier, earlierBytes.substr(0, earlierBytes.size() / 2));
     RenameManCityWhenTheDialogRuns();
@@ -424,7 +426,7 @@ TEST_F(MainWindowTest, ADamagedEarlierSeasonInTeamSettingsIsAMessage)
 
 TEST_F(MainWindowTest, SettingsApplyToThePredictionRowAndPersist)
 {
-    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
+    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "", -1);
     Choose(m_pWindow->GetHomeCombo(), "Arsenal");
     Choose(m_pWindow->GetAwayCombo(), "Chelsea");
     QTimer::singleShot(0, [] {
@@ -448,7 +450,7 @@ TEST_F(MainWindowTest, SettingsApplyToThePredictionRowAndPersist)
 
 TEST_F(MainWindowTest, ARecalculationClosesTheCompetitionHoweverTheDialogsEnd)
 {
-    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "England Premier League 2018-2019", -1);
+    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "", -1);
     ASSERT_FALSE(g_strCompetitionFile.empty());
     const std::string before = ReadWholeFile(m_data.File("Germany/German Bundesliga 1 2020-2021.qr"));
     m_messages.answers = {MessageAnswer::Yes};

@@ -12,6 +12,7 @@
 #include "storage/competition_file.h"
 #include "storage/data_files.h"
 #include "storage/field_cipher.h"
+#include "views/competition_archive.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +29,8 @@ namespace {
 const std::string kResults = QUORLIN_SAMPLE_RESULTS;
 // A Monday: the demo's last played round is Saturday 12 December.
 constexpr int32_t kBuildDay = 20261214;
-// 50 real seasons and the demo league and cup.
-constexpr int kCompetitionFiles = 52;
+// 50 real seasons, the demo league, and the demo cup with its two earlier editions.
+constexpr int kCompetitionFiles = 54;
 
 class SampleDataTest : public ::testing::Test
 {
@@ -190,21 +191,25 @@ TEST_F(SampleDataTest, LeagueTablesGiveTheKnownFinalStandings)
     }
 }
 
-TEST_F(SampleDataTest, TheConfigurationListsEverySeasonWithItsLeagueCode)
+TEST_F(SampleDataTest, TheConfigurationListsEachCompetitionOnceByItsNewestSeason)
 {
     CRecordingMessages messages;
     LoadAsAtStartUp();
     EXPECT_TRUE(messages.messages.empty());
-    ASSERT_EQ(g_arrActualCompetitions.size(), 52u);
-    EXPECT_EQ(g_arrActualCompetitions.front().GetName(), "England Premier League 2024-2025");
-    std::map<std::string, int> codes;
-    for (const CActualCompetition& competition : g_arrActualCompetitions)
-        ++codes[competition.GetPartLeagueCode(0)];
-    EXPECT_EQ(codes, (std::map<std::string, int> {{"ANG", 10}, {"FRA", 10}, {"NEM", 10}, {"SPA", 10}, {"TAL", 10},
-                                                  {"DEMO", 1}, {"DEMOC", 1}}));
-    EXPECT_EQ(g_arrActualCompetitions[50].GetName(), "Demo League 2026-2027");
-    EXPECT_EQ(g_arrActualCompetitions[50].GetPartFileName(0), "Demo League 2026-2027.qr");
-    EXPECT_EQ(g_arrActualCompetitions[51].GetName(), "Demo Cup 2026-2027");
+    std::vector<std::string> names, files, codes;
+    for (const CActualCompetition& competition : g_arrActualCompetitions) {
+        names.push_back(competition.GetName());
+        ASSERT_EQ(competition.GetPartCount(), 1) << competition.GetName();
+        files.push_back(competition.GetPartFileName(0));
+        codes.push_back(competition.GetPartLeagueCode(0));
+    }
+    EXPECT_EQ(names, (std::vector<std::string> {"England Premier League 2024-2025", "Spanish Primera Division 2024-2025",
+                                                "Italian Serie A 2024-2025", "German Bundesliga 1 2024-2025",
+                                                "French Ligue 1 2024-2025", "Demo League 2026-2027",
+                                                "Demo Cup 2026-2027"}));
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(files[i], names[i] + ".qr");
+    EXPECT_EQ(codes, (std::vector<std::string> {"ANG", "SPA", "TAL", "NEM", "FRA", "DEMO", "DEMOC"}));
     EXPECT_EQ(g_arrBookmakers.size(), 12u);
 
     // The prediction archive built from the factor statistics of the seasons.
@@ -228,7 +233,7 @@ TEST_F(SampleDataTest, TheSameSourcesGiveTheSameBytes)
     ASSERT_EQ(BuildSampleDataDirectory(kResults, again.Path(), kBuildDay), kCompetitionFiles);
     const auto first = FilesBelow(s_pFolder->Path());
     const auto second = FilesBelow(again.Path());
-    EXPECT_EQ(first.size(), 57u);
+    EXPECT_EQ(first.size(), 59u);
     EXPECT_TRUE(first == second);
 }
 
@@ -326,9 +331,11 @@ TEST_F(SampleDataTest, TheDemoLeagueIsPlayedUpToTheWeekBeforeTheBuildDay)
     EXPECT_EQ(scorers.size(), goals) << "every goal has its scorer";
 }
 
-TEST_F(SampleDataTest, TheDemoCupIsAKnockOutWithOvertimeAndAnAwardedMatch)
+namespace {
+
+// The checks of one edition of the demo cup, all played before that day.
+void ExpectKnockOutCup(const CCompetition& cup, int32_t before)
 {
-    const CCompetition cup = Read("Demo Cup 2026-2027.qr");
     EXPECT_EQ(cup.header.nKind, 4);
     EXPECT_EQ(cup.header.bOvertimeResults, 1);
     EXPECT_EQ(cup.header.bGoalDetails, 1);
@@ -337,7 +344,7 @@ TEST_F(SampleDataTest, TheDemoCupIsAKnockOutWithOvertimeAndAnAwardedMatch)
     const std::vector<std::string> roundNames = {"1st Round", "Quarter Final", "Semi Final", "Final"};
     std::map<std::string, std::vector<const CMatchData*>> rounds;
     for (const CMatchData& match : cup.matches) {
-        EXPECT_LT(match.GetDate(), kBuildDay);
+        EXPECT_LT(match.GetDate(), before);
         rounds[GetCupRoundName(match.GetRound())].push_back(&match);
     }
     ASSERT_EQ(rounds.size(), roundNames.size()) << cup.matches.size() << " matches";
@@ -379,6 +386,50 @@ TEST_F(SampleDataTest, TheDemoCupIsAKnockOutWithOvertimeAndAnAwardedMatch)
     EXPECT_EQ(awarded, 1);
 }
 
+} // namespace
+
+// The current edition and the two before it, each naming the one before.
+TEST_F(SampleDataTest, TheDemoCupEditionsAreKnockOutsWithOvertimeAndAnAwardedMatch)
+{
+    struct Edition
+    {
+        const char* file;
+        CStringArray previous;
+        int32_t before; // every match is played before this day
+    };
+    const Edition editions[] = {
+        {"Demo Cup 2026-2027.qr", {"Demo Cup 2025-2026.qr"}, kBuildDay},
+        {"Demo Cup 2025-2026.qr", {"Demo Cup 2024-2025.qr"}, 20260101},
+        {"Demo Cup 2024-2025.qr", {}, 20250101},
+    };
+    for (const Edition& edition : editions) {
+        SCOPED_TRACE(edition.file);
+        ExpectKnockOutCup(Read(edition.file), edition.before);
+        EXPECT_EQ(Read(edition.file).header.arrPreviousSeasonFiles, edition.previous);
+    }
+    CCompetition cup;
+    CEarlierSeasons earlier;
+    CCompetitionOptions options;
+    options.pEarlierSeasons = &earlier;
+    ASSERT_TRUE(ReadCompetitionFile("Demo Cup 2026-2027.qr", cup, options));
+    EXPECT_EQ(earlier.seasons.size(), 2u);
+}
+
+// The newest season of a league offers itself and its nine earlier seasons;
+// the demo cup its two earlier editions.
+TEST_F(SampleDataTest, TheArchiveOfTheNewestSeasonListsItsEarlierSeasons)
+{
+    LoadAsAtStartUp();
+    std::vector<std::string> premierLeague;
+    for (int year = 2024; year >= 2015; --year)
+        premierLeague.push_back("England Premier League " + std::to_string(year) + "-" + std::to_string(year + 1));
+    EXPECT_EQ(BuildArchiveList("England Premier League 2024-2025.qr"), premierLeague);
+    EXPECT_EQ(BuildArchiveList("Demo Cup 2026-2027.qr"),
+              (std::vector<std::string> {"Demo Cup 2026-2027", "Demo Cup 2025-2026", "Demo Cup 2024-2025"}));
+    EXPECT_EQ(BuildArchiveList("Demo League 2026-2027.qr"), (std::vector<std::string> {"Demo League 2026-2027"}));
+    g_arrActualCompetitions.clear();
+}
+
 // Only the demo follows the build day: the seasons, the statistics and the
 // prediction archive are those of any other day.
 TEST_F(SampleDataTest, TheRealSeasonsDoNotDependOnTheBuildDay)
@@ -394,8 +445,8 @@ TEST_F(SampleDataTest, TheRealSeasonsDoNotDependOnTheBuildDay)
     const auto today = FilesBelow(s_pFolder->Path());
     const auto other = FilesBelow(later.Path());
     EXPECT_EQ(today.size(), other.size());
-    EXPECT_EQ(other.count("/Demo/Demo Cup 2027-2028.qr"), 1u);
-    EXPECT_EQ(today.count("/Demo/Demo Cup 2026-2027.qr"), 1u);
+    EXPECT_EQ(other.count("/Demo/Cup/Demo Cup 2027-2028.qr"), 1u);
+    EXPECT_EQ(today.count("/Demo/Cup/Demo Cup 2026-2027.qr"), 1u);
     EXPECT_EQ(withoutDemo(today).size(), 53u);
     EXPECT_EQ(today.at("/Bookmakers.dat"), other.at("/Bookmakers.dat"));
     EXPECT_TRUE(withoutDemo(today) == withoutDemo(other));
@@ -445,7 +496,8 @@ TEST_F(SampleDataTest, OnlyTheDemoMatchesCarryOddsOfTheListedBookmakers)
     EXPECT_GT(std::count_if(markets.begin(), markets.end(), [](const auto& m) { return m.second == 1; }), 6);
 
     int startLower = 0, startHigher = 0, outOfOffer = 0;
-    for (const char* name : {"Demo League 2026-2027.qr", "Demo Cup 2026-2027.qr"}) {
+    for (const char* name : {"Demo League 2026-2027.qr", "Demo Cup 2026-2027.qr", "Demo Cup 2025-2026.qr",
+                             "Demo Cup 2024-2025.qr"}) {
         CCompetition demo = Read(name);
         EXPECT_EQ(demo.header.nOddsRecorded, 1) << name;
         for (const CMatchData& match : demo.matches) {

@@ -27,21 +27,6 @@
 
 namespace {
 
-// The main window as far as the league table needs it.
-class CStandInMain : public IMainWindowSelection
-{
-public:
-    void RecolorCommonMatches(bool) override {}
-    void OpenCompetition(const std::string& file, const std::string& competition, int keepKind) override
-    {
-        opened.push_back(file + "|" + competition + "|" + std::to_string(keepKind));
-        CloseOtherWindows(keepKind);
-        g_strCompetitionFile = file;
-        EXPECT_TRUE(OpenCompetitionFile(file, false));
-    }
-    std::vector<std::string> opened;
-};
-
 class LeagueTableDlgTest : public ::testing::Test
 {
 protected:

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/color_list_ctrl.h"
+#include "app/window_registry.h"
+#include "model/globals.h"
+#include "storage/competition_file.h"
 #include "support/test_support.h"
 #include "views/table_view_window.h"
 
@@ -11,6 +14,8 @@
 #include <QTest>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 // Answers the save-file and colour dialogs of the views.
 class CScriptedDialogs : public CRecordingMessages
@@ -62,3 +67,20 @@ void ExpectUnwritableCsvReported(Window& window, const CTempFolder& folder)
     EXPECT_EQ(dialogs.messages[0].text, "File problem : " + folder.File("blocked.csv"));
     EXPECT_EQ(dialogs.messages[0].caption, "Error");
 }
+
+// The main window as far as the views need it: it records what it is asked to
+// open ("file|competition|keepKind"), closes the other views and opens the
+// competition as the real one does.
+class CStandInMain : public IMainWindowSelection
+{
+public:
+    void RecolorCommonMatches(bool) override {}
+    void OpenCompetition(const std::string& file, const std::string& competition, int keepKind) override
+    {
+        opened.push_back(file + "|" + competition + "|" + std::to_string(keepKind));
+        CloseOtherWindows(keepKind);
+        g_strCompetitionFile = file;
+        EXPECT_TRUE(OpenCompetitionFile(file, false));
+    }
+    std::vector<std::string> opened;
+};
