@@ -210,6 +210,7 @@ TEST_F(MatchPowersDlgTest, InvalidChoiceOpensNothingAndKeepsTheWindow)
             EXPECT_EQ(window->GetAwayTeam(), 1);
             EXPECT_EQ(window->GetList(true).GetItemText(0, 0), mode == 14 ? "04-Aug-2024" : "06-Aug-2024");
         }
+        ASSERT_EQ(Find(13)->GetList(true).GetItemCount(), 4);
         EXPECT_EQ(Find(13)->GetList(true).GetModel().GetCell(0, 0)->crBack, g_clrDraw);
         // 06-Aug Beta-Alpha: each name is marked while it is still a choice.
         EXPECT_EQ(Find(13)->GetList(true).GetModel().GetCell(0, 1)->bBold != 0, away == 1);
