@@ -200,26 +200,13 @@ std::string CMatchesDlg::FormatCsv() const
 
 std::vector<CViewMenuEntry> CMatchesDlg::GetMenuEntries()
 {
-    return {
-        {"Home win", [this] { OnResultColorCommand(g_clrHomeWin); }, "Colors"},
-        {"Draw", [this] { OnResultColorCommand(g_clrDraw); }, "Colors"},
-        {"Away win", [this] { OnResultColorCommand(g_clrAwayWin); }, "Colors"},
-        {"Home team match text", [this] { OnResultColorCommand(g_clrHomeTeamResultText); }, "Colors"},
-        {"Away team match text", [this] { OnResultColorCommand(g_clrAwayTeamResultText); }, "Colors"},
-        {"Print matches", [this] { OnPrint(); }},
-        {"Default sort-ordering", [this] { OnDefaultSortOrdering(); }},
-        {"CSV format (Excel)", [this] { OnExportCsv(); }, "Export matches"},
-    };
-}
-
-void CMatchesDlg::OnResultColorCommand(ColorRef& color)
-{
-    ColorRef chosen = color;
-    if (!GetMessageService().AskColor(color, chosen))
-        return;
-    color = chosen;
-    // The result colours are shared by every list of matches.
-    RefreshMatchWindows();
+    std::vector<CViewMenuEntry> entries = GetResultColorEntries();
+    entries.insert(entries.end(), {
+                                      {"Print matches", [this] { OnPrint(); }},
+                                      {"Default sort-ordering", [this] { OnDefaultSortOrdering(); }},
+                                      {"CSV format (Excel)", [this] { OnExportCsv(); }, "Export matches"},
+                                  });
+    return entries;
 }
 
 void CMatchesDlg::FitToRows()

@@ -60,7 +60,6 @@ private:
     void ShowMatchDetails(int row);
     void UpdateOddsControls();
     void OnDatesChanged();
-    void OnResultColorCommand(ColorRef& color);
 
     int m_nTeam;
     bool m_bPowerLayout;

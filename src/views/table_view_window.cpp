@@ -149,9 +149,50 @@ void RecolorViewRows(CColorListCtrl& list, const CViewTable& table)
 
 void CTableViewWindow::ApplySort(int column, int direction)
 {
-    const std::vector<int> order = SortViewRows(m_table, column, direction);
+    SortViewList(*m_pList, m_table, column, direction);
+}
+
+namespace {
+
+void ChooseResultColor(ColorRef& color)
+{
+    ColorRef chosen = color;
+    if (!GetMessageService().AskColor(color, chosen))
+        return;
+    color = chosen;
+    RefreshMatchWindows();
+}
+
+} // namespace
+
+std::vector<CViewMenuEntry> GetResultColorEntries()
+{
+    return {
+        {"Home win", [] { ChooseResultColor(g_clrHomeWin); }, "Colors"},
+        {"Draw", [] { ChooseResultColor(g_clrDraw); }, "Colors"},
+        {"Away win", [] { ChooseResultColor(g_clrAwayWin); }, "Colors"},
+        {"Home team match text", [] { ChooseResultColor(g_clrHomeTeamResultText); }, "Colors"},
+        {"Away team match text", [] { ChooseResultColor(g_clrAwayTeamResultText); }, "Colors"},
+    };
+}
+
+void SortViewList(CColorListCtrl& list, CViewTable& table, int column, int direction)
+{
+    const std::vector<int> order = SortViewRows(table, column, direction);
     if (!order.empty())
-        m_pList->GetModel().ReorderRows(order);
+        list.GetModel().ReorderRows(order);
+}
+
+void SortViewListByClick(CColorListCtrl& list, CViewTable& table, int* sortOrder, int* sortColumn, int column)
+{
+    if (column < 0 || column >= list.GetHeaderColumnCount())
+        return;
+    int state = list.GetSortState(column);
+    NextSortDirection(state);
+    *sortOrder = state;
+    *sortColumn = column;
+    list.SetSortState(column, state);
+    SortViewList(list, table, column, state);
 }
 
 void CTableViewWindow::RestoreSavedOrder()
@@ -164,14 +205,8 @@ void CTableViewWindow::RestoreSavedOrder()
 
 void CTableViewWindow::OnColumnClick(int column)
 {
-    if (KeepsBuiltOrder() || column < 0 || column >= m_pList->GetHeaderColumnCount())
-        return;
-    int state = m_pList->GetSortState(column);
-    NextSortDirection(state);
-    *m_pSortOrder = state;
-    *m_pSortColumn = column;
-    m_pList->SetSortState(column, state);
-    ApplySort(column, state);
+    if (!KeepsBuiltOrder())
+        SortViewListByClick(*m_pList, m_table, m_pSortOrder, m_pSortColumn, column);
 }
 
 void CTableViewWindow::OnDefaultSortOrdering()

@@ -48,6 +48,15 @@ void AddViewColumns(CColorListCtrl& list, const CViewTable& table);
 void DrawViewRows(CColorListCtrl& list, const CViewTable& table);
 // The drawn rows' colours again, with the settings as they are now; the texts stay.
 void RecolorViewRows(CColorListCtrl& list, const CViewTable& table);
+// The colour commands of the match results ("Colors" / "Home win" ...),
+// shared by every list of matches: a chosen colour repaints the match lists
+// and the power comparisons.
+std::vector<CViewMenuEntry> GetResultColorEntries();
+// Sorts the drawn rows and their table alike by a column and direction.
+void SortViewList(CColorListCtrl& list, CViewTable& table, int column, int direction);
+// A click on a column of a drawn list: the column's next direction is kept
+// in the list's sort state and in the saved sort pair, and the rows sorted.
+void SortViewListByClick(CColorListCtrl& list, CViewTable& table, int* sortOrder, int* sortColumn, int column);
 // A centred label in the bold "Arial" 16 pixels high that heads a match's windows.
 QLabel* MakeHeaderLabel(const std::string& text, const char* objectName, QWidget* parent);
 // A right-click menu "Menu" of these entries, owned by the caller.

@@ -3,6 +3,7 @@
 #include "app/main_commands.h"
 #include "views/archive_dlg.h"
 #include "views/league_table_dlg.h"
+#include "views/match_powers_dlg.h"
 #include "views/matches_dlg.h"
 #include "views/power_table_dlg.h"
 
@@ -16,4 +17,7 @@ void RegisterViewCommands()
     SetMainCommandOpener(MainCommand::AllMatches, [] { OpenMatchesWindow(kAllMatchesWindow); });
     SetMainCommandOpener(MainCommand::HomeTeamMatches, [] { OpenMatchesWindow(kHomeTeamMatchesWindow); });
     SetMainCommandOpener(MainCommand::AwayTeamMatches, [] { OpenMatchesWindow(kAwayTeamMatchesWindow); });
+    SetMainCommandOpener(MainCommand::CurrentPower, [] { OpenMatchPowers(kCurrentPowerWindow); });
+    SetMainCommandOpener(MainCommand::OverallPower, [] { OpenMatchPowers(kOverallPowerWindow); });
+    SetMainCommandOpener(MainCommand::HomeAwayPower, [] { OpenMatchPowers(kHomeAwayPowerWindow); });
 }
