@@ -4,6 +4,7 @@
 #include "views/league_table_dlg.h"
 #include "views/matches_dlg.h"
 #include "views/power_table_dlg.h"
+#include "views/team_graph_dlg.h"
 
 void RegisterViewCommands()
 {
@@ -14,4 +15,5 @@ void RegisterViewCommands()
     SetMainCommandOpener(MainCommand::AllMatches, [] { OpenMatchesWindow(kAllMatchesWindow); });
     SetMainCommandOpener(MainCommand::HomeTeamMatches, [] { OpenMatchesWindow(kHomeTeamMatchesWindow); });
     SetMainCommandOpener(MainCommand::AwayTeamMatches, [] { OpenMatchesWindow(kAwayTeamMatchesWindow); });
+    SetMainCommandOpener(MainCommand::Graph, OpenTeamGraph);
 }
