@@ -6,6 +6,7 @@
 #include "views/match_powers_dlg.h"
 #include "views/matches_dlg.h"
 #include "views/power_table_dlg.h"
+#include "views/team_graph_dlg.h"
 
 void RegisterViewCommands()
 {
@@ -20,4 +21,5 @@ void RegisterViewCommands()
     SetMainCommandOpener(MainCommand::CurrentPower, [] { OpenMatchPowers(kCurrentPowerWindow); });
     SetMainCommandOpener(MainCommand::OverallPower, [] { OpenMatchPowers(kOverallPowerWindow); });
     SetMainCommandOpener(MainCommand::HomeAwayPower, [] { OpenMatchPowers(kHomeAwayPowerWindow); });
+    SetMainCommandOpener(MainCommand::Graph, OpenTeamGraph);
 }
