@@ -18,7 +18,6 @@ class CHistoryDlg : public CTableViewWindow
 public:
     explicit CHistoryDlg(HistoryKind kind = HistoryKind::League, QWidget* parent = nullptr);
 
-    const CHistoryLayout& GetHistoryLayout() const { return m_layout; }
     int GetYears() const { return m_nYears; }
 
     // "History years :" entry chosen: the rows over that many seasons, in a
