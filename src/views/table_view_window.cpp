@@ -54,6 +54,13 @@ void CTableViewWindow::Build()
     FitToRows();
 }
 
+void CTableViewWindow::BuildWithNewColumns()
+{
+    m_pList->ResetColumns();
+    m_bColumnsSet = false;
+    Build();
+}
+
 void CTableViewWindow::RefreshView(bool rebuild)
 {
     if (rebuild) {
@@ -72,8 +79,7 @@ void CTableViewWindow::SetupColumns()
     AddViewColumns(*m_pList, m_table);
     for (size_t column = 0; column < m_table.columns.size(); ++column)
         m_pList->AddSortState(-1);
-    const bool saved = *m_pSortOrder >= 0 && *m_pSortColumn >= 0 && *m_pSortColumn < m_pList->GetHeaderColumnCount();
-    if (saved)
+    if (IsSavedSortApplicable(m_table, *m_pSortOrder, *m_pSortColumn))
         m_pList->SetSortState(*m_pSortColumn, *m_pSortOrder);
     else if (m_nDefaultColumn < m_pList->GetHeaderColumnCount())
         m_pList->SetSortState(m_nDefaultColumn, m_nDefaultDirection);
@@ -197,7 +203,7 @@ void SortViewListByClick(CColorListCtrl& list, CViewTable& table, int* sortOrder
 
 void CTableViewWindow::RestoreSavedOrder()
 {
-    if (KeepsBuiltOrder() || *m_pSortOrder < 0 || *m_pSortColumn < 0 || *m_pSortColumn >= m_pList->GetHeaderColumnCount())
+    if (KeepsBuiltOrder() || !IsSavedSortApplicable(m_table, *m_pSortOrder, *m_pSortColumn))
         return;
     m_pList->SetSortState(*m_pSortColumn, *m_pSortOrder);
     ApplySort(*m_pSortColumn, *m_pSortOrder);

@@ -108,6 +108,9 @@ protected:
 
     // Builds the rows and the list; call once the derived window is made.
     void Build();
+    // Builds the columns afresh (a new layout: the column count and the sort
+    // states start again), then the rows.
+    void BuildWithNewColumns();
     // Where a view puts its own controls above and below the list.
     QVBoxLayout& GetLayout() { return *m_pLayout; }
     // The shared entries: selection colours, print, default order, CSV.

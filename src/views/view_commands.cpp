@@ -2,6 +2,7 @@
 
 #include "app/main_commands.h"
 #include "views/archive_dlg.h"
+#include "views/history_dlg.h"
 #include "views/league_table_dlg.h"
 #include "views/match_powers_dlg.h"
 #include "views/matches_dlg.h"
@@ -15,6 +16,7 @@ void RegisterViewCommands()
     SetMainCommandOpener(MainCommand::AwayTable, [] { OpenLeagueTable(kAwayTableWindow); });
     SetMainCommandOpener(MainCommand::PowerTable, OpenPowerTable);
     SetMainCommandOpener(MainCommand::CompetitionArchive, RunCompetitionArchive);
+    SetMainCommandOpener(MainCommand::HistoryTable, OpenHistoryTable);
     SetMainCommandOpener(MainCommand::AllMatches, [] { OpenMatchesWindow(kAllMatchesWindow); });
     SetMainCommandOpener(MainCommand::HomeTeamMatches, [] { OpenMatchesWindow(kHomeTeamMatchesWindow); });
     SetMainCommandOpener(MainCommand::AwayTeamMatches, [] { OpenMatchesWindow(kAwayTeamMatchesWindow); });

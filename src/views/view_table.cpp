@@ -38,6 +38,11 @@ CCellLook ResolveCellLook(const CViewTable& table, const CViewRow& row, size_t c
     return look;
 }
 
+bool IsSavedSortApplicable(const CViewTable& table, int order, int column)
+{
+    return order >= 0 && column >= 0 && static_cast<size_t>(column) < table.columns.size();
+}
+
 std::vector<int> SortViewRows(CViewTable& table, int column, int direction)
 {
     if (column < 0 || column >= static_cast<int>(table.columns.size()))

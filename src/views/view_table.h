@@ -77,6 +77,11 @@ bool IsChosenAwayRow(const CViewRow& row);
 // The look of a cell with the colour settings and the choice as they are now.
 CCellLook ResolveCellLook(const CViewTable& table, const CViewRow& row, size_t column);
 
+// Whether a saved sort pair (order, column) orders the table: both are set (0
+// or more) and the column is one of the table's (a pair saved under a wider
+// layout of the same list may name a column this one lacks).
+bool IsSavedSortApplicable(const CViewTable& table, int order, int column);
+
 // Sorts the rows by a column as a list sorts (direction 0 descending) and
 // returns the order applied: the former row at each new position; empty
 // when nothing moved.
