@@ -1,9 +1,11 @@
 #include "views/view_commands.h"
 
 #include "app/main_commands.h"
+#include "views/league_statistics_dlg.h"
 #include "views/league_table_dlg.h"
 #include "views/matches_dlg.h"
 #include "views/power_table_dlg.h"
+#include "views/team_statistics_dlg.h"
 
 void RegisterViewCommands()
 {
@@ -14,4 +16,6 @@ void RegisterViewCommands()
     SetMainCommandOpener(MainCommand::AllMatches, [] { OpenMatchesWindow(kAllMatchesWindow); });
     SetMainCommandOpener(MainCommand::HomeTeamMatches, [] { OpenMatchesWindow(kHomeTeamMatchesWindow); });
     SetMainCommandOpener(MainCommand::AwayTeamMatches, [] { OpenMatchesWindow(kAwayTeamMatchesWindow); });
+    SetMainCommandOpener(MainCommand::LeagueStatistics, OpenLeagueStatistics);
+    SetMainCommandOpener(MainCommand::TeamStatistics, OpenTeamStatistics);
 }
