@@ -199,12 +199,9 @@ std::vector<CViewColumn> SetupStatisticsColumns(int kind, bool goalDetails)
 
 std::vector<std::string> GetStatisticsHeaders(int kind, bool goalDetails)
 {
-    std::vector<std::string> headers;
     if (!goalDetails)
-        return headers;
-    for (const CViewColumn& column : SetupStatisticsColumns(kind, true))
-        headers.push_back(column.header);
-    return headers;
+        return {};
+    return GetHeaderTexts(SetupStatisticsColumns(kind, true));
 }
 
 CViewTable ShowScorers(const CMatchArray& matches, const CTeamArray& teams)

@@ -17,21 +17,10 @@
 
 namespace {
 
-// The list keeps the order of its build: no sort pair is ever saved.
-int g_nNoSortOrder = -1;
-int g_nNoSortColumn = -1;
-
 constexpr const char* kActualBoxNames[5] = {"actualHomeWinPercent", "actualDrawPercent", "actualAwayWinPercent",
                                             "actualHomeGoals", "actualAwayGoals"};
 constexpr const char* kPreviousBoxNames[5] = {"previousHomeWinPercent", "previousDrawPercent",
                                               "previousAwayWinPercent", "previousHomeGoals", "previousAwayGoals"};
-
-QComboBox* MakeChoice(const char* name, QWidget* parent)
-{
-    auto* choice = new QComboBox(parent);
-    choice->setObjectName(QLatin1String(name));
-    return choice;
-}
 
 // A summary list of one row.
 CColorListCtrl* MakeSummaryList(const char* name, bool overtimeResults, QWidget* parent)
@@ -68,7 +57,7 @@ QHBoxLayout* MakeSummaryBoxes(std::array<QLineEdit*, 5>& boxes, const char* cons
 } // namespace
 
 CLeagueStatisticsDlg::CLeagueStatisticsDlg(QWidget* parent)
-    : CTableViewWindow(kLeagueStatisticsWindow, &g_nNoSortOrder, &g_nNoSortColumn, 0, 0, parent)
+    : CStatisticsWindow(kLeagueStatisticsWindow, "league statistics", parent)
 {
     setObjectName(QStringLiteral("leagueStatistics"));
     const bool overtimeResults = HasOvertimeResults();
@@ -85,7 +74,7 @@ CLeagueStatisticsDlg::CLeagueStatisticsDlg(QWidget* parent)
 
     auto* previous = new QHBoxLayout;
     previous->addWidget(new QLabel(QStringLiteral("Previous season(s)"), this));
-    m_pPreviousSeasonsChoice = MakeChoice("previousSeasonsChoice", this);
+    m_pPreviousSeasonsChoice = MakeChoice("previousSeasonsChoice");
     previous->addWidget(m_pPreviousSeasonsChoice);
     previous->addStretch(1);
     top->addLayout(previous);
@@ -96,7 +85,7 @@ CLeagueStatisticsDlg::CLeagueStatisticsDlg(QWidget* parent)
     auto* statistic = new QHBoxLayout;
     statistic->addStretch(1);
     statistic->addWidget(new QLabel(QStringLiteral("Statistics"), this));
-    m_pStatisticChoice = MakeChoice("statisticChoice", this);
+    m_pStatisticChoice = MakeChoice("statisticChoice");
     statistic->addWidget(m_pStatisticChoice);
     statistic->addStretch(1);
     top->addLayout(statistic);
@@ -160,7 +149,7 @@ void CLeagueStatisticsDlg::OnSelEndOkStatistic(int index)
 
 std::vector<CViewColumn> CLeagueStatisticsDlg::SetupStatisticsColumns(int kind)
 {
-    m_arrHeaders = GetStatisticsHeaders(kind, g_bGoalDetails != 0);
+    RecordHeaders(GetStatisticsHeaders(kind, g_bGoalDetails != 0));
     return ::SetupStatisticsColumns(kind, g_bGoalDetails != 0);
 }
 
@@ -179,25 +168,6 @@ QString CLeagueStatisticsDlg::GetTitle() const
 std::string CLeagueStatisticsDlg::GetStatisticTitle() const
 {
     return ToStdString(windowTitle()) + " : " + ToStdString(m_pStatisticChoice->currentText());
-}
-
-std::vector<std::string> CLeagueStatisticsDlg::GetCsvHeaderLines() const
-{
-    // FormatCsv writes the recorded header texts itself.
-    return {};
-}
-
-std::string CLeagueStatisticsDlg::FormatCsv() const
-{
-    return FormatStatisticsCsv(GetTable(), GetStatisticTitle(), m_arrHeaders);
-}
-
-std::vector<CViewMenuEntry> CLeagueStatisticsDlg::GetMenuEntries()
-{
-    return {
-        {"Print league statistics", [this] { OnPrint(ToQString(GetStatisticTitle())); }},
-        {"CSV format (Excel)", [this] { OnExportCsv(); }, "Export league statistics"},
-    };
 }
 
 void OpenLeagueStatistics()

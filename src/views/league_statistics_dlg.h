@@ -6,14 +6,14 @@
 // it built until it is closed: it follows no team choice or colour change.
 
 #include "views/league_statistics.h"
-#include "views/table_view_window.h"
+#include "views/statistics_window.h"
 
 #include <array>
 
 class QComboBox;
 class QLineEdit;
 
-class CLeagueStatisticsDlg : public CTableViewWindow
+class CLeagueStatisticsDlg : public CStatisticsWindow
 {
     Q_OBJECT
 
@@ -25,8 +25,6 @@ public:
     int GetDeepestPreviousSeason() const { return m_nDeepestPreviousSeason; }
     CColorListCtrl& GetActualSeasonList() { return *m_pActualList; }
     CColorListCtrl& GetPreviousSeasonsList() { return *m_pPreviousList; }
-    const std::vector<std::string>& GetHeaderTexts() const { return m_arrHeaders; }
-    std::string FormatCsv() const override;
 
     // The choices' commands, public for the tests as a selection would call them.
     void OnSelEndOkPreviousSeasons(int index);
@@ -37,20 +35,15 @@ public:
 protected:
     CViewTable BuildTable() override;
     QString GetTitle() const override;
-    std::vector<std::string> GetCsvHeaderLines() const override;
-    std::vector<CViewMenuEntry> GetMenuEntries() override;
-    bool KeepsBuiltOrder() const override { return true; }
+    std::string GetStatisticTitle() const override;
 
 private:
     // The statistic kind's columns, recorded for the CSV.
     std::vector<CViewColumn> SetupStatisticsColumns(int kind);
     void ShowSummary(CColorListCtrl& list, const CSeasonSummary& summary, const std::array<QLineEdit*, 5>& boxes);
-    // "<title> : <statistic>", the head of the printout and of the CSV.
-    std::string GetStatisticTitle() const;
 
     int m_nDeepestPreviousSeason = 0;
     int m_nPreviousSeasons = 0;
-    std::vector<std::string> m_arrHeaders;
 
     CColorListCtrl* m_pActualList = nullptr;
     CColorListCtrl* m_pPreviousList = nullptr;

@@ -312,6 +312,15 @@ CViewTable MakeNoStatisticsTable(int width)
     return table;
 }
 
+std::vector<std::string> GetHeaderTexts(const std::vector<CViewColumn>& columns)
+{
+    std::vector<std::string> headers;
+    headers.reserve(columns.size());
+    for (const CViewColumn& column : columns)
+        headers.push_back(column.header);
+    return headers;
+}
+
 std::string FormatStatisticsCsv(const CViewTable& table, const std::string& title,
                                 const std::vector<std::string>& headers)
 {

@@ -92,6 +92,9 @@ inline constexpr const char* kNoStatisticsText = "No statistics available";
 // One centred column of that width with an empty header and the one row.
 CViewTable MakeNoStatisticsTable(int width);
 
+// The header texts of the columns, in order.
+std::vector<std::string> GetHeaderTexts(const std::vector<CViewColumn>& columns);
+
 // The CSV of a statistics list: the title and an empty line, the header
 // texts each followed by ";", then every row with a blank before each cell.
 std::string FormatStatisticsCsv(const CViewTable& table, const std::string& title,

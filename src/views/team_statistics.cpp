@@ -92,10 +92,7 @@ std::vector<CViewColumn> SetUpColumns(int kind, bool goalDetails)
 
 std::vector<std::string> GetTeamStatisticsHeaders(int kind, bool goalDetails)
 {
-    std::vector<std::string> headers;
-    for (const CViewColumn& column : SetUpColumns(kind, goalDetails))
-        headers.push_back(column.header);
-    return headers;
+    return GetHeaderTexts(SetUpColumns(kind, goalDetails));
 }
 
 int FindTeamByShownName(const CTeamArray& teams, const std::string& name)

@@ -3,34 +3,18 @@
 #include "app/sorted_lists.h"
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
-#include "views/match_statistics.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-// The list keeps the order of its build: no sort pair is ever saved.
-int g_nNoSortOrder = -1;
-int g_nNoSortColumn = -1;
-
-QComboBox* MakeChoice(const char* name, QWidget* parent)
-{
-    auto* choice = new QComboBox(parent);
-    choice->setObjectName(QLatin1String(name));
-    return choice;
-}
-
-} // namespace
-
 CTeamStatisticsDlg::CTeamStatisticsDlg(QWidget* parent)
-    : CTableViewWindow(kTeamStatisticsWindow, &g_nNoSortOrder, &g_nNoSortColumn, 0, 0, parent)
+    : CStatisticsWindow(kTeamStatisticsWindow, "team statistics", parent)
 {
     setObjectName(QStringLiteral("teamStatistics"));
-    m_pTeamChoice = MakeChoice("teamChoice", this);
-    m_pStatisticChoice = MakeChoice("statisticChoice", this);
+    m_pTeamChoice = MakeChoice("teamChoice");
+    m_pStatisticChoice = MakeChoice("statisticChoice");
     auto* choices = new QGridLayout;
     choices->addWidget(new QLabel(QStringLiteral("Team"), this), 0, 0);
     choices->addWidget(new QLabel(QStringLiteral("F1 - Help"), this), 0, 1, Qt::AlignRight);
@@ -81,7 +65,7 @@ void CTeamStatisticsDlg::BuildStatistics()
 
 std::vector<CViewColumn> CTeamStatisticsDlg::SetUpColumns(int kind)
 {
-    m_arrHeaders = GetTeamStatisticsHeaders(kind, g_bGoalDetails != 0);
+    RecordHeaders(GetTeamStatisticsHeaders(kind, g_bGoalDetails != 0));
     return ::SetUpColumns(kind, g_bGoalDetails != 0);
 }
 
@@ -108,25 +92,6 @@ std::string CTeamStatisticsDlg::GetStatisticTitle() const
 {
     return ToStdString(windowTitle()) + " : " + ToStdString(m_pTeamChoice->currentText()) + " - " +
            ToStdString(m_pStatisticChoice->currentText());
-}
-
-std::vector<std::string> CTeamStatisticsDlg::GetCsvHeaderLines() const
-{
-    // FormatCsv writes the recorded header texts itself.
-    return {};
-}
-
-std::string CTeamStatisticsDlg::FormatCsv() const
-{
-    return FormatStatisticsCsv(GetTable(), GetStatisticTitle(), m_arrHeaders);
-}
-
-std::vector<CViewMenuEntry> CTeamStatisticsDlg::GetMenuEntries()
-{
-    return {
-        {"Print team statistics", [this] { OnPrint(ToQString(GetStatisticTitle())); }},
-        {"CSV format (Excel)", [this] { OnExportCsv(); }, "Export team statistics"},
-    };
 }
 
 void OpenTeamStatistics()

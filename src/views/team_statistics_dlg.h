@@ -6,19 +6,16 @@
 // data changes.
 
 #include "views/team_statistics.h"
-#include "views/table_view_window.h"
+#include "views/statistics_window.h"
 
 class QComboBox;
 
-class CTeamStatisticsDlg : public CTableViewWindow
+class CTeamStatisticsDlg : public CStatisticsWindow
 {
     Q_OBJECT
 
 public:
     explicit CTeamStatisticsDlg(QWidget* parent = nullptr);
-
-    const std::vector<std::string>& GetHeaderTexts() const { return m_arrHeaders; }
-    std::string FormatCsv() const override;
 
     // The choices' command, public for the tests as a selection would call
     // it: the list anew for the selected team and statistic.
@@ -30,17 +27,12 @@ public:
 protected:
     CViewTable BuildTable() override;
     QString GetTitle() const override;
-    std::vector<std::string> GetCsvHeaderLines() const override;
-    std::vector<CViewMenuEntry> GetMenuEntries() override;
-    bool KeepsBuiltOrder() const override { return true; }
+    std::string GetStatisticTitle() const override;
 
 private:
     // The statistic kind's columns, recorded for the CSV.
     std::vector<CViewColumn> SetUpColumns(int kind);
-    // "<title> : <team> - <statistic>", the head of the printout and of the CSV.
-    std::string GetStatisticTitle() const;
 
-    std::vector<std::string> m_arrHeaders;
     QComboBox* m_pTeamChoice = nullptr;
     QComboBox* m_pStatisticChoice = nullptr;
 };
