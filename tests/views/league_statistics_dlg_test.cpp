@@ -132,15 +132,7 @@ TEST_F(LeagueStatisticsDlgTest, EachStatisticBringsItsColumnsAndTheCsvFollows)
     EXPECT_EQ(ExportCsv(window), "League statistics (Test League) : 2nd half wins (overall)\n\n"
                                  ";Team;Wins;All;%;\n ; Alpha; 1; 2; 50.0;\n ; Beta; 0; 2; 0.0;\n");
 
-    // Whatever came before, every row line has one cell per column.
-    for (int kind : {5, 0, 4, 24, 1, 12, 3, 26}) {
-        window.OnSelEndOkStatistic(kind);
-        CColorListCtrl& list = window.GetList();
-        EXPECT_EQ(list.GetHeaderColumnCount(), static_cast<int>(window.GetHeaderTexts().size())) << kind;
-        EXPECT_EQ(CountRowCells(ExportCsv(window)),
-                  std::vector<long>(static_cast<size_t>(list.GetItemCount()), list.GetHeaderColumnCount()))
-            << kind;
-    }
+    ExpectOneCellPerColumnAfterSwitches(window, {5, 0, 4, 24, 1, 12, 3, 26}, m_folder.File("statistics.csv"));
 }
 
 TEST_F(LeagueStatisticsDlgTest, WithoutGoalDetailsTheListSaysSoWhateverIsChosen)

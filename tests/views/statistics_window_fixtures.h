@@ -32,3 +32,19 @@ inline std::vector<long> CountRowCells(const std::string& csv)
     }
     return cells;
 }
+
+// Switches the window through the statistic kinds in that order: after each,
+// the list shows the recorded headers' columns and every CSV row line has
+// one cell per column, whatever was shown before.
+template <class Window>
+void ExpectOneCellPerColumnAfterSwitches(Window& window, const std::vector<int>& kinds, const std::string& path)
+{
+    for (int kind : kinds) {
+        window.OnSelEndOkStatistic(kind);
+        CColorListCtrl& list = window.GetList();
+        EXPECT_EQ(list.GetHeaderColumnCount(), static_cast<int>(window.GetHeaderTexts().size())) << kind;
+        EXPECT_EQ(CountRowCells(ExportStatisticsCsv(window, path)),
+                  std::vector<long>(static_cast<size_t>(list.GetItemCount()), list.GetHeaderColumnCount()))
+            << kind;
+    }
+}

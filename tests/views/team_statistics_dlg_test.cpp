@@ -90,14 +90,7 @@ TEST_F(TeamStatisticsDlgTest, EachChoiceRebuildsTheListWithItsColumns)
                                  " 1st Half; ; 1; 50.0;\n ; ; ; ;\n HT; 60; 0; 0.0;\n 61; 75; 1; 50.0;\n"
                                  " 76; FT; 0; 0.0;\n 2nd Half; ; 1; 50.0;\n");
 
-    for (int kind : {0, 7, 4, 9, 1, 3, 11, 5}) {
-        window.OnSelEndOkStatistic(kind);
-        CColorListCtrl& list = window.GetList();
-        EXPECT_EQ(list.GetHeaderColumnCount(), static_cast<int>(window.GetHeaderTexts().size())) << kind;
-        EXPECT_EQ(CountRowCells(ExportCsv(window)),
-                  std::vector<long>(static_cast<size_t>(list.GetItemCount()), list.GetHeaderColumnCount()))
-            << kind;
-    }
+    ExpectOneCellPerColumnAfterSwitches(window, {0, 7, 4, 9, 1, 3, 11, 5}, m_folder.File("team.csv"));
 }
 
 TEST_F(TeamStatisticsDlgTest, WithoutGoalDetailsOneEmptyHeaderAndTheChoicesChangeNothing)
