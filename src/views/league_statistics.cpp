@@ -252,11 +252,10 @@ CViewTable ShowTeamHalfResults(const CMatchArray& matches, const CTeamArray& tea
 
     std::vector<CViewRow> rows;
     for (const CTeamResultCountData& count : counts) {
+        // The statistics show no team choice: the row names no team to mark.
         CViewRow row;
-        row.team = count.GetTeam();
-        row.teamName = GetShownTeamName(teams, count.GetTeam());
         const int shown = CountOf(count, outcome);
-        row.cells = {CViewCell(), CViewCell(row.teamName), CViewCell(std::to_string(shown)),
+        row.cells = {CViewCell(), CViewCell(GetShownTeamName(teams, count.GetTeam())), CViewCell(std::to_string(shown)),
                      CViewCell(std::to_string(count.GetMatchCount())),
                      CViewCell(FormatStatisticsPercent(shown, count.GetMatchCount()))};
         rows.push_back(std::move(row));

@@ -48,6 +48,8 @@ protected:
         g_arrMatches.clear();
         g_arrHistorySeasons.clear();
         g_bGoalDetails = 0;
+        g_strHomeTeam.clear();
+        g_strAwayTeam.clear();
     }
 
     static CLeagueStatisticsDlg& Open()
@@ -162,4 +164,22 @@ TEST_F(LeagueStatisticsDlgTest, TheCsvKeepsDecimalPointsUnderACommaLocale)
                                  ";Goals;Count;%;\n ; 0; 1; 50.0;\n ; 1; 0; 0.0;\n ; 2; 0; 0.0;\n ; 3; 1; 50.0;\n");
     window.OnSelEndOkPreviousSeasons(0);
     EXPECT_EQ(Boxes(window, "previous"), (QStringList{"100.0", "0.0", "0.0", "1.00", "0.00"}));
+}
+
+TEST_F(LeagueStatisticsDlgTest, TheMainWindowsTeamChoiceMarksNoRow)
+{
+    g_strHomeTeam = "Alpha";
+    g_strAwayTeam = "Beta";
+    CLeagueStatisticsDlg& window = Open();
+    window.OnSelEndOkStatistic(6);
+    CColorListCtrl& list = window.GetList();
+    ASSERT_EQ(ListColumn(list, 1), (QStringList{"Alpha", "Beta"}));
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        for (int column = 0; column < list.GetHeaderColumnCount(); ++column) {
+            const CListCellData* cell = list.GetModel().GetCell(row, column);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->crBack, kDefaultColor) << row << "," << column;
+            EXPECT_EQ(cell->crText, kDefaultColor) << row << "," << column;
+        }
+    }
 }
