@@ -3,7 +3,10 @@
 #include "platform/qt/qt_ui_service.h"
 #include "views/match_statistics.h"
 
+#include "app/color_list_ctrl.h"
+
 #include <QComboBox>
+#include <QHeaderView>
 
 namespace {
 
@@ -16,6 +19,8 @@ int g_nNoSortColumn = -1;
 CStatisticsWindow::CStatisticsWindow(int kind, const std::string& what, QWidget* parent)
     : CTableViewWindow(kind, &g_nNoSortOrder, &g_nNoSortColumn, 0, 0, parent), m_strWhat(what)
 {
+    // The header is no sort button.
+    GetList().horizontalHeader()->setSectionsClickable(false);
 }
 
 std::string CStatisticsWindow::FormatCsv() const

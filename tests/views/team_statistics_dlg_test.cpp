@@ -73,6 +73,7 @@ TEST_F(TeamStatisticsDlgTest, OpensOnTheScorersOfTheAlphabeticallyFirstTeam)
     ASSERT_EQ(statistics.count(), 12);
     EXPECT_EQ(statistics.currentText(), "Scorers");
     EXPECT_EQ(ExportCsv(window), "Team statistics : Alpha - Scorers\n\n;Player;Goals;\n ; Ann Lo; 2;\n");
+    ExpectUnwritableCsvReported(window, m_folder);
 }
 
 TEST_F(TeamStatisticsDlgTest, EachChoiceRebuildsTheListWithItsColumns)
