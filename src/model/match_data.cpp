@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
-
 std::string TrimBlanks(const std::string& text)
 {
     const char* blanks = " \t\r\n";
@@ -20,6 +18,8 @@ std::string TrimBlanks(const std::string& text)
     const size_t last = text.find_last_not_of(blanks);
     return text.substr(first, last - first + 1);
 }
+
+namespace {
 
 int CountEvents(const CPlayerEventArray& events, bool (*take)(int minute))
 {

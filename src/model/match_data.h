@@ -31,6 +31,10 @@ private:
 
 using CPlayerEventArray = std::vector<CPlayerEvent>;
 
+// The text without blanks, tabs and line ends at both ends, as player names
+// are stored.
+std::string TrimBlanks(const std::string& text);
+
 // Bookmaker markets: only "WWW" and unknown bookmakers count in averages and maxima.
 constexpr int kMarketWww = 1;
 constexpr int kMarketSvk = 2;

@@ -121,13 +121,24 @@ void SortHalfFullCounts(std::vector<CHalfFullData>& results, int first, int last
 
 void SortTeamResultCounts(std::vector<CTeamResultCountData>& rows, int mode, int first, int last)
 {
+    SortTeamResultCounts(rows, g_arrTeams, mode, first, last);
+}
+
+void SortTeamResultCounts(std::vector<CTeamResultCountData>& rows, const CTeamArray& teams, int mode, int first,
+                          int last)
+{
     assert(mode >= 1 && mode <= 3);
-    SortRecords(rows, first, last, [mode](const CTeamResultCountData& a, const CTeamResultCountData& pivot) {
+    // A row of a team outside the array sorts as an empty name.
+    static const std::string kNoName;
+    const auto nameOf = [&teams](int team) -> const std::string& {
+        return team >= 0 && static_cast<size_t>(team) < teams.size() ? teams[static_cast<size_t>(team)].GetDisplayName()
+                                                                       : kNoName;
+    };
+    SortRecords(rows, first, last, [mode, &nameOf](const CTeamResultCountData& a, const CTeamResultCountData& pivot) {
         const int count = GetModeCount(a, mode);
         const int pivotCount = GetModeCount(pivot, mode);
         if (count != pivotCount)
             return count > pivotCount;
-        return g_arrTeams[static_cast<size_t>(a.GetTeam())].GetDisplayName() <
-               g_arrTeams[static_cast<size_t>(pivot.GetTeam())].GetDisplayName();
+        return nameOf(a.GetTeam()) < nameOf(pivot.GetTeam());
     });
 }

@@ -37,6 +37,10 @@ void SortHalfFullCounts(std::vector<CHalfFullData>& results, int first, int last
 // By the count of the mode (1 wins, 2 draws, 3 defeats), highest first; equal
 // counts by the shown name of the team in g_arrTeams (byte order).
 void SortTeamResultCounts(std::vector<CTeamResultCountData>& rows, int mode, int first, int last);
+// The same with the shown names of the teams of that array (a team outside it
+// as an empty name).
+void SortTeamResultCounts(std::vector<CTeamResultCountData>& rows, const CTeamArray& teams, int mode, int first,
+                          int last);
 
 // By name (byte order); every exchange is made in the parallel list too.
 template <class Parallel>

@@ -71,11 +71,26 @@ void CTableViewWindow::RefreshView(bool rebuild)
     Recolor();
 }
 
+namespace {
+
+bool IsSameColumn(const CViewColumn& a, const CViewColumn& b)
+{
+    return a.header == b.header && a.width == b.width && a.align == b.align && a.pBackground == b.pBackground;
+}
+
+} // namespace
+
 void CTableViewWindow::SetupColumns()
 {
-    if (m_bColumnsSet)
+    // A view whose column set follows a choice lays its list out anew when
+    // the set changed.
+    if (m_bColumnsSet && std::equal(m_shownColumns.begin(), m_shownColumns.end(), m_table.columns.begin(),
+                                    m_table.columns.end(), IsSameColumn))
         return;
+    if (m_bColumnsSet)
+        m_pList->ResetColumns();
     m_bColumnsSet = true;
+    m_shownColumns = m_table.columns;
     AddViewColumns(*m_pList, m_table);
     for (size_t column = 0; column < m_table.columns.size(); ++column)
         m_pList->AddSortState(-1);
@@ -238,11 +253,11 @@ void CTableViewWindow::OnColorCommand(ColorRef& color, ColorScope scope)
     }
 }
 
-void CTableViewWindow::OnPrint()
+void CTableViewWindow::OnPrint(const QString& title)
 {
     CListPrintJob job;
     job.m_pListCtrl = m_pList;
-    job.m_strTitle = windowTitle();
+    job.m_strTitle = title.isEmpty() ? windowTitle() : title;
     job.Print();
 }
 

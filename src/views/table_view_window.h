@@ -83,7 +83,8 @@ public:
     void OnColumnClick(int column);
     void OnDefaultSortOrdering();
     void OnColorCommand(ColorRef& color, ColorScope scope);
-    void OnPrint();
+    // Prints the list headed by the title, the window's title when empty.
+    void OnPrint(const QString& title = QString());
     void OnExportCsv();
     // The right-click menu; the caller owns it.
     QMenu* CreateMenu();
@@ -134,4 +135,6 @@ private:
     int m_nDefaultColumn;
     int m_nDefaultDirection;
     bool m_bColumnsSet = false;
+    // The columns the list was laid out with.
+    std::vector<CViewColumn> m_shownColumns;
 };

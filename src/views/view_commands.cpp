@@ -3,11 +3,13 @@
 #include "app/main_commands.h"
 #include "views/archive_dlg.h"
 #include "views/history_dlg.h"
+#include "views/league_statistics_dlg.h"
 #include "views/league_table_dlg.h"
 #include "views/match_powers_dlg.h"
 #include "views/matches_dlg.h"
 #include "views/power_table_dlg.h"
 #include "views/team_graph_dlg.h"
+#include "views/team_statistics_dlg.h"
 
 void RegisterViewCommands()
 {
@@ -24,4 +26,6 @@ void RegisterViewCommands()
     SetMainCommandOpener(MainCommand::OverallPower, [] { OpenMatchPowers(kOverallPowerWindow); });
     SetMainCommandOpener(MainCommand::HomeAwayPower, [] { OpenMatchPowers(kHomeAwayPowerWindow); });
     SetMainCommandOpener(MainCommand::Graph, OpenTeamGraph);
+    SetMainCommandOpener(MainCommand::LeagueStatistics, OpenLeagueStatistics);
+    SetMainCommandOpener(MainCommand::TeamStatistics, OpenTeamStatistics);
 }
