@@ -131,3 +131,9 @@ void SortTeamResultCounts(std::vector<CTeamResultCountData>& rows, int mode, int
                g_arrTeams[static_cast<size_t>(pivot.GetTeam())].GetDisplayName();
     });
 }
+
+void SortSeriesByTeamName(std::vector<CSeriesData>& series, int first, int last)
+{
+    SortRecords(series, first, last,
+                [](const CSeriesData& a, const CSeriesData& pivot) { return a.GetName() < pivot.GetName(); });
+}
