@@ -4,6 +4,7 @@
 #include "views/league_table_dlg.h"
 #include "views/matches_dlg.h"
 #include "views/power_table_dlg.h"
+#include "views/series_dlg.h"
 
 void RegisterViewCommands()
 {
@@ -11,6 +12,7 @@ void RegisterViewCommands()
     SetMainCommandOpener(MainCommand::HomeTable, [] { OpenLeagueTable(kHomeTableWindow); });
     SetMainCommandOpener(MainCommand::AwayTable, [] { OpenLeagueTable(kAwayTableWindow); });
     SetMainCommandOpener(MainCommand::PowerTable, OpenPowerTable);
+    SetMainCommandOpener(MainCommand::SeriesTable, OpenSeriesTable);
     SetMainCommandOpener(MainCommand::AllMatches, [] { OpenMatchesWindow(kAllMatchesWindow); });
     SetMainCommandOpener(MainCommand::HomeTeamMatches, [] { OpenMatchesWindow(kHomeTeamMatchesWindow); });
     SetMainCommandOpener(MainCommand::AwayTeamMatches, [] { OpenMatchesWindow(kAwayTeamMatchesWindow); });

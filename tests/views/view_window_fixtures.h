@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/color_list_ctrl.h"
+#include "model/globals.h"
 #include "support/test_support.h"
 #include "views/table_view_window.h"
 
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 // Answers the save-file and colour dialogs of the views.
 class CScriptedDialogs : public CRecordingMessages
@@ -62,3 +65,40 @@ void ExpectUnwritableCsvReported(Window& window, const CTempFolder& folder)
     EXPECT_EQ(dialogs.messages[0].text, "File problem : " + folder.File("blocked.csv"));
     EXPECT_EQ(dialogs.messages[0].caption, "Error");
 }
+
+// The open window of a kind after its opener ran; throws when there is none
+// or it is of another class.
+template <class Window>
+Window& OpenViewWindowOf(int kind, void (*open)())
+{
+    open();
+    auto* window = dynamic_cast<Window*>(GetViewWindow(kind));
+    if (!window)
+        throw std::runtime_error("no window of kind " + std::to_string(kind));
+    return *window;
+}
+
+// A view window test over an open competition "Test League" with nobody
+// chosen, its data folder a fresh temporary one; every view is closed after it.
+class CViewWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetDefaultConfiguration();
+        g_strDataDir = m_folder.Path();
+        g_strCompetitionName = "Test League";
+        g_strHomeTeam.clear();
+        g_strAwayTeam.clear();
+    }
+    void TearDown() override
+    {
+        CloseOtherWindows(-1);
+        g_arrTeams.clear();
+        g_arrMatches.clear();
+        g_strHomeTeam.clear();
+        g_strAwayTeam.clear();
+    }
+
+    CTempFolder m_folder;
+};
