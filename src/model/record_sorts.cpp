@@ -142,3 +142,9 @@ void SortTeamResultCounts(std::vector<CTeamResultCountData>& rows, const CTeamAr
         return nameOf(a.GetTeam()) < nameOf(pivot.GetTeam());
     });
 }
+
+void SortSeriesByTeamName(std::vector<CSeriesData>& series, int first, int last)
+{
+    SortRecords(series, first, last,
+                [](const CSeriesData& a, const CSeriesData& pivot) { return a.GetName() < pivot.GetName(); });
+}

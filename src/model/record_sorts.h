@@ -49,3 +49,6 @@ void SortHistoryTeamsByName(CSeasonTeams& teams, Parallel& parallel, int first, 
     SortParallelRecords(teams, parallel, first, last,
                         [&](int j, int pivot) { return teams[j].GetName() < teams[pivot].GetName(); });
 }
+
+// By the records' names (byte order).
+void SortSeriesByTeamName(std::vector<CSeriesData>& series, int first, int last);

@@ -205,3 +205,30 @@ void CSureWinData::Set(const std::string& competition, const std::string& homeTe
     m_dStakeX = stakeX;
     m_dStake2 = stake2;
 }
+
+void CSeriesData::AddResult(int venueGroup, Outcome outcome)
+{
+    AddToGroup(kAllMatches, outcome);
+    AddToGroup(venueGroup, outcome);
+}
+
+void CSeriesData::AddToGroup(int group, Outcome outcome)
+{
+    // Whether each series of a group goes on with a match of that outcome.
+    static constexpr bool kGoesOn[kSeriesPerGroup][3] = {
+        // win    draw   defeat
+        {true, false, false}, // wins
+        {true, true, false},  // no defeats
+        {false, true, false}, // draws
+        {true, false, true},  // no draws
+        {false, false, true}, // defeats
+        {false, true, true},  // no wins
+    };
+    for (int series = 0; series < kSeriesPerGroup; ++series) {
+        const size_t index = static_cast<size_t>(group + series);
+        if (!kGoesOn[series][outcome])
+            m_arrBroken[index] = true;
+        else if (!m_arrBroken[index])
+            ++m_arrLengths[index];
+    }
+}

@@ -7,7 +7,9 @@
 
 #include "model/match_data.h"
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One scorer (or red-carded player) of the statistics; own-goal scorers carry
@@ -317,4 +319,50 @@ private:
     COddsArray m_arrOdds1;
     COddsArray m_arrOddsX;
     COddsArray m_arrOdds2;
+};
+
+// The eighteen current result series of one team: six over all its matches,
+// six over its home and six over its away matches. Fed newest match first, a
+// series counts the team's latest matches of its group up to the first one
+// that ends it; an ended ("broken") series never grows again, so every length
+// is a current run. The record knows its team by shown name only.
+class CSeriesData
+{
+public:
+    // The six series of a group, in their order within it.
+    enum Series { kWins, kNoDefeats, kDraws, kNoDraws, kDefeats, kNoWins, kSeriesPerGroup };
+    // The first index of each group.
+    static constexpr int kAllMatches = 0;
+    static constexpr int kHomeMatches = kSeriesPerGroup;
+    static constexpr int kAwayMatches = 2 * kSeriesPerGroup;
+    static constexpr int kSeriesCount = 3 * kSeriesPerGroup;
+
+    CSeriesData() = default;
+    explicit CSeriesData(std::string name) : m_strName(std::move(name)) {}
+
+    friend bool operator==(const CSeriesData&, const CSeriesData&) = default;
+
+    // One match of the team, at home or away; each touches the all-matches
+    // group and the group of its venue.
+    void AddHomeWin() { AddResult(kHomeMatches, kWin); }
+    void AddHomeDraw() { AddResult(kHomeMatches, kDraw); }
+    void AddHomeDefeat() { AddResult(kHomeMatches, kDefeat); }
+    void AddAwayWin() { AddResult(kAwayMatches, kWin); }
+    void AddAwayDraw() { AddResult(kAwayMatches, kDraw); }
+    void AddAwayDefeat() { AddResult(kAwayMatches, kDefeat); }
+
+    const std::string& GetName() const { return m_strName; }
+    // index = group start + Series, 0 to kSeriesCount - 1.
+    int GetLength(int index) const { return m_arrLengths.at(static_cast<size_t>(index)); }
+    bool IsBroken(int index) const { return m_arrBroken.at(static_cast<size_t>(index)); }
+
+private:
+    enum Outcome { kWin, kDraw, kDefeat };
+
+    void AddResult(int venueGroup, Outcome outcome);
+    void AddToGroup(int group, Outcome outcome);
+
+    std::string m_strName;
+    std::array<int, kSeriesCount> m_arrLengths {};
+    std::array<bool, kSeriesCount> m_arrBroken {};
 };

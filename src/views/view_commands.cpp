@@ -10,6 +10,7 @@
 #include "views/power_table_dlg.h"
 #include "views/team_graph_dlg.h"
 #include "views/team_statistics_dlg.h"
+#include "views/series_dlg.h"
 
 void RegisterViewCommands()
 {
@@ -19,6 +20,7 @@ void RegisterViewCommands()
     SetMainCommandOpener(MainCommand::PowerTable, OpenPowerTable);
     SetMainCommandOpener(MainCommand::CompetitionArchive, RunCompetitionArchive);
     SetMainCommandOpener(MainCommand::HistoryTable, OpenHistoryTable);
+    SetMainCommandOpener(MainCommand::SeriesTable, OpenSeriesTable);
     SetMainCommandOpener(MainCommand::AllMatches, [] { OpenMatchesWindow(kAllMatchesWindow); });
     SetMainCommandOpener(MainCommand::HomeTeamMatches, [] { OpenMatchesWindow(kHomeTeamMatchesWindow); });
     SetMainCommandOpener(MainCommand::AwayTeamMatches, [] { OpenMatchesWindow(kAwayTeamMatchesWindow); });

@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, OpenChooseAndReadThePredictionAndTheCommonMatches)
         EXPECT_TRUE(Enabled(available)) << GetMainCommandInfo(available).caption;
     // Their windows come later: they stay disabled.
     for (MainCommand later :
-         {MainCommand::SeriesTable, MainCommand::Import})
+         {MainCommand::Import})
         EXPECT_FALSE(Enabled(later)) << GetMainCommandInfo(later).caption;
     EXPECT_TRUE(m_pWindow->findChild<QWidget*>("matchDate")->isEnabled()) << "a league used for calculations";
     m_pWindow->GetButton(MainCommand::PowerTable).click();

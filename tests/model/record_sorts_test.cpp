@@ -79,3 +79,16 @@ TEST(RecordSorts, HistoryTeamsByNameMoveTheParallelList)
     EXPECT_EQ(teams[1].GetName(), "a");
     EXPECT_EQ(parallel, (std::vector<int> {1, 2, 0}));
 }
+
+TEST(RecordSorts, SeriesByTeamNameInByteOrder)
+{
+    // Capitals before small letters, and a UTF-8 letter after every ASCII one.
+    std::vector<CSeriesData> series;
+    for (const char* name : {"b", "\xC3\x84gir", "C", "a", "Z"})
+        series.emplace_back(name);
+    SortSeriesByTeamName(series, 0, 4);
+    std::vector<std::string> names;
+    for (const CSeriesData& record : series)
+        names.push_back(record.GetName());
+    EXPECT_EQ(names, (std::vector<std::string> {"C", "Z", "a", "b", "\xC3\x84gir"}));
+}

@@ -380,3 +380,52 @@ TEST(ViewRecordSorts, TeamResultCountsByModeThenShownName)
     }
     g_arrTeams = savedTeams;
 }
+
+TEST(ViewRecords, EachSeriesOperationTouchesItsVenueAndTheAllMatchesGroup)
+{
+    using Operation = void (CSeriesData::*)();
+    struct Case
+    {
+        const char* name;
+        Operation operation;
+        int venue;            // the group besides all matches
+        int untouched;        // the group it leaves alone
+        bool goesOn[6];       // W, NL, D, ND, L, NW lengthened (else broken)
+    };
+    const Case cases[] = {
+        {"home win", &CSeriesData::AddHomeWin, CSeriesData::kHomeMatches, CSeriesData::kAwayMatches,
+         {true, true, false, true, false, false}},
+        {"home draw", &CSeriesData::AddHomeDraw, CSeriesData::kHomeMatches, CSeriesData::kAwayMatches,
+         {false, true, true, false, false, true}},
+        {"home defeat", &CSeriesData::AddHomeDefeat, CSeriesData::kHomeMatches, CSeriesData::kAwayMatches,
+         {false, false, false, true, true, true}},
+        {"away win", &CSeriesData::AddAwayWin, CSeriesData::kAwayMatches, CSeriesData::kHomeMatches,
+         {true, true, false, true, false, false}},
+        {"away draw", &CSeriesData::AddAwayDraw, CSeriesData::kAwayMatches, CSeriesData::kHomeMatches,
+         {false, true, true, false, false, true}},
+        {"away defeat", &CSeriesData::AddAwayDefeat, CSeriesData::kAwayMatches, CSeriesData::kHomeMatches,
+         {false, false, false, true, true, true}},
+    };
+    const Operation every[] = {&CSeriesData::AddHomeWin,  &CSeriesData::AddHomeDraw, &CSeriesData::AddHomeDefeat,
+                               &CSeriesData::AddAwayWin,  &CSeriesData::AddAwayDraw, &CSeriesData::AddAwayDefeat};
+    for (const Case& c : cases) {
+        CSeriesData series("Team");
+        (series.*c.operation)();
+        (series.*c.operation)();
+        // Once broken, no later match of any kind makes a series grow again.
+        CSeriesData later = series;
+        for (const Operation operation : every)
+            (later.*operation)();
+        for (int kind = 0; kind < CSeriesData::kSeriesPerGroup; ++kind) {
+            for (const int index : {CSeriesData::kAllMatches + kind, c.venue + kind}) {
+                EXPECT_EQ(series.GetLength(index), c.goesOn[kind] ? 2 : 0) << c.name << " " << index;
+                EXPECT_EQ(series.IsBroken(index), !c.goesOn[kind]) << c.name << " " << index;
+                if (!c.goesOn[kind]) {
+                    EXPECT_EQ(later.GetLength(index), 0) << c.name << " " << index;
+                }
+            }
+            EXPECT_EQ(series.GetLength(c.untouched + kind), 0) << c.name << " " << c.untouched + kind;
+            EXPECT_FALSE(series.IsBroken(c.untouched + kind)) << c.name << " " << c.untouched + kind;
+        }
+    }
+}

@@ -17,25 +17,13 @@
 
 namespace {
 
-class PowerTableDlgTest : public ::testing::Test
+class PowerTableDlgTest : public CViewWindowTest
 {
 protected:
     void SetUp() override
     {
-        SetDefaultConfiguration();
-        g_strDataDir = m_folder.Path();
-        g_strCompetitionName = "Test League";
-        g_strHomeTeam.clear();
-        g_strAwayTeam.clear();
+        CViewWindowTest::SetUp();
         MakeOpenSeason({"Alpha", "Beta", "Gamma"}, {{0, 1, 2, 0, 0}, {1, 2, 1, 1, 0}, {2, 0, 0, 3, 0}, {1, 0, 2, 2, 0}});
-    }
-    void TearDown() override
-    {
-        CloseOtherWindows(-1);
-        g_arrTeams.clear();
-        g_arrMatches.clear();
-        g_strHomeTeam.clear();
-        g_strAwayTeam.clear();
     }
 
     static CPowerTableDlg& Open()
@@ -47,8 +35,6 @@ protected:
         return *window;
     }
     static QStringList Column(CColorListCtrl& list, int column) { return ListColumn(list, column); }
-
-    CTempFolder m_folder;
 };
 
 } // namespace

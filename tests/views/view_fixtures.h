@@ -3,6 +3,7 @@
 #include "model/globals.h"
 #include "rating/season_replay.h"
 #include "support/test_support.h"
+#include "views/view_table.h"
 
 #include <string>
 #include <vector>
@@ -35,4 +36,13 @@ inline void MakeOpenSeason(const std::vector<std::string>& teams, const std::vec
         g_arrMatches.push_back(match);
     }
     RecalculateSeasonOfArrays(g_arrTeams, g_arrMatches);
+}
+
+// The texts of a computed row's cells, in column order.
+inline std::vector<std::string> RowTexts(const CViewRow& row)
+{
+    std::vector<std::string> texts;
+    for (const CViewCell& cell : row.cells)
+        texts.push_back(cell.text);
+    return texts;
 }

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -83,4 +84,41 @@ public:
         EXPECT_TRUE(OpenCompetitionFile(file, false));
     }
     std::vector<std::string> opened;
+};
+
+// The open window of a kind after its opener ran; throws when there is none
+// or it is of another class.
+template <class Window>
+Window& OpenViewWindowOf(int kind, void (*open)())
+{
+    open();
+    auto* window = dynamic_cast<Window*>(GetViewWindow(kind));
+    if (!window)
+        throw std::runtime_error("no window of kind " + std::to_string(kind));
+    return *window;
+}
+
+// A view window test over an open competition "Test League" with nobody
+// chosen, its data folder a fresh temporary one; every view is closed after it.
+class CViewWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetDefaultConfiguration();
+        g_strDataDir = m_folder.Path();
+        g_strCompetitionName = "Test League";
+        g_strHomeTeam.clear();
+        g_strAwayTeam.clear();
+    }
+    void TearDown() override
+    {
+        CloseOtherWindows(-1);
+        g_arrTeams.clear();
+        g_arrMatches.clear();
+        g_strHomeTeam.clear();
+        g_strAwayTeam.clear();
+    }
+
+    CTempFolder m_folder;
 };
