@@ -85,7 +85,8 @@ void CHistoryDlg::OnHideExtraTimeToggled(bool hide)
 {
     g_bHideExtraTimeResults = hide ? 1 : 0;
     m_layout = ChooseHistoryLayout(m_kind, m_bOvertime);
-    BuildWithNewColumns();
+    // The new layout's columns replace the old, with their sort states afresh.
+    Build();
 }
 
 CViewTable CHistoryDlg::BuildTable()

@@ -54,13 +54,6 @@ void CTableViewWindow::Build()
     FitToRows();
 }
 
-void CTableViewWindow::BuildWithNewColumns()
-{
-    m_pList->ResetColumns();
-    m_bColumnsSet = false;
-    Build();
-}
-
 void CTableViewWindow::RefreshView(bool rebuild)
 {
     if (rebuild) {

@@ -107,11 +107,9 @@ protected:
     // column clicks do nothing, and the default order builds the rows again.
     virtual bool KeepsBuiltOrder() const { return false; }
 
-    // Builds the rows and the list; call once the derived window is made.
+    // Builds the rows and the list; call once the derived window is made. A
+    // build whose columns differ from the list's lays the list out anew.
     void Build();
-    // Builds the columns afresh (a new layout: the column count and the sort
-    // states start again), then the rows.
-    void BuildWithNewColumns();
     // Where a view puts its own controls above and below the list.
     QVBoxLayout& GetLayout() { return *m_pLayout; }
     // The shared entries: selection colours, print, default order, CSV.

@@ -111,7 +111,9 @@ TEST_F(MainWindowTest, OpenChooseAndReadThePredictionAndTheCommonMatches)
     for (MainCommand available : {MainCommand::OpenCompetition, MainCommand::Help, MainCommand::About,
                                   MainCommand::Settings, MainCommand::TeamSettings, MainCommand::PowerTable,
                                   MainCommand::OverallTable, MainCommand::HomeTable, MainCommand::AwayTable,
-                                  MainCommand::AllMatches})
+                                  MainCommand::AllMatches, MainCommand::SeriesTable, MainCommand::HistoryTable,
+                                  MainCommand::CompetitionArchive, MainCommand::LeagueStatistics,
+                                  MainCommand::TeamStatistics})
         EXPECT_TRUE(Enabled(available)) << GetMainCommandInfo(available).caption;
     // Their windows come later: they stay disabled.
     for (MainCommand later :
@@ -165,6 +167,35 @@ TEST_F(MainWindowTest, OpenChooseAndReadThePredictionAndTheCommonMatches)
     EXPECT_EQ(csv.substr(0, csv.find("01-Dec-2024")), "Common matches Man City - Liverpool\n\n"
                                                       "Date;Home team;Away team;Score\n"
                                                       " 23-Feb-2025;Man City;Liverpool;0:2;---;---; ---;\n ");
+}
+
+// Every view of a real league opens from its button once both teams are chosen.
+TEST_F(MainWindowTest, TheViewsOfARealLeagueOpenFromTheirButtons)
+{
+    m_pWindow->OpenCompetition("England Premier League 2024-2025.qr", "England Premier League 2024-2025", -1);
+    ASSERT_FALSE(g_arrMatches.empty());
+    EXPECT_FALSE(Enabled(MainCommand::Graph)) << "no teams chosen yet";
+    Choose(m_pWindow->GetHomeCombo(), "Arsenal");
+    Choose(m_pWindow->GetAwayCombo(), "Chelsea");
+    const std::pair<MainCommand, int> views[] = {
+        {MainCommand::OverallTable, kOverallTableWindow},   {MainCommand::PowerTable, kPowerTableWindow},
+        {MainCommand::SeriesTable, kSeriesWindow},          {MainCommand::HistoryTable, kHistoryWindow},
+        {MainCommand::LeagueStatistics, kLeagueStatisticsWindow},
+        {MainCommand::TeamStatistics, kTeamStatisticsWindow},
+        {MainCommand::AllMatches, kAllMatchesWindow},       {MainCommand::HomeTeamMatches, kHomeTeamMatchesWindow},
+        {MainCommand::AwayTeamMatches, kAwayTeamMatchesWindow},
+        {MainCommand::CurrentPower, kCurrentPowerWindow},   {MainCommand::OverallPower, kOverallPowerWindow},
+        {MainCommand::HomeAwayPower, kHomeAwayPowerWindow}, {MainCommand::Graph, kTeamGraphWindow},
+    };
+    for (const auto& [command, kind] : views) {
+        SCOPED_TRACE(GetMainCommandInfo(command).caption);
+        ASSERT_TRUE(Enabled(command));
+        m_pWindow->GetButton(command).click();
+        ASSERT_NE(GetViewWindow(kind), nullptr);
+        EXPECT_TRUE(GetViewWindow(kind)->isVisible());
+    }
+    EXPECT_TRUE(GetViewWindow(kCurrentPowerWindow)->windowTitle().contains("Arsenal"));
+    EXPECT_TRUE(m_messages.messages.empty());
 }
 
 TEST_F(MainWindowTest, ShortcutsChangeThePredictionTypeAndSaveIt)
