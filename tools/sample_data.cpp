@@ -121,6 +121,19 @@ CActualCompetition WriteSeason(const std::string& folder, const std::string& lea
     return competition;
 }
 
+// The file of a league's newest season in the competition list.
+std::string NewestSeasonFile(const CLeague& league)
+{
+    std::string newest;
+    for (const CActualCompetition& competition : g_arrActualCompetitions) {
+        for (const CCompetitionPartData& part : competition.GetParts()) {
+            if (part.GetFileName().rfind(league.name, 0) == 0)
+                newest = std::max(newest, part.GetFileName());
+        }
+    }
+    return newest;
+}
+
 // The factor statistics of the given seasons (each read with its earlier
 // seasons, which give the previous-season factors), and a prediction archive
 // of one entry per factor key.
@@ -247,6 +260,7 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
     g_arrBookmakers = MakeDemoBookmakers();
     g_arrCompetitionFixtures.clear();
     CDemoRandom oddsRandom(20261101u);
+    int32_t nextRoundDate = 0;
     fs::create_directories(JoinPath(dataFolder, kDemoFolder));
     for (CDemoCompetition& demo : MakeDemoCompetitions(buildDay == 0 ? GetTodayDateNumber() : buildDay)) {
         CCompetition& competition = demo.competition;
@@ -261,7 +275,26 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
             CCompetitionFixtures fixtures(g_arrActualCompetitions.back().GetPartFileName(0));
             fixtures.m_arrFixtures = demo.fixtures;
             g_arrCompetitionFixtures.push_back(fixtures);
+            nextRoundDate = demo.fixtures.front().GetDate();
         }
+    }
+    // Three fixtures of the first real league's newest season on the day of
+    // the demo league's next round, so that the fixtures overview predicts
+    // the fixtures of two competitions. That league, whose teams have a
+    // previous season as the predictor wants, is the favourite competition.
+    CCompetition real;
+    const std::string realFile = NewestSeasonFile(kLeagues[0]);
+    if (nextRoundDate > 0 && ReadCompetitionFile(realFile, real) && real.teams.size() >= 6) {
+        g_arrFavoriteCompetitions.push_back(GetCompetitionOfFile(realFile));
+        CCompetitionFixtures fixtures(realFile);
+        for (size_t home = 0; home < 6; home += 2) {
+            CFixtureEntry fixture;
+            fixture.Set(static_cast<int>(home), static_cast<int>(home + 1), real.teams[home].GetDisplayName(),
+                        real.teams[home + 1].GetDisplayName(), nextRoundDate, "17:30", 0);
+            fixtures.m_arrFixtures.push_back(fixture);
+        }
+        AddDemoOdds(oddsRandom, fixtures.m_arrFixtures, real.teams);
+        g_arrCompetitionFixtures.push_back(fixtures);
     }
     SaveConfiguration();
     SaveBookmakers();
