@@ -128,8 +128,8 @@ BENCHMARK(BM_FixturesPredictOneFixture)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
 
-// Measured on the 8-core build machine under load (RelWithDebInfo): a pass of
-// the 300 fixtures takes about 210 ms, 0.7 ms a fixture; the six reads of a
-// league with its chain take about 3.6 ms each, 22 ms or a tenth of the pass.
-// Predicting against the archive dominates, so the pass keeps only the last
-// competition read and caches no more.
+// Measured on the 8-core build machine (RelWithDebInfo, other builds running):
+// a pass of the 300 fixtures takes about 190 ms, 0.65 ms a fixture; a read of a
+// league with its chain takes about 2.5 ms, so the six reads take 15 ms, under
+// a tenth of the pass. Predicting against the archive dominates, so the pass
+// keeps only the competition it read last and caches no more.

@@ -6,6 +6,7 @@
 #include "storage/field_cipher.h"
 #include "view_fixtures.h"
 #include "view_window_fixtures.h"
+#include "views/bookmakers_odds_dlg.h"
 #include "views/fixtures_dlg.h"
 #include "views/view_commands.h"
 
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -372,6 +374,44 @@ TEST_F(FixturesDlgTest, DoubleClickChoosesAFixtureButNotAHeader)
     EXPECT_EQ(dialog.GetHomeTeam(), 0);
     EXPECT_EQ(dialog.GetAwayTeam(), 1);
     EXPECT_EQ(dialog.GetDate(), 20240902);
+}
+
+TEST_F(FixturesDlgTest, OddsPreviewShowsTheRowsFixture)
+{
+    CFixturesDlg dialog;
+    ChooseSet(dialog, kAllCompetitionsFixtures);
+    dialog.GetList().selectRow(7);
+    dialog.OnListClicked();
+    ASSERT_TRUE(Button(dialog, "oddsPreviewButton").isEnabled());
+    QString home;
+    QTimer::singleShot(0, [&] {
+        auto* odds = qobject_cast<CBookmakersOddsDlg*>(QApplication::activeModalWidget());
+        if (!odds)
+            return;
+        home = odds->findChild<QLabel*>("homeTeam")->text();
+        odds->reject();
+    });
+    Button(dialog, "oddsPreviewButton").click();
+    EXPECT_EQ(home, "G1");
+    EXPECT_FALSE(Button(dialog, "oddsPreviewButton").isEnabled());
+}
+
+TEST_F(FixturesDlgTest, FavoriteCompetitionsFixtures)
+{
+    g_arrActualCompetitions = {CActualCompetition("Beta League")};
+    g_arrActualCompetitions[0].AddPart("B", "beta.qr", 1);
+    g_arrFavoriteCompetitions = {"Beta League"};
+    CFixturesDlg dialog;
+    ChooseSet(dialog, kFavoriteCompetitionsFixtures);
+    EXPECT_EQ(dialog.windowTitle(), "Favorite competitions fixtures overview");
+    EXPECT_EQ(ListColumn(dialog.GetList(), 2), (QStringList {"beta", "B1", "B1"}));
+    // No favourite with fixtures: an empty list, nothing to predict.
+    g_arrFavoriteCompetitions = {"Other League"};
+    ChooseSet(dialog, kFavoriteCompetitionsFixtures);
+    EXPECT_EQ(dialog.GetList().GetItemCount(), 0);
+    EXPECT_FALSE(Button(dialog, "createPredictionsButton").isEnabled());
+    g_arrActualCompetitions.clear();
+    g_arrFavoriteCompetitions.clear();
 }
 
 TEST_F(FixturesDlgTest, HandOverToTheMainWindow)
