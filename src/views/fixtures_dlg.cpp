@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -380,6 +381,9 @@ void CFixturesDlg::DrawRow(int row)
 
 void CFixturesDlg::FillFixtures(bool build)
 {
+    // The pass lets input through: nothing may rebuild the list under it.
+    m_bFilling = true;
+    const auto filled = qScopeGuard([this] { m_bFilling = false; });
     m_pOddsPreview->setEnabled(false);
     CFixturesPassHooks hooks;
     hooks.stop = &m_bStop;
@@ -437,21 +441,21 @@ void CFixturesDlg::ChangeFixtureSet(int filterApplied)
 
 void CFixturesDlg::OnFixtureSet(int index)
 {
-    if (m_bBusy || index < 0)
+    if (IsLocked() || index < 0)
         return;
     ChangeFixtureSet(-1);
 }
 
 void CFixturesDlg::OnShowAllFixtures()
 {
-    if (m_bBusy)
+    if (IsLocked())
         return;
     ChangeFixtureSet(0);
 }
 
 void CFixturesDlg::OnApplyFilter()
 {
-    if (m_bBusy)
+    if (IsLocked())
         return;
     ChangeFixtureSet(1);
 }
@@ -471,7 +475,7 @@ void CFixturesDlg::RefreshList()
 
 void CFixturesDlg::OnOddsSelection(int index)
 {
-    if (m_bBusy || index < 0)
+    if (IsLocked() || index < 0)
         return;
     g_nOddsSelection = index;
     RefreshList();
@@ -480,7 +484,7 @@ void CFixturesDlg::OnOddsSelection(int index)
 
 void CFixturesDlg::OnOnlyFavorites()
 {
-    if (m_bBusy) {
+    if (IsLocked()) {
         m_pOnlyFavoritesBox->setChecked(m_bOnlyFavorites);
         return;
     }
@@ -494,7 +498,7 @@ void CFixturesDlg::OnOnlyFavorites()
 
 void CFixturesDlg::OnFavoriteBookmakers()
 {
-    if (m_bBusy)
+    if (IsLocked())
         return;
     // A change of the favourites rebuilds the matches windows itself.
     if (ChooseFavoriteBookmakers(this))
@@ -505,7 +509,7 @@ void CFixturesDlg::OnDateChanged(bool from)
 {
     QDateEdit* picker = from ? m_pFromDate : m_pToDate;
     int& date = from ? m_nFromDate : m_nToDate;
-    if (m_bBusy) {
+    if (IsLocked()) {
         // The pass writes into the rows it laid out: they stay until it ends.
         const QSignalBlocker block(picker);
         picker->setDate(ToQDate(date));
@@ -520,7 +524,7 @@ void CFixturesDlg::OnDateChanged(bool from)
 
 void CFixturesDlg::OnNoDateFilter()
 {
-    if (m_bBusy) {
+    if (IsLocked()) {
         m_pNoDateFilter->setChecked(m_bNoDateFilter);
         return;
     }
@@ -599,6 +603,8 @@ void CFixturesDlg::OnCreatePredictions()
         m_bStop = true;
         return;
     }
+    if (m_bFilling)
+        return;
     bool stopped = false;
     try {
         const CBusyGuard busy(m_bBusy, m_bStop, [this] {
@@ -636,7 +642,7 @@ CSelectedFixture CFixturesDlg::FindSelected() const
 void CFixturesDlg::OnListClicked()
 {
     const QModelIndexList rows = m_pList->selectionModel()->selectedRows();
-    bool enable = !rows.isEmpty() && m_nFixtureCount > 0 && !m_bBusy;
+    bool enable = !rows.isEmpty() && m_nFixtureCount > 0 && !IsLocked();
     if (enable) {
         const int row = rows.front().row();
         for (int column : {0, 2, 6})
@@ -647,7 +653,7 @@ void CFixturesDlg::OnListClicked()
 
 void CFixturesDlg::OnRowDoubleClicked(int /*row*/)
 {
-    if (m_bBusy)
+    if (IsLocked())
         return;
     m_nChosenHomeTeam = m_nChosenAwayTeam = m_nChosenDate = -1;
     const CSelectedFixture selected = FindSelected();
@@ -663,7 +669,7 @@ void CFixturesDlg::OnRowDoubleClicked(int /*row*/)
 
 void CFixturesDlg::OnOddsPreview()
 {
-    if (m_bBusy)
+    if (IsLocked())
         return;
     const CFixtureData* fixture = FindShownFixture(FindSelected(), m_state.shownFixtures);
     if (fixture == nullptr)
@@ -677,7 +683,7 @@ void CFixturesDlg::OnOddsPreview()
 
 void CFixturesDlg::OnInaccurateColor()
 {
-    if (m_bBusy)
+    if (IsLocked())
         return;
     ColorRef chosen = g_clrInaccuratePredictions;
     if (!GetMessageService().AskColor(g_clrInaccuratePredictions, chosen))
@@ -727,19 +733,19 @@ void CFixturesDlg::contextMenuEvent(QContextMenuEvent* event)
 
 void CFixturesDlg::OnClose()
 {
-    if (!m_bBusy)
+    if (!IsLocked())
         accept();
 }
 
 void CFixturesDlg::reject()
 {
-    if (!m_bBusy)
+    if (!IsLocked())
         QDialog::reject();
 }
 
 void CFixturesDlg::closeEvent(QCloseEvent* event)
 {
-    if (m_bBusy) {
+    if (IsLocked()) {
         event->ignore();
         return;
     }
@@ -756,7 +762,7 @@ bool CFixturesDlg::eventFilter(QObject* watched, QEvent* event)
 
 bool CFixturesDlg::OnKeyDown(const QKeyEvent& event)
 {
-    if (m_bBusy)
+    if (IsLocked())
         return false;
     if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
         OnClose();

@@ -37,6 +37,7 @@ public:
 
     CColorListCtrl& GetList() { return *m_pList; }
     const CViewTable& GetTable() const { return m_table; }
+    // A prediction pass runs ("STOP" stops it).
     bool IsBusy() const { return m_bBusy; }
     int GetResumeIndex() const { return m_state.resumeIndex; }
     std::string FormatCsv() const;
@@ -100,6 +101,9 @@ private:
     bool OnKeyDown(const QKeyEvent& event);
     void SetPredictionShortcut(int type, int view);
     void EnableBusyControls(bool enable);
+    // While a pass runs, the commands that would rebuild the list or end the
+    // dialog are ignored.
+    bool IsLocked() const { return m_bBusy || m_bFilling; }
 
     int m_nFixtureSet = kOpenedCompetitionFixtures;
     std::string m_strCompetitionName;
@@ -111,6 +115,7 @@ private:
     bool m_bNoDateFilter = true;
     bool m_bBusy = false;
     bool m_bStop = false;
+    bool m_bFilling = false;
     int m_nFixtureCount = 0;
     double m_dMinimumRatio = 0.0;
     double m_dMaximumRatio = 0.0;

@@ -323,6 +323,26 @@ TEST_F(FixturesDlgTest, WhileBusyTheListIsNotRebuiltNorTheDialogClosed)
     EXPECT_EQ(dialog.GetHomeTeam(), -1);
 }
 
+TEST_F(FixturesDlgTest, ABuildPassIsNotRebuiltUnderItself)
+{
+    CFixturesDlg dialog;
+    bool acted = false;
+    m_messages.pumps = 0;
+    m_messages.onPump = [&](int pump) {
+        if (pump != 3)
+            return;
+        acted = true;
+        dialog.findChild<QCheckBox*>("noDateFilter")->click();
+        dialog.OnCreatePredictions();
+    };
+    ChooseSet(dialog, kAllCompetitionsFixtures);
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(ListColumn(dialog.GetList(), 2).size(), 12);
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>("noDateFilter")->isChecked());
+    EXPECT_TRUE(m_messages.messages.empty());
+    EXPECT_FALSE(g_arrFixtures[0].AreValuesCached());
+}
+
 TEST_F(FixturesDlgTest, EveryDatePickerChangeRebuilds)
 {
     CFixturesDlg dialog;
