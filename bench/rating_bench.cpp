@@ -74,19 +74,7 @@ void BM_PredictFromArchive(benchmark::State& state)
     const auto savedArchive = g_arrForecastArchive;
     const auto savedNames = g_arrFactorNames;
     BuildAllFactorNames(g_arrFactorNames);
-    g_arrForecastArchive.clear();
-    uint32_t seed = 7;
-    const auto next = [&seed](int range) {
-        seed = seed * 1664525u + 1013904223u;
-        return static_cast<int>(seed >> 8) % range;
-    };
-    const char* leagues[] = {"ANG", "SPA", "TAL", "NEM", "FRA"};
-    for (int i = 0; i < 50000; ++i) {
-        CForecastData entry;
-        entry.Set(leagues[i % 5], next(800) - 400, next(600) - 300, next(900) - 450, next(400) - 200,
-                  next(400) - 200, next(3), next(2), next(3), {CScoreData(next(4), next(3))});
-        g_arrForecastArchive.push_back(entry);
-    }
+    g_arrForecastArchive = MakeForecastArchive();
     CTeamArray teams(2);
     CMatchArray matches;
     bool complete = false;

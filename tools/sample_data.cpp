@@ -121,6 +121,19 @@ CActualCompetition WriteSeason(const std::string& folder, const std::string& lea
     return competition;
 }
 
+// The file of a league's newest season in the competition list.
+std::string NewestSeasonFile(const CLeague& league)
+{
+    std::string newest;
+    for (const CActualCompetition& competition : g_arrActualCompetitions) {
+        for (const CCompetitionPartData& part : competition.GetParts()) {
+            if (part.GetFileName().rfind(league.name, 0) == 0)
+                newest = std::max(newest, part.GetFileName());
+        }
+    }
+    return newest;
+}
+
 // The factor statistics of the given seasons (each read with its earlier
 // seasons, which give the previous-season factors), and a prediction archive
 // of one entry per factor key.
@@ -251,6 +264,7 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
     g_arrBookmakers = MakeDemoBookmakers();
     g_arrCompetitionFixtures.clear();
     CDemoRandom oddsRandom(20261101u);
+    int32_t nextRoundDate = 0;
     for (CDemoCompetition& demo : MakeDemoCompetitions(buildDay == 0 ? GetTodayDateNumber() : buildDay)) {
         // A folder of its own for each competition, as the archive of a
         // competition lists the entry of the first listed file of its folder.
@@ -268,6 +282,7 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
             CCompetitionFixtures fixtures(g_arrActualCompetitions.back().GetPartFileName(0));
             fixtures.m_arrFixtures = demo.fixtures;
             g_arrCompetitionFixtures.push_back(fixtures);
+            nextRoundDate = demo.fixtures.front().GetDate();
         }
         // Earlier editions lie beside the current one, unlisted, priced by a
         // generator of their own so that the current edition's odds do not
@@ -279,6 +294,24 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
             WriteSeason(folder, demo.leagueCode, edition.header, edition.teams, edition.matches);
             ++written;
         }
+    }
+    // Three fixtures of the first real league's newest season on the day of
+    // the demo league's next round, so that the fixtures overview predicts
+    // the fixtures of two competitions. That league, whose teams have a
+    // previous season as the predictor wants, is the favourite competition.
+    CCompetition real;
+    const std::string realFile = NewestSeasonFile(kLeagues[0]);
+    if (nextRoundDate > 0 && ReadCompetitionFile(realFile, real) && real.teams.size() >= 6) {
+        g_arrFavoriteCompetitions.push_back(GetCompetitionOfFile(realFile));
+        CCompetitionFixtures fixtures(realFile);
+        for (size_t home = 0; home < 6; home += 2) {
+            CFixtureEntry fixture;
+            fixture.Set(static_cast<int>(home), static_cast<int>(home + 1), real.teams[home].GetDisplayName(),
+                        real.teams[home + 1].GetDisplayName(), nextRoundDate, "17:30", 0);
+            fixtures.m_arrFixtures.push_back(fixture);
+        }
+        AddDemoOdds(oddsRandom, fixtures.m_arrFixtures, real.teams);
+        g_arrCompetitionFixtures.push_back(fixtures);
     }
     SaveConfiguration();
     SaveBookmakers();

@@ -10,36 +10,9 @@
 #include "rating/predictor.h"
 #include "rating/season_replay.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
-
-namespace {
-
-struct CMatchCounts
-{
-    int all = 0;
-    int home = 0;
-    int away = 0;
-};
-
-// The team's matches before the date limit (all of them without one).
-CMatchCounts CountMatchesBefore(int team, int dateLimit)
-{
-    CMatchCounts counts;
-    for (const CMatchData& match : g_arrMatches) {
-        if (dateLimit > 0 && match.GetDate() >= dateLimit)
-            continue;
-        if (match.GetHomeTeam() == team) {
-            ++counts.all;
-            ++counts.home;
-        } else if (match.GetAwayTeam() == team) {
-            ++counts.all;
-            ++counts.away;
-        }
-    }
-    return counts;
-}
-
-} // namespace
 
 CPredictionRow ComputePredictionRow()
 {
@@ -78,8 +51,8 @@ CPredictionRow ComputePredictionRow()
 
     bool run = g_bAlwaysCalculatePredictions != 0 || g_nPredictionType == kPredictionUnderOver;
     if (!run && g_nPredictionType >= 0 && g_nPredictionType <= 2) {
-        const CMatchCounts homeCounts = CountMatchesBefore(home, limit);
-        const CMatchCounts awayCounts = CountMatchesBefore(away, limit);
+        const CTeamMatchCounts homeCounts = CountTeamMatchesBefore(g_arrMatches, home, limit);
+        const CTeamMatchCounts awayCounts = CountTeamMatchesBefore(g_arrMatches, away, limit);
         run = HasEnoughMatches(std::min(homeCounts.all, awayCounts.all), std::min(homeCounts.home, awayCounts.away));
     }
 
@@ -168,4 +141,21 @@ void ShowPrediction(CColorListCtrl& list)
                           ToQString(FormatSignedInteger(row.homeAwayDifference, false)), kDefaultColor);
     for (const std::string& value : row.values)
         SetColoredListSubItem(list, 0, column, false, false, false, 0, ToQString(value), kDefaultColor);
+}
+
+bool ReadPredictionShortcut(const QKeyEvent& event, int& type, int& view)
+{
+    type = view = -1;
+    // Only the main keyboard's digits: Ctrl with a digit of the numeric pad does nothing.
+    if (!(event.modifiers() & Qt::ControlModifier) || (event.modifiers() & Qt::KeypadModifier))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_1: type = kPredictionStandard; return true;
+    case Qt::Key_2: type = kPredictionHomeAway; return true;
+    case Qt::Key_3: type = kPredictionGoalsHandicap; return true;
+    case Qt::Key_4: type = kPredictionUnderOver; return true;
+    case Qt::Key_P: view = 0; return true;
+    case Qt::Key_O: view = 1; return true;
+    default: return false;
+    }
 }

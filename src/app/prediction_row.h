@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class QKeyEvent;
+
 struct CPredictionRow
 {
     bool shown = false;              // only for a league used for calculations and two different teams
@@ -24,3 +26,8 @@ CPredictionRow ComputePredictionRow();
 void SetupPredictionColumns(CColorListCtrl& list);
 // Empties the list and shows the row (under the busy cursor).
 void ShowPrediction(CColorListCtrl& list);
+
+// The prediction shortcuts of the windows that show predictions: Ctrl with 1
+// to 4 of the main keyboard (types 0 to 3), P (percentages) or O (odds). False
+// for any other key; -1 for the setting the key leaves alone.
+bool ReadPredictionShortcut(const QKeyEvent& event, int& type, int& view);

@@ -278,18 +278,11 @@ bool CQuorlinDlg::eventFilter(QObject* watched, QEvent* event)
 
 bool CQuorlinDlg::OnKeyDown(const QKeyEvent& event)
 {
-    // Only the main keyboard's digits: Ctrl with a digit of the numeric pad does nothing.
-    if (!(event.modifiers() & Qt::ControlModifier) || (event.modifiers() & Qt::KeypadModifier))
+    int type, view;
+    if (!ReadPredictionShortcut(event, type, view))
         return false;
-    switch (event.key()) {
-    case Qt::Key_1: SetPredictionShortcut(0, -1); return true;
-    case Qt::Key_2: SetPredictionShortcut(1, -1); return true;
-    case Qt::Key_3: SetPredictionShortcut(2, -1); return true;
-    case Qt::Key_4: SetPredictionShortcut(3, -1); return true;
-    case Qt::Key_P: SetPredictionShortcut(-1, 0); return true;
-    case Qt::Key_O: SetPredictionShortcut(-1, 1); return true;
-    default: return false;
-    }
+    SetPredictionShortcut(type, view);
+    return true;
 }
 
 void CQuorlinDlg::SetPredictionShortcut(int type, int view)

@@ -73,6 +73,10 @@ public:
 
     void RecolorCommonMatches(bool rebuild) override;
     void ShowPrediction();
+    // FIXTURES: the dialog runs with the window busy; its chosen fixture is
+    // shown (SelectFixtureTeams), its competition opened first when another.
+    void OnFixtures(const std::function<bool(CChosenFixture&)>& run) override;
+    void SetPredictionShortcut(int type, int view) override;
 
     // The exit path: asks, saves the configuration, closes every view and ends the window.
     void OnCancel();
@@ -110,7 +114,6 @@ private:
     void ApplyMatchDate();
     // The keys the window answers whatever control has the focus; true when handled.
     bool OnKeyDown(const QKeyEvent& event);
-    void SetPredictionShortcut(int type, int view);
     bool RunModal(QDialog& dialog);
 
     void OnOpenCompetition();

@@ -12,9 +12,12 @@
 #include "app/settings_dlg.h"
 #include "app/team_settings_apply.h"
 #include "app/team_settings_dlg.h"
+#include "model/competition_list.h"
 #include "model/globals.h"
+#include "model/helpers.h"
 #include "platform/directory_walk.h"
 #include "platform/messages.h"
+#include "platform/number_text.h"
 #include "platform/qt/qt_ui_service.h"
 #include "rating/season_replay.h"
 #include "storage/data_files.h"
@@ -113,6 +116,18 @@ void CQuorlinDlg::OnExportCommonMatchesCsv()
 {
     const CNotReady notReady(m_bReady);
     ExportCsv([this] { return FormatCommonMatchesCsv(*m_pCommonMatchesList); });
+}
+
+void CQuorlinDlg::OnFixtures(const std::function<bool(CChosenFixture&)>& run)
+{
+    const CNotReady notReady(m_bReady);
+    CChosenFixture chosen;
+    if (!run(chosen))
+        return;
+    if (!chosen.competitionFile.empty() &&
+        !EqualsIgnoringCase(chosen.competitionFile, GetFileName(g_strCompetitionFile)))
+        OpenCompetition(chosen.competitionFile, GetCompetitionOfFile(chosen.competitionFile), -1);
+    SelectFixtureTeams(chosen.homeTeam, chosen.awayTeam, chosen.date);
 }
 
 void CQuorlinDlg::OnHelp()

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 // Window kinds.
@@ -62,6 +63,17 @@ private:
     int m_nKind;
 };
 
+// A match chosen in a modal dialog (a fixture) for the main window to show:
+// its competition's file name, its teams' indexes there and its date
+// (yyyymmdd); -1 where nothing was chosen.
+struct CChosenFixture
+{
+    std::string competitionFile;
+    int homeTeam = -1;
+    int awayTeam = -1;
+    int date = -1;
+};
+
 // What the broadcasts need of the main window.
 class IMainWindowSelection
 {
@@ -73,6 +85,19 @@ public:
     // the competition file (a name below the data directory) of that
     // competition; a failure is reported and leaves nothing open.
     virtual void OpenCompetition(const std::string& file, const std::string& competition, int keepKind) = 0;
+    // Runs a dialog that may choose a fixture, modally with the main window
+    // busy; run returns true when the dialog ended with OK. A chosen fixture's
+    // competition is opened unless it is the open one, and its teams and date
+    // are chosen.
+    virtual void OnFixtures(const std::function<bool(CChosenFixture&)>& run)
+    {
+        CChosenFixture chosen;
+        run(chosen);
+    }
+    // The prediction-type (0..3) and prediction-view (0 percentages, 1 odds)
+    // shortcuts of the dialogs: -1 keeps the setting. The main window's
+    // prediction row follows and the configuration is saved.
+    virtual void SetPredictionShortcut(int /*type*/, int /*view*/) {}
 };
 
 // The main window (kind 90), never closed through the registry.

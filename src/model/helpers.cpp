@@ -203,6 +203,11 @@ void RoundOddsTriple(double& first, double& second, double& third)
 
 void SplitPercentages(double& a, double& b)
 {
+    // Two missing values have no shares: 0 and 0, not a division by zero.
+    if (a + b == 0.0) {
+        a = b = 0.0;
+        return;
+    }
     a = a / ((a + b) / 100.0);
     b = 100.0 - a;
 }

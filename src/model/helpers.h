@@ -59,7 +59,8 @@ std::string FormatOdds(double odds);
 // Each value rounded to two decimals from its third decimal after truncation
 // to thousandths (so 1.005, just below 1005/1000 as a double, gives 1.00).
 void RoundOddsTriple(double& first, double& second, double& third);
-// a becomes a / ((a + b) / 100), then b becomes 100 - a.
+// a becomes a / ((a + b) / 100), then b becomes 100 - a; both become 0 when
+// their sum is 0.
 void SplitPercentages(double& a, double& b);
 // Halves away from zero.
 int32_t RoundToInt(double value);

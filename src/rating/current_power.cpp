@@ -255,3 +255,20 @@ void CollectHomeAwayPowerSeries(int teamA, int teamB, CPowerSeries& series, int 
     CollectHomeAndAwayMatches(teamA, teamB, series.listA, series.listB, date);
     CollectPowersAtLastMatches(teamA, teamB, series, kHomeAwayPowerKind);
 }
+
+CTeamMatchCounts CountTeamMatchesBefore(const CMatchArray& matches, int team, int date)
+{
+    CTeamMatchCounts counts;
+    for (const CMatchData& match : matches) {
+        if (date > 0 && match.GetDate() >= date)
+            continue;
+        if (match.GetHomeTeam() == team) {
+            ++counts.all;
+            ++counts.home;
+        } else if (match.GetAwayTeam() == team) {
+            ++counts.all;
+            ++counts.away;
+        }
+    }
+    return counts;
+}

@@ -42,6 +42,16 @@ void ComputeCurrentPowersFromArrays(const CMatchArray& sourceMatches, const CTea
                                     CTeamArray& teams, int date);
 void ComputeCurrentPowers(int team, CTeamArray& teams, int date);
 int GetCurrentPowerFromArrays(const CMatchArray& sourceMatches, const CTeamArray& sourceTeams, int team, int date);
+
+// A team's matches dated before a date (all of them for 0): whether a
+// prediction rests on enough of them.
+struct CTeamMatchCounts
+{
+    int all = 0;
+    int home = 0;
+    int away = 0;
+};
+CTeamMatchCounts CountTeamMatchesBefore(const CMatchArray& matches, int team, int date);
 int GetCurrentPower(int team, int date);
 
 // Every team of the open competition with its current-power replay copy,

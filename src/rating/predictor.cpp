@@ -215,7 +215,7 @@ const std::string* TeamNameAt(const CTeamArray& teams, int index)
 
 void PredictUnderOver(double& outUnder, double& outOver, const CMatchArray& matches, const CTeamData& homeTeam,
                       const CTeamData& awayTeam, int goalDetails, int dateLimit, bool& complete,
-                      const std::string& leagueId)
+                      const std::string& leagueId, const std::vector<CSeasonData>& earlierSeasons)
 {
     complete = false;
     const double line = g_dUnderOverLine;
@@ -248,7 +248,7 @@ void PredictUnderOver(double& outUnder, double& outOver, const CMatchArray& matc
     // teams are found there by name, as their indexes differ between seasons.
     bool previousSeason = false;
     int prevAll = 0, prevOver = 0, prevHomeMatches = 0, prevHomeOvers = 0, prevAwayMatches = 0, prevAwayOvers = 0;
-    for (const CSeasonData& season : g_arrHistorySeasons) {
+    for (const CSeasonData& season : earlierSeasons) {
         if (season.GetLevel() > 1)
             continue;
         previousSeason = true;
@@ -379,6 +379,15 @@ void PredictFromArchive(int type, double& out1, double& outX, double& out2, doub
                         const CTeamData& awayTeam, int goalDetails, int dateLimit, bool& complete,
                         const std::string& leagueId)
 {
+    PredictFromArchive(type, out1, outX, out2, out1X, outX2, af, cf, ha, hia, hih, matches, homeTeam, awayTeam,
+                       goalDetails, dateLimit, complete, leagueId, g_arrHistorySeasons);
+}
+
+void PredictFromArchive(int type, double& out1, double& outX, double& out2, double& out1X, double& outX2, int af,
+                        int cf, int ha, int hia, int hih, const CMatchArray& matches, const CTeamData& homeTeam,
+                        const CTeamData& awayTeam, int goalDetails, int dateLimit, bool& complete,
+                        const std::string& leagueId, const std::vector<CSeasonData>& earlierSeasons)
+{
     out1 = outX = out2 = out1X = outX2 = 0.0;
     switch (type) {
     case kPredictionStandard:
@@ -387,7 +396,8 @@ void PredictFromArchive(int type, double& out1, double& outX, double& out2, doub
         PredictResult(type, out1, outX, out2, out1X, outX2, af, cf, ha, hia, hih, leagueId);
         break;
     case kPredictionUnderOver:
-        PredictUnderOver(out1, out2, matches, homeTeam, awayTeam, goalDetails, dateLimit, complete, leagueId);
+        PredictUnderOver(out1, out2, matches, homeTeam, awayTeam, goalDetails, dateLimit, complete, leagueId,
+                         earlierSeasons);
         break;
     default: break;
     }

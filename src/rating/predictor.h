@@ -8,6 +8,7 @@
 
 #include "model/forecast_data.h"
 #include "model/match_data.h"
+#include "model/season_data.h"
 #include "model/team_data.h"
 
 #include <string>
@@ -45,3 +46,9 @@ void PredictFromArchive(int type, double& out1, double& outX, double& out2, doub
                         int cf, int ha, int hia, int hih, const CMatchArray& matches, const CTeamData& homeTeam,
                         const CTeamData& awayTeam, int goalDetails, int dateLimit, bool& complete,
                         const std::string& leagueId);
+// The same for a competition other than the open one: type 3 reads the given
+// earlier seasons in place of the open competition's (g_arrHistorySeasons).
+void PredictFromArchive(int type, double& out1, double& outX, double& out2, double& out1X, double& outX2, int af,
+                        int cf, int ha, int hia, int hih, const CMatchArray& matches, const CTeamData& homeTeam,
+                        const CTeamData& awayTeam, int goalDetails, int dateLimit, bool& complete,
+                        const std::string& leagueId, const std::vector<CSeasonData>& earlierSeasons);

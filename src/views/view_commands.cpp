@@ -4,6 +4,7 @@
 #include "views/archive_dlg.h"
 #include "views/history_dlg.h"
 #include "views/league_statistics_dlg.h"
+#include "views/fixtures_dlg.h"
 #include "views/league_table_dlg.h"
 #include "views/match_powers_dlg.h"
 #include "views/matches_dlg.h"
@@ -21,6 +22,7 @@ void RegisterViewCommands()
     SetMainCommandOpener(MainCommand::CompetitionArchive, RunCompetitionArchive);
     SetMainCommandOpener(MainCommand::HistoryTable, OpenHistoryTable);
     SetMainCommandOpener(MainCommand::SeriesTable, OpenSeriesTable);
+    SetMainCommandOpener(MainCommand::Fixtures, RunFixturesOverview);
     SetMainCommandOpener(MainCommand::AllMatches, [] { OpenMatchesWindow(kAllMatchesWindow); });
     SetMainCommandOpener(MainCommand::HomeTeamMatches, [] { OpenMatchesWindow(kHomeTeamMatchesWindow); });
     SetMainCommandOpener(MainCommand::AwayTeamMatches, [] { OpenMatchesWindow(kAwayTeamMatchesWindow); });

@@ -112,6 +112,8 @@ TEST(NumberHelpers, PercentsAndOdds)
     a = 0.0;
     b = 0.0;
     SplitPercentages(a, b);
+    EXPECT_EQ(a, 0.0);
+    EXPECT_EQ(b, 0.0);
     EXPECT_EQ(FormatPercent(a), "---");
     EXPECT_EQ(FormatPercent(b), "---");
 }

@@ -435,6 +435,16 @@ TEST_F(PredictorTest, UnderOverFromPreviousSeasonAndLeague)
 
     // 35 of 45 taken are under.
     bool complete = true;
-    ExpectOdds(PredictUnderOver(matches, 0, complete), {45.0 / 35.0, 0.0, 4.5, 0.0, 0.0});
+    const COdds expected {45.0 / 35.0, 0.0, 4.5, 0.0, 0.0};
+    ExpectOdds(PredictUnderOver(matches, 0, complete), expected);
     EXPECT_FALSE(complete);
+
+    // Another competition's earlier seasons, handed over, count in place of
+    // the open competition's.
+    const std::vector<CSeasonData> seasons = g_arrHistorySeasons;
+    g_arrHistorySeasons = {Season(1, olderMatches, olderTeams)};
+    COdds odds;
+    PredictFromArchive(kPredictionUnderOver, odds.out1, odds.outX, odds.out2, odds.out1X, odds.outX2, 0, 0, 0, 0, 0,
+                       matches, kHome, kAway, 0, 0, complete, kLeague, seasons);
+    ExpectOdds(odds, expected);
 }

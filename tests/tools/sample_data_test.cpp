@@ -2,6 +2,7 @@
 
 #include "demo_competitions.h"
 
+#include "model/competition_list.h"
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "model/odds_rules.h"
@@ -14,6 +15,7 @@
 #include "storage/field_cipher.h"
 #include "views/competition_archive.h"
 #include "support/test_support.h"
+#include "views/fixtures_list.h"
 
 #include <gtest/gtest.h>
 
@@ -541,11 +543,16 @@ TEST_F(SampleDataTest, TheFixturesAreTheDemoLeaguesRoundsToCome)
     EXPECT_TRUE(messages.messages.empty());
     const std::map<int, int> markets = BookmakerMarkets();
 
-    ASSERT_EQ(g_arrCompetitionFixtures.size(), 1u);
-    const CCompetitionFixtures& stored = g_arrCompetitionFixtures.front();
-    EXPECT_EQ(stored.GetName(), "Demo League 2026-2027.qr");
+    const auto demoLeague = std::find_if(
+        g_arrCompetitionFixtures.begin(), g_arrCompetitionFixtures.end(),
+        [](const CCompetitionFixtures& competition) { return competition.GetName() == "Demo League 2026-2027.qr"; });
+    ASSERT_NE(demoLeague, g_arrCompetitionFixtures.end());
+    const CCompetitionFixtures& stored = *demoLeague;
     EXPECT_TRUE(stored.HasOpenFixtures());
-    EXPECT_EQ(g_arrFixtures.size(), stored.m_arrFixtures.size()) << "every fixture is open";
+    EXPECT_EQ(std::count_if(g_arrFixtures.begin(), g_arrFixtures.end(),
+                            [](const CFixtureData& row) { return row.GetCompetitionName() == "Demo League 2026-2027.qr"; }),
+              static_cast<long>(stored.m_arrFixtures.size()))
+        << "every fixture is open";
 
     const CCompetition league = Read("Demo League 2026-2027.qr");
     std::set<std::pair<int, int>> pairings;
@@ -560,6 +567,50 @@ TEST_F(SampleDataTest, TheFixturesAreTheDemoLeaguesRoundsToCome)
         ExpectDemoOdds(fixture.GetOddsArray(), markets, what);
     }
     EXPECT_EQ(pairings.size(), 12u * 11u);
+}
+
+// Beside the demo league, a real league, the favourite, has fixtures on the
+// day of the demo league's next round; a prediction pass over all of them
+// predicts every fixture from enough matches of both teams (the demo league's
+// without a previous season, which the predictor wants, at 0).
+TEST_F(SampleDataTest, ThePredictionPassPredictsTheFixturesOfTwoCompetitions)
+{
+    SetTodayOverride(GetCivilDate(kBuildDay));
+    CRecordingMessages messages;
+    LoadAsAtStartUp();
+    LoadForecast();
+    ClearTodayOverride();
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(IsFavoriteCompetitionFile("England Premier League 2024-2025.qr"));
+    EXPECT_FALSE(IsFavoriteCompetitionFile("Demo League 2026-2027.qr"));
+
+    std::set<std::string> competitions;
+    for (const CFixtureData& row : g_arrFixtures)
+        competitions.insert(row.GetCompetitionName());
+    EXPECT_EQ(competitions, (std::set<std::string> {"Demo League 2026-2027.qr", "England Premier League 2024-2025.qr"}));
+
+    CFixturesListSettings settings;
+    settings.fixtureSet = kAllCompetitionsFixtures;
+    settings.fixtureCount = static_cast<int>(g_arrFixtures.size());
+    CViewTable table;
+    table.columns = BuildFixtureColumns(settings.fixtureCount, settings.columnsType);
+    CFixturesListState state;
+    CFixtureCompetitions read;
+    RunFixturesPass(true, settings, g_arrFixtures, table, state, read, {});
+    const CFixturesPassResult result = RunFixturesPass(false, settings, g_arrFixtures, table, state, read, {});
+    EXPECT_EQ(result.end, FixturesPassEnd::Finished);
+    for (const CFixtureData& row : g_arrFixtures) {
+        SCOPED_TRACE(row.GetFixture().GetHomeTeamName() + " - " + row.GetFixture().GetAwayTeamName());
+        EXPECT_TRUE(row.AreValuesCached());
+        EXPECT_TRUE(row.IsPredictionAvailable());
+        EXPECT_TRUE(row.HasEnoughMatches());
+        if (row.GetCompetitionName() != "Demo League 2026-2027.qr") {
+            EXPECT_GT(row.GetPredictedValue(0), 0.0);
+            EXPECT_GT(row.GetPredictedValue(1), 0.0);
+        }
+    }
+    g_arrFixtures.clear();
+    g_arrCompetitionFixtures.clear();
 }
 
 // The fixtures lie after the build day whatever its weekday, within the
