@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
 #include "rating/current_power.h"
+#include "rating/match_prediction.h"
 #include "rating/prediction_factors.h"
 #include "rating/predictor.h"
 #include "rating/season_replay.h"
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <array>
 
 CPredictionRow ComputePredictionRow()
 {
@@ -56,51 +58,18 @@ CPredictionRow ComputePredictionRow()
         run = HasEnoughMatches(std::min(homeCounts.all, awayCounts.all), std::min(homeCounts.home, awayCounts.away));
     }
 
-    std::string texts[5];
+    std::array<std::string, 5> texts;
     if (run) {
-        double o1, oX, o2, o1X, oX2;
+        std::array<double, 5> odds {};
         bool complete = false;
-        PredictFromArchive(g_nPredictionType, o1, oX, o2, o1X, oX2, af, cf, ha, hia, hih, g_arrMatches, homeTeam,
-                           awayTeam, g_bGoalDetails, limit, complete, g_strLeagueId);
-        const double p1 = PercentToOdds(o1);
-        const double pX = PercentToOdds(oX);
-        const double p2 = 100.0 - p1 - pX;
-        double p1X = PercentToOdds(o1X);
-        double pX2 = PercentToOdds(oX2);
-        if (g_nPredictionType == kPredictionHomeAway && (p1X != 0.0 || pX2 != 0.0)) {
-            SplitPercentages(p1X, pX2);
-            o1X = p1X > 0.0 ? 100.0 / p1X : 0.0;
-            oX2 = pX2 > 0.0 ? 100.0 / pX2 : 0.0;
-        }
-        if (g_nPredictView == 0) {
-            if (o1 > 0.0 || oX > 0.0 || o2 > 0.0) {
-                const double percents[5] = {p1, pX, p2, p1X, pX2};
-                for (int i = 0; i < 5; ++i)
-                    texts[i] = FormatPercent(percents[i]);
-            }
-        } else {
-            const double odds[5] = {o1, oX, o2, o1X, oX2};
-            for (int i = 0; i < 5; ++i)
-                texts[i] = FormatOdds(odds[i]);
-        }
+        PredictFromArchive(g_nPredictionType, odds[0], odds[1], odds[2], odds[3], odds[4], af, cf, ha, hia, hih,
+                           g_arrMatches, homeTeam, awayTeam, g_bGoalDetails, limit, complete, g_strLeagueId);
+        texts = FormatPrediction(g_nPredictionType, g_nPredictView, odds, GetPredictionPercentages(odds));
     } else if (g_nPredictView == 0) {
         texts[0] = texts[1] = texts[2] = "---";
     }
-
-    switch (g_nPredictionType) {
-    case kPredictionStandard:
-    case kPredictionGoalsHandicap:
-        row.values = {texts[0], texts[1], texts[2]};
-        break;
-    case kPredictionHomeAway:
-        row.values = {texts[3], texts[4]};
-        break;
-    case kPredictionUnderOver:
-        row.values = {texts[0], texts[2]};
-        break;
-    default:
-        break;
-    }
+    if (g_nPredictionType >= kPredictionStandard && g_nPredictionType <= kPredictionUnderOver)
+        row.values = GetPredictionCells(g_nPredictionType, texts);
     return row;
 }
 

@@ -225,35 +225,14 @@ void PredictFixture(CFixtureData& fixture, const CPredictionSource& source, int 
         fixture.SetEnoughMatches(true);
         return;
     }
-    const CTeamArray& teams = *source.teams;
-    const CMatchArray& matches = *source.matches;
     const int date = entry.GetDate();
-    const int homeCurrent = GetCurrentPowerFromArrays(matches, teams, home, date - 1);
-    const int awayCurrent = GetCurrentPowerFromArrays(matches, teams, away, date - 1);
-    int homeOverall, homeHome, homeAway, awayOverall, awayHome, awayAway;
-    GetTeamPowersAtDateFromArrays(matches, teams, date, home, homeOverall, homeHome, homeAway);
-    GetTeamPowersAtDateFromArrays(matches, teams, date, away, awayOverall, awayHome, awayAway);
-    const CTeamData& homeTeam = teams[static_cast<size_t>(home)];
-    const CTeamData& awayTeam = teams[static_cast<size_t>(away)];
-
-    std::array<double, 5> odds {};
-    bool complete = false;
-    static const std::vector<CSeasonData> kNoSeasons;
-    PredictFromArchive(columnsType, odds[0], odds[1], odds[2], odds[3], odds[4], homeOverall - awayOverall,
-                       homeCurrent - awayCurrent, homeHome - awayAway,
-                       CodePrevSeasonDifference(homeTeam.GetPrevOverallPower(), awayTeam.GetPrevOverallPower()),
-                       CodePrevSeasonDifference(homeTeam.GetPrevHomePower(), awayTeam.GetPrevAwayPower()), matches,
-                       homeTeam, awayTeam, source.goalDetails, date, complete, source.leagueId,
-                       source.earlierSeasons != nullptr ? *source.earlierSeasons : kNoSeasons);
-    fixture.SetPredictionValues(homeOverall, homeCurrent, homeHome, awayOverall, awayCurrent, awayAway);
+    const CMatchPrediction prediction = PredictMatch(source, home, away, date, columnsType);
+    fixture.SetPredictionValues(prediction.homeOverall, prediction.homeCurrent, prediction.homeHome,
+                                prediction.awayOverall, prediction.awayCurrent, prediction.awayAway);
     for (int i = 0; i < 5; ++i)
-        fixture.SetPredictedValue(i, odds[static_cast<size_t>(i)]);
+        fixture.SetPredictedValue(i, prediction.odds[static_cast<size_t>(i)]);
     fixture.SetPredictionAvailable(true);
-
-    const CTeamMatchCounts homeCounts = CountTeamMatchesBefore(matches, home, date);
-    const CTeamMatchCounts awayCounts = CountTeamMatchesBefore(matches, away, date);
-    fixture.SetEnoughMatches(
-        HasEnoughMatches(std::min(homeCounts.all, awayCounts.all), std::min(homeCounts.home, awayCounts.away)));
+    fixture.SetEnoughMatches(HasEnoughHistory(*source.matches, home, away, date));
 }
 
 std::array<double, 5> GetPredictedOdds(const CFixtureData& fixture)
@@ -262,47 +241,6 @@ std::array<double, 5> GetPredictedOdds(const CFixtureData& fixture)
     for (int i = 0; i < 5; ++i)
         odds[static_cast<size_t>(i)] = fixture.GetPredictedValue(i);
     return odds;
-}
-
-std::array<double, 5> GetPredictionPercentages(const std::array<double, 5>& odds)
-{
-    std::array<double, 5> percentages {};
-    percentages[0] = PercentToOdds(odds[0]);
-    percentages[1] = PercentToOdds(odds[1]);
-    percentages[2] = 100.0 - percentages[0] - percentages[1];
-    percentages[3] = PercentToOdds(odds[3]);
-    percentages[4] = PercentToOdds(odds[4]);
-    return percentages;
-}
-
-std::array<std::string, 5> FormatPrediction(int columnsType, int predictView, std::array<double, 5> odds,
-                                            std::array<double, 5> percentages)
-{
-    if (columnsType == kFixtureColumnsHomeAway) {
-        SplitPercentages(percentages[3], percentages[4]);
-        odds[3] = PercentToOdds(percentages[3]);
-        odds[4] = PercentToOdds(percentages[4]);
-    }
-    std::array<std::string, 5> texts;
-    if (predictView == 0) {
-        if (odds[0] > 0.0 || odds[1] > 0.0 || odds[2] > 0.0) {
-            for (size_t i = 0; i < 5; ++i)
-                texts[i] = FormatPercent(percentages[i]);
-        }
-    } else {
-        for (size_t i = 0; i < 5; ++i)
-            texts[i] = FormatOdds(odds[i]);
-    }
-    return texts;
-}
-
-std::vector<std::string> GetPredictionCells(int columnsType, const std::array<std::string, 5>& texts)
-{
-    switch (columnsType) {
-    case kFixtureColumnsHomeAway: return {texts[3], texts[4]};
-    case kFixtureColumnsUnderOver: return {texts[0], texts[2]};
-    default: return {texts[0], texts[1], texts[2]};
-    }
 }
 
 bool AreAllPredictionsComputed(const std::vector<CFixtureData>& fixtures)

@@ -11,6 +11,7 @@
 
 #include "model/fixture_data.h"
 #include "model/season_data.h"
+#include "rating/match_prediction.h"
 #include "storage/competition_file.h"
 #include "views/view_table.h"
 
@@ -81,19 +82,6 @@ private:
     std::unique_ptr<CFixtureCompetition> m_pCompetition; // null: could not be read
 };
 
-// What one fixture's prediction reads: the competition's teams and matches,
-// its earlier seasons (for "Under/Over") and header values. No teams: the
-// competition could not be read, and the fixture is not predictable.
-struct CPredictionSource
-{
-    const CTeamArray* teams = nullptr;
-    const CMatchArray* matches = nullptr;
-    const std::vector<CSeasonData>* earlierSeasons = nullptr;
-    bool calculated = false; // a plain league used for calculations
-    int goalDetails = 0;
-    std::string leagueId;
-};
-
 CPredictionSource MakePredictionSource(const CFixtureCompetition* competition);
 
 // Predicts one fixture and caches the six powers, the five odds and the
@@ -102,16 +90,7 @@ CPredictionSource MakePredictionSource(const CFixtureCompetition* competition);
 // predicted and not predictable.
 void PredictFixture(CFixtureData& fixture, const CPredictionSource& source, int columnsType);
 
-// The five percentages of five predicted odds: w1, w2 and w4, w5 as 100 / o,
-// the away win w3 as the rest of 100.
-std::array<double, 5> GetPredictionPercentages(const std::array<double, 5>& odds);
 std::array<double, 5> GetPredictedOdds(const CFixtureData& fixture);
-
-// The five prediction texts of the columns type and the prediction view
-// (0 percentages, 1 odds), and the cells of the prediction columns.
-std::array<std::string, 5> FormatPrediction(int columnsType, int predictView, std::array<double, 5> odds,
-                                            std::array<double, 5> percentages);
-std::vector<std::string> GetPredictionCells(int columnsType, const std::array<std::string, 5>& texts);
 
 // True when no fixture is still predictable and not yet predicted.
 bool AreAllPredictionsComputed(const std::vector<CFixtureData>& fixtures);

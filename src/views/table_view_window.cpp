@@ -120,20 +120,25 @@ void AddViewColumns(CColorListCtrl& list, const CViewTable& table)
 void DrawViewRows(CColorListCtrl& list, const CViewTable& table)
 {
     list.DeleteAllColorItems();
-    int index = 0;
-    for (const CViewRow& row : table.rows) {
-        for (size_t column = 0; column < table.columns.size(); ++column) {
-            const CCellLook look = ResolveCellLook(table, row, column);
-            const QString text = column < row.cells.size() ? ToQString(row.cells[column].text) : QString();
-            if (column == 0)
-                list.InsertColorItem(index, text, look.text, look.back);
-            else
-                list.SetColorItemText(index, static_cast<int>(column), text, look.text, look.back);
-            list.SetCellBold(index, static_cast<int>(column), look.bold);
-            if (column < row.cells.size() && row.cells[column].underline)
-                list.SetCellUnderline(index, static_cast<int>(column), true);
-        }
-        ++index;
+    for (size_t index = 0; index < table.rows.size(); ++index)
+        InsertViewRow(list, table, static_cast<int>(index));
+}
+
+void InsertViewRow(CColorListCtrl& list, const CViewTable& table, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= table.rows.size())
+        return;
+    const CViewRow& row = table.rows[static_cast<size_t>(index)];
+    for (size_t column = 0; column < table.columns.size(); ++column) {
+        const CCellLook look = ResolveCellLook(table, row, column);
+        const QString text = column < row.cells.size() ? ToQString(row.cells[column].text) : QString();
+        if (column == 0)
+            list.InsertColorItem(index, text, look.text, look.back);
+        else
+            list.SetColorItemText(index, static_cast<int>(column), text, look.text, look.back);
+        list.SetCellBold(index, static_cast<int>(column), look.bold);
+        if (column < row.cells.size() && row.cells[column].underline)
+            list.SetCellUnderline(index, static_cast<int>(column), true);
     }
 }
 

@@ -46,6 +46,8 @@ struct CViewMenuEntry
 // the colour settings as they are now: for lists of other windows as well.
 void AddViewColumns(CColorListCtrl& list, const CViewTable& table);
 void DrawViewRows(CColorListCtrl& list, const CViewTable& table);
+// One row of the table inserted into the drawn list at its own position.
+void InsertViewRow(CColorListCtrl& list, const CViewTable& table, int index);
 // The drawn rows' colours again, with the settings as they are now; the texts stay.
 void RecolorViewRows(CColorListCtrl& list, const CViewTable& table);
 // The colour commands of the match results ("Colors" / "Home win" ...),
