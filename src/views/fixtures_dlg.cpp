@@ -117,7 +117,7 @@ private:
 } // namespace
 
 CFixturesDlg::CFixturesDlg(QWidget* parent)
-    : QDialog(parent)
+    : CSearchDialog(parent)
     , m_nFromDate(GetTodayDateNumber())
     , m_nToDate(GetTodayDateNumber())
     , m_bOnlyFavorites(g_bOnlyFavoriteBookmakers > 0)
@@ -150,14 +150,6 @@ CFixturesDlg::CFixturesDlg(QWidget* parent)
     EnableFilterControls(false);
     m_bFilterApplied = false;
     FillFixtures(true);
-
-    // The dialog's keys work whichever of its controls has the focus.
-    qApp->installEventFilter(this);
-}
-
-CFixturesDlg::~CFixturesDlg()
-{
-    qApp->removeEventFilter(this);
 }
 
 void CFixturesDlg::BuildLayout()
@@ -729,50 +721,6 @@ void CFixturesDlg::contextMenuEvent(QContextMenuEvent* event)
 {
     const std::unique_ptr<QMenu> menu(CreateMenu());
     menu->exec(event->globalPos());
-}
-
-void CFixturesDlg::OnClose()
-{
-    if (!IsLocked())
-        accept();
-}
-
-void CFixturesDlg::reject()
-{
-    if (!IsLocked())
-        QDialog::reject();
-}
-
-void CFixturesDlg::closeEvent(QCloseEvent* event)
-{
-    if (IsLocked()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-bool CFixturesDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this && OnKeyDown(*static_cast<QKeyEvent*>(event)))
-        return true;
-    return QDialog::eventFilter(watched, event);
-}
-
-bool CFixturesDlg::OnKeyDown(const QKeyEvent& event)
-{
-    if (IsLocked())
-        return false;
-    if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
-        OnClose();
-        return true;
-    }
-    int type, view;
-    if (!ReadPredictionShortcut(event, type, view))
-        return false;
-    SetPredictionShortcut(type, view);
-    return true;
 }
 
 void CFixturesDlg::SetPredictionShortcut(int type, int view)

@@ -8,25 +8,23 @@
 
 #include "views/fixtures_list.h"
 
-#include <QDialog>
+#include "views/search_dialog.h"
 
 class CColorListCtrl;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
-class QKeyEvent;
 class QMenu;
 class QPushButton;
 class QRadioButton;
 
-class CFixturesDlg : public QDialog
+class CFixturesDlg : public CSearchDialog
 {
     Q_OBJECT
 
 public:
     explicit CFixturesDlg(QWidget* parent = nullptr);
-    ~CFixturesDlg() override;
 
     // The fixture chosen by a double click: its team indexes in its
     // competition, its date and its competition's file name; -1 (empty) else.
@@ -64,16 +62,15 @@ public:
     void OnInaccurateColor();
     void OnPrint();
     void OnExportCsv();
-    // "Close": ignored while busy.
-    void OnClose();
     // The right-click menu; the caller owns it.
     QMenu* CreateMenu();
 
 protected:
-    void reject() override;
-    void closeEvent(QCloseEvent* event) override;
+    // While a pass runs, the commands that would rebuild the list or end the
+    // dialog are ignored.
+    bool IsLocked() const override { return m_bBusy || m_bFilling; }
+    void SetPredictionShortcut(int type, int view) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildLayout();
@@ -97,13 +94,7 @@ private:
     void DrawRow(int row);
     // The fixture of the selected row as its cells name it.
     CSelectedFixture FindSelected() const;
-    // The keys of the dialog whatever control has the focus; true when handled.
-    bool OnKeyDown(const QKeyEvent& event);
-    void SetPredictionShortcut(int type, int view);
     void EnableBusyControls(bool enable);
-    // While a pass runs, the commands that would rebuild the list or end the
-    // dialog are ignored.
-    bool IsLocked() const { return m_bBusy || m_bFilling; }
 
     int m_nFixtureSet = kOpenedCompetitionFixtures;
     std::string m_strCompetitionName;

@@ -152,19 +152,20 @@ std::vector<CViewColumn> BuildFixtureColumns(int fixtureCount, int columnsType)
         {"AP", 38, ViewAlign::Center},        {"", 5, ViewAlign::Center},      {"1", 35, ViewAlign::Center},
         {"X", 35, ViewAlign::Center},         {"2", 35, ViewAlign::Center},    {"", 5, ViewAlign::Center},
     };
-    switch (columnsType) {
-    case kFixtureColumnsHomeAway:
-        columns.insert(columns.end(), {{"Home", 53, ViewAlign::Center}, {"Away", 53, ViewAlign::Center}});
-        break;
-    case kFixtureColumnsUnderOver:
-        columns.insert(columns.end(), {{"Under", 53, ViewAlign::Center}, {"Over", 53, ViewAlign::Center}});
-        break;
-    default:
-        columns.insert(columns.end(),
-                       {{"1", 35, ViewAlign::Center}, {"X", 35, ViewAlign::Center}, {"2", 35, ViewAlign::Center}});
-        break;
-    }
+    const std::vector<CViewColumn> predictions = BuildPredictionColumns(columnsType);
+    columns.insert(columns.end(), predictions.begin(), predictions.end());
     return columns;
+}
+
+std::vector<CViewColumn> BuildPredictionColumns(int predictionType)
+{
+    switch (predictionType) {
+    case kPredictionHomeAway: return {{"Home", 53, ViewAlign::Center}, {"Away", 53, ViewAlign::Center}};
+    case kPredictionGoalsHandicap:
+        return {{"1(H)", 35, ViewAlign::Center}, {"X(H)", 35, ViewAlign::Center}, {"2(H)", 35, ViewAlign::Center}};
+    case kPredictionUnderOver: return {{"Under", 53, ViewAlign::Center}, {"Over", 53, ViewAlign::Center}};
+    default: return {{"1", 35, ViewAlign::Center}, {"X", 35, ViewAlign::Center}, {"2", 35, ViewAlign::Center}};
+    }
 }
 
 const CFixtureCompetition* CFixtureCompetitions::Get(const std::string& fileName)

@@ -57,6 +57,9 @@ struct CFixturesListSettings
 // The columns of the list, and with them the header texts of the CSV export
 // (none for the single column of an empty list).
 std::vector<CViewColumn> BuildFixtureColumns(int fixtureCount, int columnsType);
+// The prediction columns of a prediction type (or columns type), shared by the
+// lists that show predictions beside odds.
+std::vector<CViewColumn> BuildPredictionColumns(int predictionType);
 
 // A competition read for a prediction pass: its file, its earlier seasons.
 struct CFixtureCompetition

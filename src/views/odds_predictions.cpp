@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "rating/match_prediction.h"
 #include "rating/predictor.h"
+#include "views/fixtures_list.h"
 
 #include <algorithm>
 #include <cmath>
@@ -264,23 +265,8 @@ std::vector<CViewColumn> BuildOddsPredictionsColumns(int matchCount, int predict
         {"", 10, ViewAlign::Left},       {"1", 35, ViewAlign::Center},        {"X", 35, ViewAlign::Center},
         {"2", 35, ViewAlign::Center},    {"", 10, ViewAlign::Left},
     };
-    switch (predictionType) {
-    case kPredictionHomeAway:
-        columns.insert(columns.end(), {{"Home", 53, ViewAlign::Center}, {"Away", 53, ViewAlign::Center}});
-        break;
-    case kPredictionGoalsHandicap:
-        columns.insert(columns.end(), {{"1(H)", 35, ViewAlign::Center},
-                                       {"X(H)", 35, ViewAlign::Center},
-                                       {"2(H)", 35, ViewAlign::Center}});
-        break;
-    case kPredictionUnderOver:
-        columns.insert(columns.end(), {{"Under", 53, ViewAlign::Center}, {"Over", 53, ViewAlign::Center}});
-        break;
-    default:
-        columns.insert(columns.end(),
-                       {{"1", 35, ViewAlign::Center}, {"X", 35, ViewAlign::Center}, {"2", 35, ViewAlign::Center}});
-        break;
-    }
+    const std::vector<CViewColumn> predictions = BuildPredictionColumns(predictionType);
+    columns.insert(columns.end(), predictions.begin(), predictions.end());
     columns.emplace_back("Score", 50, ViewAlign::Center);
     return columns;
 }

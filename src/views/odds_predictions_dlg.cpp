@@ -13,17 +13,14 @@
 #include "views/date_edit.h"
 #include "views/table_view_window.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -69,7 +66,7 @@ bool IsPredictionRow(int index)
 } // namespace
 
 COddsPredictionsDlg::COddsPredictionsDlg(QWidget* parent)
-    : QDialog(parent), m_nFromDate(GetTodayDateNumber()), m_nToDate(GetTodayDateNumber())
+    : CSearchDialog(parent), m_nFromDate(GetTodayDateNumber()), m_nToDate(GetTodayDateNumber())
 {
     setObjectName(QStringLiteral("oddsPredictionsDialog"));
     BuildLayout();
@@ -130,14 +127,6 @@ COddsPredictionsDlg::COddsPredictionsDlg(QWidget* parent)
     }
     for (size_t i = 0; i < m_pSwitches.size(); ++i)
         m_pSwitches[i]->setChecked(m_switches[i]);
-
-    // The dialog's keys work whichever of its controls has the focus.
-    qApp->installEventFilter(this);
-}
-
-COddsPredictionsDlg::~COddsPredictionsDlg()
-{
-    qApp->removeEventFilter(this);
 }
 
 void COddsPredictionsDlg::BuildLayout()
@@ -326,21 +315,22 @@ void COddsPredictionsDlg::OnSwitch(int index)
 
 void COddsPredictionsDlg::OnFromChosen(int index)
 {
-    const size_t at = static_cast<size_t>(index);
-    if (m_pFrom[at]->currentIndex() >= 0) {
-        const bool percentages = IsPredictionRow(index) && m_bPercentBounds;
-        FillBoundCombo(*m_pTo[at], ChosenValue(*m_pFrom[at]), false, percentages, true);
-    }
-    ResetFindText();
-    UpdateFindButton();
+    OnBoundChosen(index, true);
 }
 
 void COddsPredictionsDlg::OnToChosen(int index)
 {
+    OnBoundChosen(index, false);
+}
+
+void COddsPredictionsDlg::OnBoundChosen(int index, bool from)
+{
     const size_t at = static_cast<size_t>(index);
-    if (m_pTo[at]->currentIndex() >= 0) {
+    const QComboBox& chosen = from ? *m_pFrom[at] : *m_pTo[at];
+    if (chosen.currentIndex() >= 0) {
+        // The other list of the row starts (To) or ends (From) at the value chosen.
         const bool percentages = IsPredictionRow(index) && m_bPercentBounds;
-        FillBoundCombo(*m_pFrom[at], ChosenValue(*m_pTo[at]), true, percentages, true);
+        FillBoundCombo(from ? *m_pTo[at] : *m_pFrom[at], ChosenValue(chosen), !from, percentages, true);
     }
     ResetFindText();
     UpdateFindButton();
@@ -503,55 +493,6 @@ void COddsPredictionsDlg::contextMenuEvent(QContextMenuEvent* event)
 {
     const std::unique_ptr<QMenu> menu(CreateMenu());
     menu->exec(event->globalPos());
-}
-
-void COddsPredictionsDlg::OnClose()
-{
-    if (!m_bRunning)
-        accept();
-}
-
-void COddsPredictionsDlg::reject()
-{
-    if (!m_bRunning)
-        QDialog::reject();
-}
-
-void COddsPredictionsDlg::closeEvent(QCloseEvent* event)
-{
-    if (m_bRunning) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-bool COddsPredictionsDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this && OnKeyDown(*static_cast<QKeyEvent*>(event)))
-        return true;
-    return QDialog::eventFilter(watched, event);
-}
-
-bool COddsPredictionsDlg::OnKeyDown(const QKeyEvent& event)
-{
-    // A shortcut would empty the list under a running search.
-    if (m_bRunning)
-        return false;
-    if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
-        OnClose();
-        return true;
-    }
-    int type, view;
-    if (!ReadPredictionShortcut(event, type, view))
-        return false;
-    try {
-        SetPredictionShortcut(type, view);
-    } catch (const std::exception& error) {
-        ShowError(error.what(), "Error");
-    }
-    return true;
 }
 
 void COddsPredictionsDlg::SetPredictionShortcut(int type, int view)

@@ -7,7 +7,7 @@
 
 #include "views/odds_predictions.h"
 
-#include <QDialog>
+#include "views/search_dialog.h"
 
 #include <array>
 
@@ -15,20 +15,18 @@ class CColorListCtrl;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QKeyEvent;
 class QListWidget;
 class QMenu;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
-class COddsPredictionsDlg : public QDialog
+class COddsPredictionsDlg : public CSearchDialog
 {
     Q_OBJECT
 
 public:
     explicit COddsPredictionsDlg(QWidget* parent = nullptr);
-    ~COddsPredictionsDlg() override;
 
     CColorListCtrl& GetList() { return *m_pList; }
     const CViewTable& GetTable() const { return m_table; }
@@ -47,16 +45,13 @@ public:
     // "Find odds and predictions", "STOP" or "Continue".
     void OnFindOddsAndPredictions();
     void OnExportCsv();
-    // "Close": ignored while a search runs.
-    void OnClose();
     // The right-click menu; the caller owns it.
     QMenu* CreateMenu();
 
 protected:
-    void reject() override;
-    void closeEvent(QCloseEvent* event) override;
+    bool IsLocked() const override { return m_bRunning; }
+    void SetPredictionShortcut(int type, int view) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildLayout();
@@ -64,14 +59,12 @@ private:
     void SetupColumns();
     void FillBoundCombo(QComboBox& combo, double bound, bool fromList, bool percentages, bool keepChoice);
     void FillPredictionCombos();
+    void OnBoundChosen(int index, bool from);
     void UpdateFindButton();
     void ResetFindText();
     void OnDateChanged(bool from);
     void EnableSelectedControls();
     COddsPredictionsFilter MakeFilter() const;
-    // The keys of the dialog whatever control has the focus; true when handled.
-    bool OnKeyDown(const QKeyEvent& event);
-    void SetPredictionShortcut(int type, int view);
 
     std::array<bool, kOddsPredictionsFilterCount> m_switches {};
     bool m_bSelectedScope = false;

@@ -81,14 +81,6 @@ QStringList Items(const QComboBox& combo)
     return items;
 }
 
-std::vector<std::string> ListColumnTexts(CColorListCtrl& list, int column)
-{
-    std::vector<std::string> texts;
-    for (int row = 0; row < list.GetItemCount(); ++row)
-        texts.push_back(list.GetItemText(row, column).toStdString());
-    return texts;
-}
-
 class OddsPredictionsDlgTest : public ::testing::Test
 {
 protected:
@@ -224,17 +216,17 @@ TEST_F(OddsPredictionsDlgTest, HomeMatchesOfATeamWithItsBand)
     Choose(To(dialog, 3), "3.00");
     dialog.OnFindOddsAndPredictions();
     // A is at home on 1, 4 and 7 August, with home odds 1.50, 2.25 and 3.00.
-    EXPECT_EQ(ListColumnTexts(dialog.GetList(), 0), (std::vector<std::string> {"07-Aug-2024", "04-Aug-2024"}));
+    EXPECT_EQ(ListColumn(dialog.GetList(), 0), QStringList({"07-Aug-2024", "04-Aug-2024"}));
     ExpectOpenCompetitionUnchanged();
 }
 
 TEST_F(OddsPredictionsDlgTest, StopThenContinue)
 {
-    std::vector<std::string> whole;
+    QStringList whole;
     {
         COddsPredictionsDlg dialog;
         dialog.OnFindOddsAndPredictions();
-        whole = ListColumnTexts(dialog.GetList(), 0);
+        whole = ListColumn(dialog.GetList(), 0);
         ASSERT_EQ(whole.size(), 9u);
     }
     COddsPredictionsDlg dialog;
@@ -257,7 +249,7 @@ TEST_F(OddsPredictionsDlgTest, StopThenContinue)
     EXPECT_EQ(dialog.GetList().GetItemCount(), 3);
     m_messages.onPump = nullptr;
     dialog.OnFindOddsAndPredictions();
-    EXPECT_EQ(ListColumnTexts(dialog.GetList(), 0), whole);
+    EXPECT_EQ(ListColumn(dialog.GetList(), 0), whole);
     ExpectOpenCompetitionUnchanged();
 
     // Stop, change a switch, press: the list starts afresh.
@@ -274,7 +266,7 @@ TEST_F(OddsPredictionsDlgTest, StopThenContinue)
     EXPECT_EQ(find.text(), "Find odds and predictions");
     m_messages.onPump = nullptr;
     dialog.OnFindOddsAndPredictions();
-    EXPECT_EQ(ListColumnTexts(dialog.GetList(), 0), whole);
+    EXPECT_EQ(ListColumn(dialog.GetList(), 0), whole);
 }
 
 TEST_F(OddsPredictionsDlgTest, PredictionShortcutRewritesConfiguration)
