@@ -102,3 +102,8 @@ BENCHMARK(BM_SureWinsSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SureWinsSearchWithoutSureWins)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
+
+// Measured on the 8-core build machine (RelWithDebInfo, other builds running):
+// the search of the 1,000 sure wins takes about 74 ms, nearly all of it the
+// reading of the 50 competition files (about 1.5 ms each); without a sure win
+// no file is read and the 1,000 fixtures take about 0.14 ms.
