@@ -1,5 +1,7 @@
 #include "demo_odds.h"
 
+#include "model/helpers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -136,4 +138,36 @@ void AddDemoOdds(CDemoRandom& random, std::vector<CFixtureEntry>& fixtures, cons
                                                   home.GetHomePower(), away.GetAwayPower());
         PricePairing(random, difference, [&fixture](auto... odds) { fixture.AddOdds(odds...); });
     }
+}
+
+void AppendOddsSearchFixtures(std::vector<CFixtureEntry>& fixtures, const CTeamArray& teams)
+{
+    if (fixtures.empty() || teams.size() < 8)
+        return;
+    int32_t last = 0;
+    for (const CFixtureEntry& fixture : fixtures)
+        last = std::max(last, fixture.GetDate());
+    const int32_t date = AddDaysToDateNumber(last, 7);
+    const auto add = [&](int home) {
+        CFixtureEntry fixture;
+        fixture.Set(home, home + 1, teams[static_cast<size_t>(home)].GetDisplayName(),
+                    teams[static_cast<size_t>(home) + 1].GetDisplayName(), date, "15:00", 0);
+        fixtures.push_back(fixture);
+        return &fixtures.back();
+    };
+    // Bookmakers 1 to 8 are of market "WWW"; each line alone implies more than 100 %.
+    CFixtureEntry* sureWin = add(0);
+    sureWin->AddOdds(1, 2.10, 3.20, 4.00, 2.10, 3.20, 4.00, 1, true);
+    sureWin->AddOdds(2, 1.95, 3.60, 4.00, 1.95, 3.60, 4.00, 1, true);
+    sureWin->AddOdds(3, 2.00, 3.30, 4.50, 2.00, 3.30, 4.50, 1, true);
+    CFixtureEntry* bigWin = add(2);
+    bigWin->AddOdds(4, 2.40, 3.10, 3.60, 2.40, 3.10, 3.60, 2, true);
+    bigWin->AddOdds(5, 1.90, 3.80, 3.50, 1.90, 3.80, 3.50, 1, true);
+    bigWin->AddOdds(6, 2.00, 3.00, 4.60, 2.00, 3.00, 4.60, 3, true);
+    CFixtureEntry* removed = add(4);
+    for (int b = 1; b <= 6; ++b)
+        removed->AddOdds(b, 2.20, 3.30, 3.20, 2.20, 3.30, 3.20, 1, b > 4);
+    CFixtureEntry* lowered = add(6);
+    for (int b = 1; b <= 5; ++b)
+        lowered->AddOdds(b, 2.20, 3.30, 3.20, b <= 4 ? 2.40 : 2.20, 3.30, 3.20, 1, true);
 }

@@ -22,3 +22,10 @@ CBookmakerArray MakeDemoBookmakers();
 void AddDemoOdds(CDemoRandom& random, CMatchArray& matches);
 // The same for fixtures, from the teams' current powers.
 void AddDemoOdds(CDemoRandom& random, std::vector<CFixtureEntry>& fixtures, const CTeamArray& teams);
+
+// Four fixtures of teams 0-1, 2-3, 4-5 and 6-7 a week after the last of the
+// fixtures, priced by hand for the odds searches: a sure win of 2.44 % (2.10,
+// 3.60 and 4.50 at three bookmakers), one of 11.45 %, one that four of six
+// bookmakers took out of their offer and one whose home odds fell from 2.40
+// to 2.20 at four of five bookmakers.
+void AppendOddsSearchFixtures(std::vector<CFixtureEntry>& fixtures, const CTeamArray& teams);

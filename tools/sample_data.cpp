@@ -279,6 +279,7 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
         if (!demo.fixtures.empty()) {
             // The fixtures are priced from the powers the teams have now.
             AddDemoOdds(oddsRandom, demo.fixtures, competition.teams);
+            AppendOddsSearchFixtures(demo.fixtures, competition.teams);
             CCompetitionFixtures fixtures(g_arrActualCompetitions.back().GetPartFileName(0));
             fixtures.m_arrFixtures = demo.fixtures;
             g_arrCompetitionFixtures.push_back(fixtures);

@@ -49,6 +49,18 @@ IMainWindowSelection* GetMainWindow()
     return g_pMainWindow;
 }
 
+void RunBesideMainWindow(const std::function<void()>& run)
+{
+    if (g_pMainWindow == nullptr) {
+        run();
+        return;
+    }
+    g_pMainWindow->OnFixtures([&run](CChosenFixture&) {
+        run();
+        return false;
+    });
+}
+
 CViewWindow* GetViewWindow(int kind)
 {
     if (!IsViewKind(kind))

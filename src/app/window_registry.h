@@ -103,6 +103,9 @@ public:
 // The main window (kind 90), never closed through the registry.
 void SetMainWindow(IMainWindowSelection* window);
 IMainWindowSelection* GetMainWindow();
+// Runs a modal dialog that hands nothing back, with the main window busy
+// meanwhile as for a dialog that may choose a fixture.
+void RunBesideMainWindow(const std::function<void()>& run);
 
 // The open view of a kind, or null.
 CViewWindow* GetViewWindow(int kind);

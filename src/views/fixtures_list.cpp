@@ -181,10 +181,12 @@ const CFixtureCompetition* CFixtureCompetitions::Get(const std::string& fileName
     m_pCompetition = std::make_unique<CFixtureCompetition>();
     CCompetitionOptions options;
     options.strFileName = GetFileName(path);
-    options.deriveLeagueId = true;
-    options.pEarlierSeasons = &m_pCompetition->earlierSeasons;
-    // Only a league used for calculations is predicted: only its seasons are read.
-    options.chainOnlyForCalculatedLeagues = true;
+    if (m_bEarlierSeasons) {
+        options.deriveLeagueId = true;
+        options.pEarlierSeasons = &m_pCompetition->earlierSeasons;
+        // Only a league used for calculations is predicted: only its seasons are read.
+        options.chainOnlyForCalculatedLeagues = true;
+    }
     if (!ReadCompetitionFile(path, m_pCompetition->competition, options))
         m_pCompetition.reset();
     return m_pCompetition.get();

@@ -74,12 +74,17 @@ struct CFixtureCompetition
 class CFixtureCompetitions
 {
 public:
-    // The competition of that file name (or path) read whole with its earlier
-    // seasons; null when it cannot be found or read whole.
+    // With earlierSeasons (for predictions) a competition is read with its
+    // chain of earlier seasons and its league code; without, its file alone.
+    explicit CFixtureCompetitions(bool earlierSeasons = true) : m_bEarlierSeasons(earlierSeasons) {}
+
+    // The competition of that file name (or path) read whole (with its earlier
+    // seasons when asked for); null when it cannot be found or read whole.
     const CFixtureCompetition* Get(const std::string& fileName);
     void Clear();
 
 private:
+    bool m_bEarlierSeasons = true;
     bool m_bRead = false;
     std::string m_strPath;
     std::unique_ptr<CFixtureCompetition> m_pCompetition; // null: could not be read

@@ -10,6 +10,7 @@
 #include "views/matches_dlg.h"
 #include "views/odds_predictions_dlg.h"
 #include "views/power_table_dlg.h"
+#include "views/sure_wins_dlg.h"
 #include "views/team_graph_dlg.h"
 #include "views/team_statistics_dlg.h"
 #include "views/series_dlg.h"
@@ -34,4 +35,5 @@ void RegisterViewCommands()
     SetMainCommandOpener(MainCommand::Graph, OpenTeamGraph);
     SetMainCommandOpener(MainCommand::LeagueStatistics, OpenLeagueStatistics);
     SetMainCommandOpener(MainCommand::TeamStatistics, OpenTeamStatistics);
+    SetMainCommandOpener(MainCommand::SureWins, RunSureWins);
 }

@@ -16,6 +16,8 @@
 #include "views/competition_archive.h"
 #include "support/test_support.h"
 #include "views/fixtures_list.h"
+#include "views/removed_matches.h"
+#include "views/sure_wins.h"
 
 #include <gtest/gtest.h>
 
@@ -558,7 +560,10 @@ TEST_F(SampleDataTest, TheFixturesAreTheDemoLeaguesRoundsToCome)
     std::set<std::pair<int, int>> pairings;
     for (const CMatchData& match : league.matches)
         pairings.insert({match.GetHomeTeam(), match.GetAwayTeam()});
-    for (const CFixtureEntry& fixture : stored.m_arrFixtures) {
+    // The last four are priced by hand for the odds searches, a week after the last round.
+    ASSERT_GT(stored.m_arrFixtures.size(), 4u);
+    const std::vector<CFixtureEntry> rounds(stored.m_arrFixtures.begin(), stored.m_arrFixtures.end() - 4);
+    for (const CFixtureEntry& fixture : rounds) {
         const std::string what = fixture.GetHomeTeamName() + " - " + fixture.GetAwayTeamName();
         EXPECT_GT(fixture.GetDate(), kBuildDay) << what;
         ASSERT_LT(fixture.GetAwayTeam(), static_cast<int>(league.teams.size())) << what;
@@ -567,6 +572,40 @@ TEST_F(SampleDataTest, TheFixturesAreTheDemoLeaguesRoundsToCome)
         ExpectDemoOdds(fixture.GetOddsArray(), markets, what);
     }
     EXPECT_EQ(pairings.size(), 12u * 11u);
+}
+
+// The demo league's fixtures priced for the odds searches give what their
+// prices promise, read from the files as the program reads them.
+TEST_F(SampleDataTest, TheOddsSearchesFindTheFixturesPricedForThem)
+{
+    SetTodayOverride(GetCivilDate(kBuildDay));
+    CRecordingMessages messages;
+    LoadAsAtStartUp();
+    ClearTodayOverride();
+    const CCompetition league = Read("Demo League 2026-2027.qr");
+    const auto name = [&](int team) { return league.teams.at(static_cast<size_t>(team)).GetDisplayName(); };
+
+    const std::vector<CSureWinData> sureWins = FindSureWins(g_arrCompetitionFixtures, 0);
+    ASSERT_EQ(sureWins.size(), 2u);
+    EXPECT_EQ(sureWins[0].GetHomeTeam(), name(2));
+    EXPECT_GT(sureWins[0].GetSureWin(), 5.0);
+    EXPECT_EQ(sureWins[1].GetHomeTeam(), name(0));
+    EXPECT_EQ(FormatTwoDecimals(sureWins[1].GetSureWin()), "2.44");
+
+    const auto rowsOf = [](const CViewTable& table) {
+        std::vector<std::string> rows;
+        for (const CViewRow& row : table.rows)
+            rows.push_back(row.cells[1].text + "|" + row.cells[2].text);
+        return rows;
+    };
+    const std::vector<std::string> removed =
+        rowsOf(FindRemovedMatches(g_arrCompetitionFixtures, RemovedMatchesMode::Removed));
+    EXPECT_NE(std::find(removed.begin(), removed.end(), name(4) + " - " + name(5) + "|4/6 (66.7%)"), removed.end());
+    const std::vector<std::string> lowered =
+        rowsOf(FindRemovedMatches(g_arrCompetitionFixtures, RemovedMatchesMode::Lowered));
+    EXPECT_NE(std::find(lowered.begin(), lowered.end(), name(6) + " - " + name(7) + " (1)|4/5 (80.0%)"), lowered.end());
+    g_arrFixtures.clear();
+    g_arrCompetitionFixtures.clear();
 }
 
 // Beside the demo league, a real league, the favourite, has fixtures on the
