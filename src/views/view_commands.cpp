@@ -8,6 +8,7 @@
 #include "views/league_table_dlg.h"
 #include "views/match_powers_dlg.h"
 #include "views/matches_dlg.h"
+#include "views/odds_table_dlg.h"
 #include "views/power_table_dlg.h"
 #include "views/team_graph_dlg.h"
 #include "views/team_statistics_dlg.h"
@@ -32,4 +33,5 @@ void RegisterViewCommands()
     SetMainCommandOpener(MainCommand::Graph, OpenTeamGraph);
     SetMainCommandOpener(MainCommand::LeagueStatistics, OpenLeagueStatistics);
     SetMainCommandOpener(MainCommand::TeamStatistics, OpenTeamStatistics);
+    SetMainCommandOpener(MainCommand::OddsTable, OpenOddsTable);
 }
