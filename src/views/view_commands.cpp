@@ -9,6 +9,7 @@
 #include "views/match_powers_dlg.h"
 #include "views/matches_dlg.h"
 #include "views/odds_predictions_dlg.h"
+#include "views/odds_table_dlg.h"
 #include "views/power_table_dlg.h"
 #include "views/sure_wins_dlg.h"
 #include "views/team_graph_dlg.h"
@@ -36,4 +37,5 @@ void RegisterViewCommands()
     SetMainCommandOpener(MainCommand::LeagueStatistics, OpenLeagueStatistics);
     SetMainCommandOpener(MainCommand::TeamStatistics, OpenTeamStatistics);
     SetMainCommandOpener(MainCommand::SureWins, RunSureWins);
+    SetMainCommandOpener(MainCommand::OddsTable, OpenOddsTable);
 }

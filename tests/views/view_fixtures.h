@@ -5,6 +5,7 @@
 #include "support/test_support.h"
 #include "views/view_table.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,4 +46,14 @@ inline std::vector<std::string> RowTexts(const CViewRow& row)
     for (const CViewCell& cell : row.cells)
         texts.push_back(cell.text);
     return texts;
+}
+
+// The computed row of a team, by its shown name; throws when there is none.
+inline const CViewRow& RowOfTeam(const CViewTable& table, const std::string& team)
+{
+    for (const CViewRow& row : table.rows) {
+        if (row.teamName == team)
+            return row;
+    }
+    throw std::runtime_error("no row of " + team);
 }
