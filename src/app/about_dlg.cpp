@@ -2,6 +2,7 @@
 
 #include "app/hyperlink_ctrl.h"
 #include "model/globals.h"
+#include "model/product_info.h"
 #include "platform/qt/qt_ui_service.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 
 namespace {
 
-const char* const kProductWebAddress = "https://quorlin.example.org";
 constexpr ColorRef kAboutLinkColor = 0xC80000;
 
 QFont MakeAboutFont(int pixelHeight)

@@ -233,6 +233,7 @@ void CQuorlinDlg::BuildLayout()
     m_pMaintenanceStrip = new QWidget(this);
     m_pMaintenanceStrip->setObjectName(QStringLiteral("maintenanceStrip"));
     m_pMaintenanceStrip->setVisible(m_nStartMode == kMaintenanceStartMode);
+    BuildMaintenanceStrip();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);

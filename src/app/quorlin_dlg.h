@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+class CByteStream;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -130,6 +131,13 @@ private:
     void OnAbout();
     void OnSettings();
     void OnTeamSettings();
+
+    // The maintenance strip's tools (quorlin_dlg_maintenance.cpp).
+    void BuildMaintenanceStrip();
+    // Packs and proves every file below the folder into the log; an empty
+    // folder means the data directory, and is set to it.
+    void PackFolderFiles(CByteStream& log, std::string& folder);
+    void OnCompPack();
 
     bool m_bReady = false;
     bool m_bClosing = false;

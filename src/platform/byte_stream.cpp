@@ -11,6 +11,9 @@
 
 namespace {
 
+// The temporary file of a write: the target's path followed by this and six characters.
+constexpr const char* kTemporarySuffix = ".tmp-";
+
 CFileException::Cause CauseOfErrno(int error, CFileException::Cause fallback)
 {
     switch (error) {
@@ -91,7 +94,7 @@ void CBinaryFile::Open(const std::string& path, Mode mode)
         return;
     }
 
-    std::string pattern = path + ".tmp-XXXXXX";
+    std::string pattern = path + kTemporarySuffix + "XXXXXX";
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         ThrowErrno(CFileException::generic, path);
@@ -113,6 +116,17 @@ void CBinaryFile::Open(const std::string& path, Mode mode)
         ThrowErrno(CFileException::generic, path);
     }
     m_strTempPath = pattern;
+}
+
+bool IsTemporaryFileOf(const std::string& path, const std::string& target)
+{
+    const std::string prefix = target + kTemporarySuffix;
+    return path.size() == prefix.size() + 6 && path.compare(0, prefix.size(), prefix) == 0;
+}
+
+int CBinaryFile::GetDescriptor() const
+{
+    return m_pFile ? ::fileno(m_pFile) : -1;
 }
 
 void CBinaryFile::Close()

@@ -53,6 +53,10 @@ public:
 
     void Open(const std::string& path, Mode mode);
     bool IsOpen() const { return m_pFile != nullptr; }
+    // The descriptor of the open file (of the temporary file while writing),
+    // for a library that writes through descriptors of its own; -1 when closed.
+    // Close() still commits what was written through it.
+    int GetDescriptor() const;
 
     // Read mode: closes the file. Write mode: makes the written bytes the file's
     // content, or throws CFileException and leaves the old file in place.
@@ -96,6 +100,10 @@ private:
     std::string m_bytes;
     size_t m_nPosition = 0;
 };
+
+// True when path names a temporary file that a CBinaryFile writing target
+// uses until it is closed: a folder walk passes such files over.
+bool IsTemporaryFileOf(const std::string& path, const std::string& target);
 
 // The whole content of a file, or throws CFileException.
 std::string ReadWholeFile(const std::string& path);

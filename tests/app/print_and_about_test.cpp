@@ -6,11 +6,11 @@
 #include "app/quorlin_app.h"
 #include "app/quorlin_dlg.h"
 #include "app/window_registry.h"
+#include "loopback_http_server.h"
 #include "model/globals.h"
 #include "platform/byte_stream.h"
 #include "platform/qt/qt_ui_service.h"
 #include "support/test_support.h"
-#include "update/test_http_server.h"
 
 #include <gtest/gtest.h>
 
@@ -681,7 +681,7 @@ protected:
     }
 
     // The program's start-up in an empty data directory whose download server is server.
-    void StartApplication(const CTestServer& server)
+    void StartApplication(const CLoopbackServer& server)
     {
         WriteWholeFile(m_data.File("Server.cfg"), server.Url("") + "\n");
         std::string error;
@@ -704,7 +704,7 @@ constexpr int kPatienceMs = 30000;
 TEST_F(LatestVersionCheckTest, TheAboutWindowShowsWhatTheServerSent)
 {
     const std::string longest(CLatestVersionCheck::kMaxTextSize, '9');
-    CTestServer server({
+    CLoopbackServer server({
         {"/version", HttpResponse("200 OK", "06.05")},
         {"/markup", HttpResponse("200 OK", "<img width=2000 src=x>")},
         {"/longest", HttpResponse("200 OK", longest)},
@@ -740,7 +740,7 @@ TEST_F(LatestVersionCheckTest, TheAboutWindowShowsWhatTheServerSent)
 
 TEST_F(LatestVersionCheckTest, StartUpDoesNotWaitForTheDownloadServer)
 {
-    CTestServer server({{"/download/version.txt", HttpResponse("200 OK", "06.05")}});
+    CLoopbackServer server({{"/download/version.txt", HttpResponse("200 OK", "06.05")}});
     server.Hold();
     StartApplication(server);
     CQuorlinDlg window(0);
@@ -761,7 +761,7 @@ TEST_F(LatestVersionCheckTest, StartUpDoesNotWaitForTheDownloadServer)
 
 TEST_F(LatestVersionCheckTest, TheWindowEndsWhileTheServerHoldsTheCheck)
 {
-    CTestServer server({}); // never answers
+    CLoopbackServer server({}); // never answers
     StartApplication(server);
     std::optional<QSignalSpy> finished;
     {

@@ -1,10 +1,10 @@
 #include "update/http_download.h"
 
+#include "loopback_http_server.h"
 #include "model/globals.h"
 #include "platform/byte_stream.h"
 #include "support/test_support.h"
 #include "update/background_download.h"
-#include "update/test_http_server.h"
 
 #include <gtest/gtest.h>
 
@@ -79,17 +79,17 @@ protected:
 
     CTempFolder m_folder;
     std::string m_strOldDataDir;
-    CTestServer m_server{{
+    CLoopbackServer m_server{{
         {"/download/version.txt", HttpResponse("200 OK", "06.04")},
         {"/download/empty.txt", HttpResponse("200 OK", "")},
         {"/download/bookmakers.dat", HttpResponse("200 OK", kBinary)},
         // Longer than one piece that libcurl hands over at a time.
         {"/download/large.dat", HttpResponse("200 OK", std::string(200000, 'x'))},
-        {"/download/missing.dat", HttpResponse("404 Not Found", "no such file")},
+        {"/download/missing.dat", NotFoundReply()},
         {"/download/failing.php", HttpResponse("500 Internal Server Error", "error")},
-        {"/download/moved.dat", HttpResponse("302 Found", "", "Location: /download/bookmakers.dat\r\n")},
+        {"/download/moved.dat", RedirectReply("/download/bookmakers.dat")},
         // The connection closes long before the promised length.
-        {"/download/broken.dat", "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + kBinary},
+        {"/download/broken.dat", CutBodyReply(kBinary, 100000)},
         // Everything else: the server never answers.
     }};
 };
@@ -114,7 +114,7 @@ TEST_F(HttpDownloadTest, TextDeliveryCutsEachPieceAtItsFirstZeroByte)
     body += std::string(1020, 'x');
     body += std::string(1023, 'c');
     body += std::string("d\0e", 3);
-    CTestServer server({{"/t", HttpResponse("200 OK", body)}});
+    CLoopbackServer server({{"/t", HttpResponse("200 OK", body)}});
 
     std::string text;
     EXPECT_EQ(HttpDownload(server.Url("/t"), "", &text), kDownloadDone);

@@ -1,4 +1,4 @@
-#include "update/test_http_server.h"
+#include "loopback_http_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 std::string HttpResponse(const std::string& statusLine, const std::string& body, const std::string& extraHeaders)
@@ -15,7 +17,38 @@ std::string HttpResponse(const std::string& statusLine, const std::string& body,
            "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
 }
 
-CTestServer::CTestServer(std::map<std::string, std::string> replies)
+std::string NotFoundReply()
+{
+    return HttpResponse("404 Not Found", "no such file");
+}
+
+std::string RedirectReply(const std::string& location)
+{
+    return HttpResponse("302 Found", "", "Location: " + location + "\r\n");
+}
+
+std::string CutBodyReply(const std::string& body, size_t declaredLength)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(declaredLength) + "\r\nConnection: close\r\n\r\n" +
+           body;
+}
+
+std::string HtmlPageReply(size_t size)
+{
+    const std::string head = "<html><body>";
+    const std::string tail = "</body></html>";
+    const size_t fill = size > head.size() + tail.size() ? size - head.size() - tail.size() : 0;
+    return HttpResponse("200 OK", head + std::string(fill, 'x') + tail, "Content-Type: text/html\r\n");
+}
+
+CHttpReply CHttpReply::File(std::string path)
+{
+    CHttpReply reply("");
+    reply.filePath = std::move(path);
+    return reply;
+}
+
+CLoopbackServer::CLoopbackServer(std::map<std::string, CHttpReply> replies)
     : m_replies(std::move(replies))
 {
     m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -31,31 +64,31 @@ CTestServer::CTestServer(std::map<std::string, std::string> replies)
     m_thread = std::thread([this] { Run(); });
 }
 
-CTestServer::~CTestServer()
+CLoopbackServer::~CLoopbackServer()
 {
     m_stop = true;
     m_thread.join();
     ::close(m_listen);
 }
 
-std::string CTestServer::Url(const std::string& path) const
+std::string CLoopbackServer::Url(const std::string& path) const
 {
     return "http://127.0.0.1:" + std::to_string(m_nPort) + path;
 }
 
-std::vector<std::string> CTestServer::Requests() const
+std::vector<std::string> CLoopbackServer::Requests() const
 {
     std::lock_guard lock(m_mutex);
     return m_requests;
 }
 
-bool CTestServer::WaitForRequests(size_t count) const
+bool CLoopbackServer::WaitForRequests(size_t count) const
 {
     std::unique_lock lock(m_mutex);
     return m_requestArrived.wait_for(lock, std::chrono::seconds(30), [&] { return m_requests.size() >= count; });
 }
 
-bool CTestServer::WaitReadable(int fd) const
+bool CLoopbackServer::WaitReadable(int fd) const
 {
     while (!m_stop) {
         pollfd entry{fd, POLLIN, 0};
@@ -65,7 +98,7 @@ bool CTestServer::WaitReadable(int fd) const
     return false;
 }
 
-void CTestServer::Run()
+void CLoopbackServer::Run()
 {
     while (WaitReadable(m_listen)) {
         const int client = ::accept(m_listen, nullptr, nullptr);
@@ -76,7 +109,7 @@ void CTestServer::Run()
     }
 }
 
-bool CTestServer::HoldClient(int client, bool hasReply)
+bool CLoopbackServer::HoldClient(int client, bool hasReply)
 {
     bool send = false;
     while (!m_stop) {
@@ -95,7 +128,7 @@ bool CTestServer::HoldClient(int client, bool hasReply)
     return send;
 }
 
-void CTestServer::Serve(int client)
+void CLoopbackServer::Serve(int client)
 {
     std::string request;
     while (request.find("\r\n\r\n") == std::string::npos) {
@@ -109,9 +142,9 @@ void CTestServer::Serve(int client)
     }
     const std::string requestLine = request.substr(0, request.find("\r\n"));
     const auto pathStart = requestLine.find(' ') + 1;
-    const std::string path = requestLine.substr(pathStart, requestLine.find(' ', pathStart) - pathStart);
-    const auto reply = m_replies.find(path);
-    const bool hasReply = reply != m_replies.end();
+    const std::string target = requestLine.substr(pathStart, requestLine.find(' ', pathStart) - pathStart);
+    const CHttpReply* reply = FindReply(target);
+    const bool hasReply = reply != nullptr;
     const bool wait = !hasReply || m_hold;
     // Set before the request is recorded: a test that has seen the request sees the hold.
     if (wait)
@@ -123,11 +156,24 @@ void CTestServer::Serve(int client)
     m_requestArrived.notify_all();
     if (wait && !HoldClient(client, hasReply))
         return;
-    const std::string& bytes = reply->second;
+    std::string bytes = reply->bytes;
+    if (!reply->filePath.empty()) {
+        std::ifstream file(reply->filePath, std::ios::binary);
+        bytes = file ? HttpResponse("200 OK", {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()})
+                     : NotFoundReply();
+    }
     for (size_t sent = 0; sent < bytes.size();) {
         const ssize_t done = ::send(client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (done <= 0)
             return;
         sent += static_cast<size_t>(done);
     }
+}
+
+const CHttpReply* CLoopbackServer::FindReply(const std::string& target) const
+{
+    auto reply = m_replies.find(target);
+    if (reply == m_replies.end())
+        reply = m_replies.find(target.substr(0, target.find('?')));
+    return reply == m_replies.end() ? nullptr : &reply->second;
 }
