@@ -2,19 +2,19 @@
 
 #include "app/main_commands.h"
 #include "views/archive_dlg.h"
+#include "views/fixtures_dlg.h"
 #include "views/history_dlg.h"
 #include "views/league_statistics_dlg.h"
-#include "views/fixtures_dlg.h"
 #include "views/league_table_dlg.h"
 #include "views/match_powers_dlg.h"
 #include "views/matches_dlg.h"
 #include "views/odds_predictions_dlg.h"
 #include "views/odds_table_dlg.h"
 #include "views/power_table_dlg.h"
+#include "views/series_dlg.h"
 #include "views/sure_wins_dlg.h"
 #include "views/team_graph_dlg.h"
 #include "views/team_statistics_dlg.h"
-#include "views/series_dlg.h"
 
 void RegisterViewCommands()
 {
