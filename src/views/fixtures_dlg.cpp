@@ -14,6 +14,7 @@
 #include "views/bookmakers_odds_dlg.h"
 #include "views/date_edit.h"
 #include "views/fav_bookmakers.h"
+#include "views/fixtures_controls.h"
 #include "views/table_view_window.h"
 
 #include <QApplication>
@@ -40,21 +41,6 @@
 #include <memory>
 
 namespace {
-
-QPushButton* MakeButton(const char* text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QComboBox* MakeCombo(const char* name, QWidget* parent)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    return combo;
-}
 
 std::string FormatHundredths(int hundredths)
 {
@@ -191,20 +177,20 @@ void CFixturesDlg::BuildLayout()
     controls->addLayout(left);
     auto* oddsGroup = new QGroupBox(QStringLiteral("Odds selection"), this);
     auto* oddsLayout = new QVBoxLayout(oddsGroup);
-    m_pOddsSelection = MakeCombo("oddsSelection", oddsGroup);
+    m_pOddsSelection = MakeDialogCombo("oddsSelection", oddsGroup);
     m_pOddsSelection->addItems({QStringLiteral("Average odds"), QStringLiteral("Maximum odds")});
     oddsLayout->addWidget(m_pOddsSelection);
     left->addWidget(oddsGroup);
 
     auto* setGroup = new QGroupBox(QStringLiteral("Fixtures"), this);
     auto* setLayout = new QVBoxLayout(setGroup);
-    m_pFixtureSet = MakeCombo("fixtureSet", setGroup);
+    m_pFixtureSet = MakeDialogCombo("fixtureSet", setGroup);
     m_pFixtureSet->addItems({QStringLiteral("Opened competition fixtures"),
                              QStringLiteral("Favorite competitions fixtures"),
                              QStringLiteral("All competitions fixtures")});
     m_pOnlyFavoritesBox = new QCheckBox(QStringLiteral("Only favorite bookmakers odds"), setGroup);
     m_pOnlyFavoritesBox->setObjectName(QStringLiteral("onlyFavorites"));
-    m_pFavoriteBookmakers = MakeButton("Favorite bookmakers", "favoriteBookmakersButton", setGroup);
+    m_pFavoriteBookmakers = MakeDialogButton("Favorite bookmakers", "favoriteBookmakersButton", setGroup);
     setLayout->addWidget(m_pFixtureSet);
     setLayout->addWidget(m_pOnlyFavoritesBox);
     setLayout->addWidget(m_pFavoriteBookmakers);
@@ -233,9 +219,9 @@ void CFixturesDlg::BuildLayout()
     m_pFilterGroup->setObjectName(QStringLiteral("filterGroup"));
     auto* filter = new QGridLayout(m_pFilterGroup);
     filter->addWidget(new QLabel(QStringLiteral("Odd / Prediction >="), m_pFilterGroup), 0, 0);
-    m_pMinimumRatio = MakeCombo("minimumRatio", m_pFilterGroup);
+    m_pMinimumRatio = MakeDialogCombo("minimumRatio", m_pFilterGroup);
     m_pMinimumRatio->addItems(RatioChoices("1.5", "1.4", "1.3", 80));
-    m_pMaximumRatio = MakeCombo("maximumRatio", m_pFilterGroup);
+    m_pMaximumRatio = MakeDialogCombo("maximumRatio", m_pFilterGroup);
     m_pMaximumRatio->addItems(RatioChoices("1.2", "1.1", "1.0", 50));
     m_pMaximumRatio->hide();
     filter->addWidget(m_pMinimumRatio, 0, 1);
@@ -248,8 +234,8 @@ void CFixturesDlg::BuildLayout()
                               QComboBox*& to, int column) {
         auto* group = new QGroupBox(QString::fromLatin1(title), m_pFilterGroup);
         auto* groupLayout = new QGridLayout(group);
-        from = MakeCombo(fromName, group);
-        to = MakeCombo(toName, group);
+        from = MakeDialogCombo(fromName, group);
+        to = MakeDialogCombo(toName, group);
         groupLayout->addWidget(new QLabel(QStringLiteral("From"), group), 0, 0);
         groupLayout->addWidget(from, 0, 1);
         groupLayout->addWidget(new QLabel(QStringLiteral("To"), group), 1, 0);
@@ -268,17 +254,17 @@ void CFixturesDlg::BuildLayout()
         outcomes->addButton(m_pOutcomes[i], i);
         filter->addWidget(m_pOutcomes[i], 2, i);
     }
-    m_pShowAll = MakeButton("Show all fixtures", "showAllButton", m_pFilterGroup);
-    m_pApplyFilter = MakeButton("Apply filter", "applyFilterButton", m_pFilterGroup);
+    m_pShowAll = MakeDialogButton("Show all fixtures", "showAllButton", m_pFilterGroup);
+    m_pApplyFilter = MakeDialogButton("Apply filter", "applyFilterButton", m_pFilterGroup);
     filter->addWidget(m_pShowAll, 3, 0);
     filter->addWidget(m_pApplyFilter, 3, 1);
     controls->addWidget(m_pFilterGroup, 1);
 
     auto* buttons = new QVBoxLayout;
-    m_pCreatePredictions = MakeButton("Create predictions", "createPredictionsButton", this);
-    m_pOddsPreview = MakeButton("Odds preview", "oddsPreviewButton", this);
+    m_pCreatePredictions = MakeDialogButton("Create predictions", "createPredictionsButton", this);
+    m_pOddsPreview = MakeDialogButton("Odds preview", "oddsPreviewButton", this);
     m_pOddsPreview->setEnabled(false);
-    m_pClose = MakeButton("Close", "closeButton", this);
+    m_pClose = MakeDialogButton("Close", "closeButton", this);
     m_pClose->setDefault(true);
     buttons->addWidget(m_pCreatePredictions);
     buttons->addWidget(m_pOddsPreview);
@@ -313,17 +299,7 @@ void CFixturesDlg::BuildLayout()
 
 void CFixturesDlg::CountFixtures()
 {
-    if (m_nFixtureSet == kOpenedCompetitionFixtures) {
-        m_strCompetitionName = GetFileName(g_strCompetitionFile);
-        m_nFixtureCount = 0;
-        for (const CFixtureData& fixture : g_arrFixtures) {
-            if (!m_strCompetitionName.empty() && EqualsIgnoringCase(fixture.GetCompetitionName(), m_strCompetitionName))
-                ++m_nFixtureCount;
-        }
-    } else {
-        m_strCompetitionName.clear();
-        m_nFixtureCount = static_cast<int>(g_arrFixtures.size());
-    }
+    m_nFixtureCount = CountFixturesOfSet(m_nFixtureSet, m_strCompetitionName);
 }
 
 void CFixturesDlg::UpdateTitle()
@@ -417,9 +393,7 @@ void CFixturesDlg::FillRangeCombo(QComboBox& combo, const std::vector<std::strin
 
 void CFixturesDlg::FillRangeCombos()
 {
-    const auto odds = [](double value) { return ToQString(FormatDecimal(value, false)); };
-    FillRangeCombo(*m_pOddsFrom, FillOddsRangeCombo(true, g_dFilterOddsTo), odds(g_dFilterOddsFrom));
-    FillRangeCombo(*m_pOddsTo, FillOddsRangeCombo(false, g_dFilterOddsFrom), odds(g_dFilterOddsTo));
+    FillOddsRangeCombos(*m_pOddsFrom, *m_pOddsTo);
     FillRangeCombo(*m_pPercentFrom, FillPercentRangeCombo(true, g_nFilterPredictionTo),
                    QString::number(g_nFilterPredictionFrom));
     FillRangeCombo(*m_pPercentTo, FillPercentRangeCombo(false, g_nFilterPredictionFrom),
@@ -555,14 +529,7 @@ void CFixturesDlg::OnRatio(const QComboBox& combo, int index, double& ratio, int
 
 void CFixturesDlg::OnOddsRange(bool from)
 {
-    QComboBox& changed = from ? *m_pOddsFrom : *m_pOddsTo;
-    QComboBox& other = from ? *m_pOddsTo : *m_pOddsFrom;
-    if (changed.currentIndex() < 0)
-        return;
-    const QString kept = other.currentText();
-    double& setting = from ? g_dFilterOddsFrom : g_dFilterOddsTo;
-    setting = changed.currentText().toDouble();
-    FillRangeCombo(other, FillOddsRangeCombo(!from, setting), kept);
+    OnOddsRangeChosen(*m_pOddsFrom, *m_pOddsTo, from);
 }
 
 void CFixturesDlg::OnPercentRange(bool from)
@@ -702,12 +669,7 @@ void CFixturesDlg::OnPrint()
 
 std::string CFixturesDlg::FormatCsv() const
 {
-    std::string header;
-    if (m_nFixtureCount > 0) {
-        for (const CViewColumn& column : m_table.columns)
-            header += column.header + ";";
-    }
-    return FormatViewCsv(m_table, ToStdString(windowTitle()), {header}, ViewCsvBlank::BeforeEveryCell);
+    return FormatFixturesCsv(m_table, ToStdString(windowTitle()), m_nFixtureCount > 0);
 }
 
 void CFixturesDlg::OnExportCsv()
@@ -794,20 +756,5 @@ void CFixturesDlg::SetPredictionShortcut(int type, int view)
 
 void RunFixturesOverview()
 {
-    const auto run = [](CChosenFixture& chosen) {
-        CFixturesDlg dialog;
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        chosen.competitionFile = dialog.GetCompetitionName();
-        chosen.homeTeam = dialog.GetHomeTeam();
-        chosen.awayTeam = dialog.GetAwayTeam();
-        chosen.date = dialog.GetDate();
-        return true;
-    };
-    if (IMainWindowSelection* main = GetMainWindow()) {
-        main->OnFixtures(run);
-    } else {
-        CChosenFixture chosen;
-        run(chosen);
-    }
+    RunFixtureDialog<CFixturesDlg>();
 }

@@ -8,6 +8,7 @@
 #include "views/league_table_dlg.h"
 #include "views/match_powers_dlg.h"
 #include "views/matches_dlg.h"
+#include "views/odds_finder_dlg.h"
 #include "views/power_table_dlg.h"
 #include "views/team_graph_dlg.h"
 #include "views/team_statistics_dlg.h"
@@ -23,6 +24,7 @@ void RegisterViewCommands()
     SetMainCommandOpener(MainCommand::HistoryTable, OpenHistoryTable);
     SetMainCommandOpener(MainCommand::SeriesTable, OpenSeriesTable);
     SetMainCommandOpener(MainCommand::Fixtures, RunFixturesOverview);
+    SetMainCommandOpener(MainCommand::OddsFinder, RunOddsFinder);
     SetMainCommandOpener(MainCommand::AllMatches, [] { OpenMatchesWindow(kAllMatchesWindow); });
     SetMainCommandOpener(MainCommand::HomeTeamMatches, [] { OpenMatchesWindow(kHomeTeamMatchesWindow); });
     SetMainCommandOpener(MainCommand::AwayTeamMatches, [] { OpenMatchesWindow(kAwayTeamMatchesWindow); });
