@@ -5,14 +5,87 @@
 // whose settings are g_dFilterOddsFrom and g_dFilterOddsTo.
 
 #include "app/window_registry.h"
+#include "views/fixtures_list.h"
 
 #include <QDialog>
 
 #include <functional>
 
+class CColorListCtrl;
 class QComboBox;
+class QMenu;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
+
+// What the dialogs listing fixtures share: the list of fixtures with its
+// competition header rows, the fixture set it shows, the fixture chosen by a
+// double click, "Odds preview", "Close", printing and the CSV export. While
+// the dialog is locked (a pass runs), nothing ends it or opens another.
+class CFixturesDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The fixture chosen by a double click: its team indexes in its
+    // competition, its date and its competition's file name; -1 (empty) else.
+    int GetHomeTeam() const { return m_nChosenHomeTeam; }
+    int GetAwayTeam() const { return m_nChosenAwayTeam; }
+    int GetDate() const { return m_nChosenDate; }
+    const std::string& GetCompetitionName() const { return m_strCompetitionName; }
+
+    CColorListCtrl& GetList() { return *m_pList; }
+    const CViewTable& GetTable() const { return m_table; }
+    std::string FormatCsv() const;
+
+    void OnListClicked();
+    void OnRowDoubleClicked(int row);
+    void OnOddsPreview();
+    void OnPrint();
+    void OnExportCsv();
+    void OnClose();
+    // The right-click menu; the caller owns it.
+    virtual QMenu* CreateMenu();
+
+protected:
+    // awayColumn: the list column of the away team's name.
+    CFixturesDialog(QWidget* parent, int awayColumn);
+
+    virtual bool IsLocked() const = 0;
+    virtual CFixturesListSettings MakeListSettings() const = 0;
+    // The fixtures that have a row, in list order.
+    virtual const std::vector<CFixtureData>& GetShownFixtures() const = 0;
+
+    // The list, added to the layout, and the two buttons, to be placed.
+    void AddList(QVBoxLayout& layout, const char* name);
+    void MakeOddsPreviewAndClose();
+    // The fixtures count and competition name of the fixture set.
+    void CountFixtures();
+    void UpdateTitle();
+
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+    int m_nFixtureSet = kOpenedCompetitionFixtures;
+    std::string m_strCompetitionName;
+    int m_nFixtureCount = 0;
+    CViewTable m_table;
+    CColorListCtrl* m_pList = nullptr;
+    QPushButton* m_pOddsPreview = nullptr;
+    QPushButton* m_pClose = nullptr;
+
+private:
+    // The listed fixture of the selected row; null when none.
+    const CFixtureData* FindSelected() const;
+    // Unless locked: no fixture chosen, and the selected row's fixture.
+    const CFixtureData* TakeSelected();
+
+    int m_nAwayColumn;
+    int m_nChosenHomeTeam = -1;
+    int m_nChosenAwayTeam = -1;
+    int m_nChosenDate = -1;
+};
 
 // A button that Return does not press unless it has the focus, and a drop-down
 // list, each with its object name.

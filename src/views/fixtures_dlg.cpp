@@ -103,7 +103,7 @@ private:
 } // namespace
 
 CFixturesDlg::CFixturesDlg(QWidget* parent)
-    : QDialog(parent)
+    : CFixturesDialog(parent, 6)
     , m_nFromDate(GetTodayDateNumber())
     , m_nToDate(GetTodayDateNumber())
     , m_bOnlyFavorites(g_bOnlyFavoriteBookmakers > 0)
@@ -160,15 +160,7 @@ void CFixturesDlg::BuildLayout()
     top->addSpacing(40);
     layout->addLayout(top);
 
-    m_pList = new CColorListCtrl(this);
-    m_pList->setObjectName(QStringLiteral("fixturesList"));
-    layout->addWidget(m_pList, 1);
-    connect(m_pList, &CColorListCtrl::cellClicked, this, [this] { OnListClicked(); });
-    connect(m_pList, &CColorListCtrl::rowDoubleClicked, this, &CFixturesDlg::OnRowDoubleClicked);
-    connect(m_pList, &CColorListCtrl::rightClicked, this, [this](const QPoint& position) {
-        const std::unique_ptr<QMenu> menu(CreateMenu());
-        menu->exec(position);
-    });
+    AddList(*layout, "fixturesList");
 
     auto* controls = new QHBoxLayout;
     layout->addLayout(controls);
@@ -262,10 +254,7 @@ void CFixturesDlg::BuildLayout()
 
     auto* buttons = new QVBoxLayout;
     m_pCreatePredictions = MakeDialogButton("Create predictions", "createPredictionsButton", this);
-    m_pOddsPreview = MakeDialogButton("Odds preview", "oddsPreviewButton", this);
-    m_pOddsPreview->setEnabled(false);
-    m_pClose = MakeDialogButton("Close", "closeButton", this);
-    m_pClose->setDefault(true);
+    MakeOddsPreviewAndClose();
     buttons->addWidget(m_pCreatePredictions);
     buttons->addWidget(m_pOddsPreview);
     buttons->addStretch(1);
@@ -292,23 +281,7 @@ void CFixturesDlg::BuildLayout()
     connect(m_pShowAll, &QPushButton::clicked, this, &CFixturesDlg::OnShowAllFixtures);
     connect(m_pApplyFilter, &QPushButton::clicked, this, &CFixturesDlg::OnApplyFilter);
     connect(m_pCreatePredictions, &QPushButton::clicked, this, &CFixturesDlg::OnCreatePredictions);
-    connect(m_pOddsPreview, &QPushButton::clicked, this, &CFixturesDlg::OnOddsPreview);
-    connect(m_pClose, &QPushButton::clicked, this, &CFixturesDlg::OnClose);
     resize(1000, 700);
-}
-
-void CFixturesDlg::CountFixtures()
-{
-    m_nFixtureCount = CountFixturesOfSet(m_nFixtureSet, m_strCompetitionName);
-}
-
-void CFixturesDlg::UpdateTitle()
-{
-    switch (m_nFixtureSet) {
-    case kFavoriteCompetitionsFixtures: setWindowTitle(QStringLiteral("Favorite competitions fixtures overview")); break;
-    case kAllCompetitionsFixtures: setWindowTitle(QStringLiteral("All competitions fixtures overview")); break;
-    default: setWindowTitle(QStringLiteral("Fixtures overview (") + ToQString(g_strCompetitionName) + ")"); break;
-    }
 }
 
 void CFixturesDlg::SetupColumns()
@@ -596,58 +569,6 @@ void CFixturesDlg::OnCreatePredictions()
         m_pCreatePredictions->setEnabled(false);
 }
 
-CSelectedFixture CFixturesDlg::FindSelected() const
-{
-    const QModelIndexList rows = m_pList->selectionModel()->selectedRows();
-    if (rows.isEmpty() || m_nFixtureCount < 1)
-        return {};
-    const int row = rows.front().row();
-    const auto cell = [&](int column) { return ToStdString(m_pList->GetItemText(row, column)); };
-    return FindSelectedFixture(row, cell(0), cell(2), cell(6), MakeSettings(), g_arrFixtures);
-}
-
-void CFixturesDlg::OnListClicked()
-{
-    const QModelIndexList rows = m_pList->selectionModel()->selectedRows();
-    bool enable = !rows.isEmpty() && m_nFixtureCount > 0 && !IsLocked();
-    if (enable) {
-        const int row = rows.front().row();
-        for (int column : {0, 2, 6})
-            enable = enable && !m_pList->GetItemText(row, column).isEmpty();
-    }
-    m_pOddsPreview->setEnabled(enable);
-}
-
-void CFixturesDlg::OnRowDoubleClicked(int /*row*/)
-{
-    if (IsLocked())
-        return;
-    m_nChosenHomeTeam = m_nChosenAwayTeam = m_nChosenDate = -1;
-    const CSelectedFixture selected = FindSelected();
-    const CFixtureData* fixture = FindShownFixture(selected, m_state.shownFixtures);
-    if (fixture == nullptr)
-        return;
-    m_nChosenHomeTeam = fixture->GetFixture().GetHomeTeam();
-    m_nChosenAwayTeam = fixture->GetFixture().GetAwayTeam();
-    m_nChosenDate = fixture->GetFixture().GetDate();
-    m_strCompetitionName = fixture->GetCompetitionName();
-    accept();
-}
-
-void CFixturesDlg::OnOddsPreview()
-{
-    if (IsLocked())
-        return;
-    const CFixtureData* fixture = FindShownFixture(FindSelected(), m_state.shownFixtures);
-    if (fixture == nullptr)
-        return;
-    const CFixtureData shown = *fixture;
-    RunBookmakersOdds(shown);
-    m_pOddsPreview->setEnabled(false);
-    raise();
-    activateWindow();
-}
-
 void CFixturesDlg::OnInaccurateColor()
 {
     if (IsLocked())
@@ -659,24 +580,6 @@ void CFixturesDlg::OnInaccurateColor()
     RefreshList();
 }
 
-void CFixturesDlg::OnPrint()
-{
-    CListPrintJob job;
-    job.m_pListCtrl = m_pList;
-    job.m_strTitle = windowTitle();
-    job.Print();
-}
-
-std::string CFixturesDlg::FormatCsv() const
-{
-    return FormatFixturesCsv(m_table, ToStdString(windowTitle()), m_nFixtureCount > 0);
-}
-
-void CFixturesDlg::OnExportCsv()
-{
-    ExportCsv([this] { return FormatCsv(); });
-}
-
 QMenu* CFixturesDlg::CreateMenu()
 {
     return CreateViewMenu(
@@ -685,33 +588,6 @@ QMenu* CFixturesDlg::CreateMenu()
                   {"Print matches", [this] { OnPrint(); }},
                   {"CSV format (Excel)", [this] { OnExportCsv(); }, "Export matches"},
               });
-}
-
-void CFixturesDlg::contextMenuEvent(QContextMenuEvent* event)
-{
-    const std::unique_ptr<QMenu> menu(CreateMenu());
-    menu->exec(event->globalPos());
-}
-
-void CFixturesDlg::OnClose()
-{
-    if (!IsLocked())
-        accept();
-}
-
-void CFixturesDlg::reject()
-{
-    if (!IsLocked())
-        QDialog::reject();
-}
-
-void CFixturesDlg::closeEvent(QCloseEvent* event)
-{
-    if (IsLocked()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 bool CFixturesDlg::eventFilter(QObject* watched, QEvent* event)

@@ -1,37 +1,29 @@
 #include "views/odds_finder_dlg.h"
 
 #include "app/color_list_ctrl.h"
-#include "app/list_helpers.h"
-#include "app/list_print_job.h"
 #include "app/window_registry.h"
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
-#include "views/bookmakers_odds_dlg.h"
 #include "views/fav_bookmakers.h"
 #include "views/fixtures_controls.h"
 #include "views/table_view_window.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <memory>
 
 namespace {
 
@@ -54,7 +46,7 @@ void SelectIndex(QComboBox& combo, int index)
 } // namespace
 
 COddsFinderDlg::COddsFinderDlg(QWidget* parent)
-    : QDialog(parent), m_bOnlyFavorites(g_bOnlyFavoriteBookmakers > 0), m_nOutcome(g_nFilterResultType)
+    : CFixturesDialog(parent, 3), m_bOnlyFavorites(g_bOnlyFavoriteBookmakers > 0), m_nOutcome(g_nFilterResultType)
 {
     setObjectName(QStringLiteral("oddsFinderDialog"));
     BuildLayout();
@@ -93,15 +85,7 @@ void COddsFinderDlg::BuildLayout()
     top->addSpacing(120);
     layout->addLayout(top);
 
-    m_pList = new CColorListCtrl(this);
-    m_pList->setObjectName(QStringLiteral("oddsFinderList"));
-    layout->addWidget(m_pList, 1);
-    connect(m_pList, &CColorListCtrl::cellClicked, this, [this] { OnListClicked(); });
-    connect(m_pList, &CColorListCtrl::rowDoubleClicked, this, &COddsFinderDlg::OnRowDoubleClicked);
-    connect(m_pList, &CColorListCtrl::rightClicked, this, [this](const QPoint& position) {
-        const std::unique_ptr<QMenu> menu(CreateMenu());
-        menu->exec(position);
-    });
+    AddList(*layout, "oddsFinderList");
 
     auto* controls = new QHBoxLayout;
     layout->addLayout(controls);
@@ -189,10 +173,7 @@ void COddsFinderDlg::BuildLayout()
     controls->addWidget(filterGroup, 1);
 
     auto* buttons = new QVBoxLayout;
-    m_pOddsPreview = MakeDialogButton("Odds preview", "oddsPreviewButton", this);
-    m_pOddsPreview->setEnabled(false);
-    m_pClose = MakeDialogButton("Close", "closeButton", this);
-    m_pClose->setDefault(true);
+    MakeOddsPreviewAndClose();
     buttons->addWidget(m_pOddsPreview);
     buttons->addStretch(1);
     buttons->addWidget(m_pClose);
@@ -214,23 +195,7 @@ void COddsFinderDlg::BuildLayout()
     connect(outcomes, &QButtonGroup::idClicked, this, &COddsFinderDlg::OnOutcome);
     connect(showAll, &QPushButton::clicked, this, &COddsFinderDlg::OnShowAllFixtures);
     connect(applyFilter, &QPushButton::clicked, this, &COddsFinderDlg::OnApplyFilter);
-    connect(m_pOddsPreview, &QPushButton::clicked, this, &COddsFinderDlg::OnOddsPreview);
-    connect(m_pClose, &QPushButton::clicked, this, &COddsFinderDlg::OnClose);
     resize(900, 700);
-}
-
-void COddsFinderDlg::CountFixtures()
-{
-    m_nFixtureCount = CountFixturesOfSet(m_nFixtureSet, m_strCompetitionName);
-}
-
-void COddsFinderDlg::UpdateTitle()
-{
-    switch (m_nFixtureSet) {
-    case kFavoriteCompetitionsFixtures: setWindowTitle(QStringLiteral("Favorite competitions fixtures overview")); break;
-    case kAllCompetitionsFixtures: setWindowTitle(QStringLiteral("All competitions fixtures overview")); break;
-    default: setWindowTitle(QStringLiteral("Fixtures overview (") + ToQString(g_strCompetitionName) + ")"); break;
-    }
 }
 
 void COddsFinderDlg::ResetList()
@@ -404,98 +369,6 @@ void COddsFinderDlg::OnSeriesLength(int index)
     g_nFinderSeriesLength = index;
 }
 
-const CFixtureData* COddsFinderDlg::FindSelected() const
-{
-    const QModelIndexList rows = m_pList->selectionModel()->selectedRows();
-    if (rows.isEmpty() || m_nFixtureCount < 1)
-        return nullptr;
-    const int row = rows.front().row();
-    const auto cell = [&](int column) { return ToStdString(m_pList->GetItemText(row, column)); };
-    const CSelectedFixture selected =
-        FindSelectedFixture(row, cell(0), cell(2), cell(3), MakeSettings().list, g_arrFixtures);
-    return FindShownFixture(selected, m_results);
-}
-
-void COddsFinderDlg::OnListClicked()
-{
-    const QModelIndexList rows = m_pList->selectionModel()->selectedRows();
-    bool enable = !rows.isEmpty() && m_nFixtureCount > 0 && !m_bSearching;
-    if (enable) {
-        const int row = rows.front().row();
-        for (int column : {0, 2, 3})
-            enable = enable && !m_pList->GetItemText(row, column).isEmpty();
-    }
-    m_pOddsPreview->setEnabled(enable);
-}
-
-void COddsFinderDlg::OnRowDoubleClicked(int /*row*/)
-{
-    if (m_bSearching)
-        return;
-    m_nChosenHomeTeam = m_nChosenAwayTeam = m_nChosenDate = -1;
-    const CFixtureData* fixture = FindSelected();
-    if (fixture == nullptr)
-        return;
-    m_nChosenHomeTeam = fixture->GetFixture().GetHomeTeam();
-    m_nChosenAwayTeam = fixture->GetFixture().GetAwayTeam();
-    m_nChosenDate = fixture->GetFixture().GetDate();
-    m_strCompetitionName = fixture->GetCompetitionName();
-    accept();
-}
-
-void COddsFinderDlg::OnOddsPreview()
-{
-    if (m_bSearching)
-        return;
-    m_nChosenHomeTeam = m_nChosenAwayTeam = m_nChosenDate = -1;
-    const CFixtureData* fixture = FindSelected();
-    if (fixture == nullptr)
-        return;
-    const CFixtureData shown = *fixture;
-    RunBookmakersOdds(shown);
-    m_pOddsPreview->setEnabled(false);
-    raise();
-    activateWindow();
-}
-
-void COddsFinderDlg::OnPrint()
-{
-    CListPrintJob job;
-    job.m_pListCtrl = m_pList;
-    job.m_strTitle = windowTitle();
-    job.Print();
-}
-
-std::string COddsFinderDlg::FormatCsv() const
-{
-    return FormatFixturesCsv(m_table, ToStdString(windowTitle()), m_nFixtureCount > 0);
-}
-
-void COddsFinderDlg::OnExportCsv()
-{
-    ExportCsv([this] { return FormatCsv(); });
-}
-
-QMenu* COddsFinderDlg::CreateMenu()
-{
-    return CreateViewMenu(this, {
-                                    {"Print matches", [this] { OnPrint(); }},
-                                    {"CSV format (Excel)", [this] { OnExportCsv(); }, "Export matches"},
-                                });
-}
-
-void COddsFinderDlg::contextMenuEvent(QContextMenuEvent* event)
-{
-    const std::unique_ptr<QMenu> menu(CreateMenu());
-    menu->exec(event->globalPos());
-}
-
-void COddsFinderDlg::OnClose()
-{
-    if (!m_bSearching)
-        accept();
-}
-
 void COddsFinderDlg::keyPressEvent(QKeyEvent* event)
 {
     // Esc ends the dialog as "Close" does.
@@ -503,22 +376,7 @@ void COddsFinderDlg::keyPressEvent(QKeyEvent* event)
         OnClose();
         return;
     }
-    QDialog::keyPressEvent(event);
-}
-
-void COddsFinderDlg::reject()
-{
-    if (!m_bSearching)
-        QDialog::reject();
-}
-
-void COddsFinderDlg::closeEvent(QCloseEvent* event)
-{
-    if (m_bSearching) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
+    CFixturesDialog::keyPressEvent(event);
 }
 
 void RunOddsFinder()

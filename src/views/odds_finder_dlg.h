@@ -7,37 +7,22 @@
 // fixture chosen for the main window. While a search runs, its filter controls
 // and "Close" are disabled and the close box does nothing.
 
+#include "views/fixtures_controls.h"
 #include "views/odds_finder.h"
 
-#include <QDialog>
-
-class CColorListCtrl;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
-class QMenu;
-class QPushButton;
 class QRadioButton;
 
-class COddsFinderDlg : public QDialog
+class COddsFinderDlg : public CFixturesDialog
 {
     Q_OBJECT
 
 public:
     explicit COddsFinderDlg(QWidget* parent = nullptr);
 
-    // The fixture chosen by a double click: its team indexes in its
-    // competition, its date and its competition's file name; -1 (empty) else.
-    int GetHomeTeam() const { return m_nChosenHomeTeam; }
-    int GetAwayTeam() const { return m_nChosenAwayTeam; }
-    int GetDate() const { return m_nChosenDate; }
-    const std::string& GetCompetitionName() const { return m_strCompetitionName; }
-
-    CColorListCtrl& GetList() { return *m_pList; }
-    const CViewTable& GetTable() const { return m_table; }
     const std::vector<CFixtureData>& GetResults() const { return m_results; }
     bool IsSearching() const { return m_bSearching; }
-    std::string FormatCsv() const;
 
     // The controls' commands, public for the tests as a click would call them.
     void OnFixtureSet(int index);
@@ -52,25 +37,15 @@ public:
     void OnSeriesTeam(int index);
     void OnSeriesKind(int index);
     void OnSeriesLength(int index);
-    void OnListClicked();
-    void OnRowDoubleClicked(int row);
-    void OnOddsPreview();
-    void OnPrint();
-    void OnExportCsv();
-    void OnClose();
-    // The right-click menu; the caller owns it.
-    QMenu* CreateMenu();
 
 protected:
-    void reject() override;
-    void closeEvent(QCloseEvent* event) override;
+    bool IsLocked() const override { return m_bSearching; }
+    CFixturesListSettings MakeListSettings() const override { return MakeSettings().list; }
+    const std::vector<CFixtureData>& GetShownFixtures() const override { return m_results; }
     void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void BuildLayout();
-    void CountFixtures();
-    void UpdateTitle();
     // The list's columns afresh for the fixtures count, emptied.
     void ResetList();
     // The search with the controls disabled, then the list drawn.
@@ -81,25 +56,15 @@ private:
     void Refresh();
     void EnableFilterControls(bool enable);
     COddsFinderSettings MakeSettings() const;
-    // The listed fixture of the selected row; null when none.
-    const CFixtureData* FindSelected() const;
 
-    int m_nFixtureSet = kAllCompetitionsFixtures;
-    std::string m_strCompetitionName;
-    int m_nChosenHomeTeam = -1;
-    int m_nChosenAwayTeam = -1;
-    int m_nChosenDate = -1;
-    int m_nFixtureCount = 0;
     bool m_bSearching = false;
     bool m_bFilterApplied = false;
     bool m_bOnlyFavorites = false;
     int m_nOutcome = 0;
     double m_dRatioThreshold = 0.0;
     int m_nSeriesLength = 0;
-    CViewTable m_table;
     std::vector<CFixtureData> m_results;
 
-    CColorListCtrl* m_pList = nullptr;
     QComboBox* m_pFixtureSet = nullptr;
     QComboBox* m_pOddsSelection = nullptr;
     QCheckBox* m_pOnlyFavoritesBox = nullptr;
@@ -110,8 +75,6 @@ private:
     QComboBox* m_pOddsFrom = nullptr;
     QComboBox* m_pOddsTo = nullptr;
     QRadioButton* m_pOutcomes[3] = {};
-    QPushButton* m_pOddsPreview = nullptr;
-    QPushButton* m_pClose = nullptr;
     // The controls a search disables: groups, "Show all fixtures", "Apply
     // filter", "Favorite bookmakers" and "Close".
     std::vector<QWidget*> m_filterControls;
