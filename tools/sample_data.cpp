@@ -13,8 +13,10 @@
 #include "rating/factor_statistics.h"
 #include "rating/prediction_factors.h"
 #include "rating/season_replay.h"
+#include "rating/series_replay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -169,6 +171,96 @@ void BuildPredictionArchive(const std::vector<CActualCompetition>& seasons)
     SaveForecast();
 }
 
+// A competition season as written, under its file name.
+struct CWrittenSeason
+{
+    std::string file;
+    CCompetition competition;
+};
+
+CCompetitionFixtures& GetFixturesOf(const std::string& file)
+{
+    for (CCompetitionFixtures& fixtures : g_arrCompetitionFixtures) {
+        if (fixtures.GetName() == file)
+            return fixtures;
+    }
+    g_arrCompetitionFixtures.emplace_back(file);
+    return g_arrCompetitionFixtures.back();
+}
+
+// Fixtures for the odds finder's filters, from the day of the demo league's
+// next round: the first demo league fixture's best home odds a fifth above the
+// average (one bookmaker's), a fixture of the demo cup, and a fixture whose
+// home team won its latest three home matches (of the demo league when one of
+// its teams did, else of the real league).
+void AddFinderFixtures(CDemoRandom& random, const CWrittenSeason& league, const CWrittenSeason& cup,
+                       const CWrittenSeason& real, int32_t date)
+{
+    std::vector<CFixtureEntry>& leagueFixtures = GetFixturesOf(league.file).m_arrFixtures;
+    if (!leagueFixtures.empty()) {
+        CFixtureEntry& fixture = leagueFixtures.front();
+        double home, draw, away;
+        fixture.GetAverageOdds(home, draw, away);
+        const COddsArray& entries = fixture.GetOddsArray();
+        const auto first = std::find_if(entries.begin(), entries.end(),
+                                        [](const COddsEntry& odds) { return odds.GetBookmakerId() == 1; });
+        if (first != entries.end()) {
+            // A fifth above the average; the draw and away odds of that
+            // bookmaker shortened as far as a book above 100 % asks.
+            const COddsEntry odds = *first;
+            const double best = std::round(home * 120.0) / 100.0;
+            double drawOdds = odds.GetDrawOdds(), awayOdds = odds.GetAwayOdds();
+            const double rest = 1.0 / drawOdds + 1.0 / awayOdds;
+            if (1.0 / best + rest <= 1.01) {
+                const double shorten = (1.01 - 1.0 / best) / rest;
+                drawOdds = std::floor(drawOdds / shorten * 100.0) / 100.0;
+                awayOdds = std::floor(awayOdds / shorten * 100.0) / 100.0;
+            }
+            fixture.AddOdds(1, best, drawOdds, awayOdds, odds.GetStartHomeOdds(), odds.GetStartDrawOdds(),
+                            odds.GetStartAwayOdds(), odds.GetCombination(), odds.IsInOffer() != 0);
+        }
+    }
+
+    const CTeamArray& cupTeams = cup.competition.teams;
+    if (cupTeams.size() >= 2) {
+        std::vector<CFixtureEntry> entries(1);
+        entries[0].Set(0, 1, cupTeams[0].GetDisplayName(), cupTeams[1].GetDisplayName(), date, "20:00", 0);
+        AddDemoOdds(random, entries, cupTeams);
+        GetFixturesOf(cup.file).m_arrFixtures.push_back(entries[0]);
+    }
+
+    // The demo league's rounds to come pair each two clubs once: a home team
+    // on a run is taken from them as they are; the real league's fixtures
+    // are free to gain one.
+    for (const CWrittenSeason* season : {&league, &real}) {
+        const CTeamArray& teams = season->competition.teams;
+        std::vector<CFixtureEntry>& fixtures = GetFixturesOf(season->file).m_arrFixtures;
+        const std::vector<CSeriesData> series = ReplaySeries(teams, season->competition.matches);
+        for (const CSeriesData& record : series) {
+            if (record.GetLength(CSeriesData::kHomeMatches + CSeriesData::kWins) < 3)
+                continue;
+            const auto team = std::find_if(teams.begin(), teams.end(),
+                                           [&](const CTeamData& data) { return data.GetDisplayName() == record.GetName(); });
+            if (team == teams.end() || teams.size() < 2)
+                continue;
+            const int home = static_cast<int>(team - teams.begin());
+            if (std::any_of(fixtures.begin(), fixtures.end(),
+                            [&](const CFixtureEntry& fixture) { return fixture.GetHomeTeam() == home; }))
+                return;
+            if (season == &league)
+                continue;
+            const int away = (home + 1) % static_cast<int>(teams.size());
+            std::vector<CFixtureEntry> entries(1);
+            entries[0].Set(home, away, teams[static_cast<size_t>(home)].GetDisplayName(),
+                           teams[static_cast<size_t>(away)].GetDisplayName(), AddDaysToDateNumber(date, 3), "19:45",
+                           0);
+            AddDemoOdds(random, entries, teams);
+            fixtures.push_back(entries[0]);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string& folder, int32_t buildDay)
@@ -265,6 +357,7 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
     g_arrCompetitionFixtures.clear();
     CDemoRandom oddsRandom(20261101u);
     int32_t nextRoundDate = 0;
+    CWrittenSeason demoLeague, demoCup;
     for (CDemoCompetition& demo : MakeDemoCompetitions(buildDay == 0 ? GetTodayDateNumber() : buildDay)) {
         // A folder of its own for each competition, as the archive of a
         // competition lists the entry of the first listed file of its folder.
@@ -276,6 +369,8 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
         g_arrActualCompetitions.push_back(
             WriteSeason(folder, demo.leagueCode, competition.header, competition.teams, competition.matches));
         ++written;
+        (demo.leagueCode == kDemoCupCode ? demoCup : demoLeague) = {g_arrActualCompetitions.back().GetPartFileName(0),
+                                                                    competition};
         if (!demo.fixtures.empty()) {
             // The fixtures are priced from the powers the teams have now.
             AddDemoOdds(oddsRandom, demo.fixtures, competition.teams);
@@ -314,6 +409,8 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
         AddDemoOdds(oddsRandom, fixtures.m_arrFixtures, real.teams);
         g_arrCompetitionFixtures.push_back(fixtures);
     }
+    if (nextRoundDate > 0)
+        AddFinderFixtures(oddsRandom, demoLeague, demoCup, {realFile, real}, nextRoundDate);
     SaveConfiguration();
     SaveBookmakers();
     SaveFixtures();

@@ -14,6 +14,7 @@
 #include "views/bookmakers_odds_dlg.h"
 #include "views/date_edit.h"
 #include "views/fav_bookmakers.h"
+#include "views/fixtures_controls.h"
 #include "views/table_view_window.h"
 
 #include <QApplication>
@@ -40,21 +41,6 @@
 #include <memory>
 
 namespace {
-
-QPushButton* MakeButton(const char* text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QComboBox* MakeCombo(const char* name, QWidget* parent)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    return combo;
-}
 
 std::string FormatHundredths(int hundredths)
 {
@@ -117,7 +103,7 @@ private:
 } // namespace
 
 CFixturesDlg::CFixturesDlg(QWidget* parent)
-    : CSearchDialog(parent)
+    : CFixturesDialog(parent, 6)
     , m_nFromDate(GetTodayDateNumber())
     , m_nToDate(GetTodayDateNumber())
     , m_bOnlyFavorites(g_bOnlyFavoriteBookmakers > 0)
@@ -166,15 +152,7 @@ void CFixturesDlg::BuildLayout()
     top->addSpacing(40);
     layout->addLayout(top);
 
-    m_pList = new CColorListCtrl(this);
-    m_pList->setObjectName(QStringLiteral("fixturesList"));
-    layout->addWidget(m_pList, 1);
-    connect(m_pList, &CColorListCtrl::cellClicked, this, [this] { OnListClicked(); });
-    connect(m_pList, &CColorListCtrl::rowDoubleClicked, this, &CFixturesDlg::OnRowDoubleClicked);
-    connect(m_pList, &CColorListCtrl::rightClicked, this, [this](const QPoint& position) {
-        const std::unique_ptr<QMenu> menu(CreateMenu());
-        menu->exec(position);
-    });
+    AddList(*layout, "fixturesList");
 
     auto* controls = new QHBoxLayout;
     layout->addLayout(controls);
@@ -183,20 +161,20 @@ void CFixturesDlg::BuildLayout()
     controls->addLayout(left);
     auto* oddsGroup = new QGroupBox(QStringLiteral("Odds selection"), this);
     auto* oddsLayout = new QVBoxLayout(oddsGroup);
-    m_pOddsSelection = MakeCombo("oddsSelection", oddsGroup);
+    m_pOddsSelection = MakeDialogCombo("oddsSelection", oddsGroup);
     m_pOddsSelection->addItems({QStringLiteral("Average odds"), QStringLiteral("Maximum odds")});
     oddsLayout->addWidget(m_pOddsSelection);
     left->addWidget(oddsGroup);
 
     auto* setGroup = new QGroupBox(QStringLiteral("Fixtures"), this);
     auto* setLayout = new QVBoxLayout(setGroup);
-    m_pFixtureSet = MakeCombo("fixtureSet", setGroup);
+    m_pFixtureSet = MakeDialogCombo("fixtureSet", setGroup);
     m_pFixtureSet->addItems({QStringLiteral("Opened competition fixtures"),
                              QStringLiteral("Favorite competitions fixtures"),
                              QStringLiteral("All competitions fixtures")});
     m_pOnlyFavoritesBox = new QCheckBox(QStringLiteral("Only favorite bookmakers odds"), setGroup);
     m_pOnlyFavoritesBox->setObjectName(QStringLiteral("onlyFavorites"));
-    m_pFavoriteBookmakers = MakeButton("Favorite bookmakers", "favoriteBookmakersButton", setGroup);
+    m_pFavoriteBookmakers = MakeDialogButton("Favorite bookmakers", "favoriteBookmakersButton", setGroup);
     setLayout->addWidget(m_pFixtureSet);
     setLayout->addWidget(m_pOnlyFavoritesBox);
     setLayout->addWidget(m_pFavoriteBookmakers);
@@ -225,9 +203,9 @@ void CFixturesDlg::BuildLayout()
     m_pFilterGroup->setObjectName(QStringLiteral("filterGroup"));
     auto* filter = new QGridLayout(m_pFilterGroup);
     filter->addWidget(new QLabel(QStringLiteral("Odd / Prediction >="), m_pFilterGroup), 0, 0);
-    m_pMinimumRatio = MakeCombo("minimumRatio", m_pFilterGroup);
+    m_pMinimumRatio = MakeDialogCombo("minimumRatio", m_pFilterGroup);
     m_pMinimumRatio->addItems(RatioChoices("1.5", "1.4", "1.3", 80));
-    m_pMaximumRatio = MakeCombo("maximumRatio", m_pFilterGroup);
+    m_pMaximumRatio = MakeDialogCombo("maximumRatio", m_pFilterGroup);
     m_pMaximumRatio->addItems(RatioChoices("1.2", "1.1", "1.0", 50));
     m_pMaximumRatio->hide();
     filter->addWidget(m_pMinimumRatio, 0, 1);
@@ -240,8 +218,8 @@ void CFixturesDlg::BuildLayout()
                               QComboBox*& to, int column) {
         auto* group = new QGroupBox(QString::fromLatin1(title), m_pFilterGroup);
         auto* groupLayout = new QGridLayout(group);
-        from = MakeCombo(fromName, group);
-        to = MakeCombo(toName, group);
+        from = MakeDialogCombo(fromName, group);
+        to = MakeDialogCombo(toName, group);
         groupLayout->addWidget(new QLabel(QStringLiteral("From"), group), 0, 0);
         groupLayout->addWidget(from, 0, 1);
         groupLayout->addWidget(new QLabel(QStringLiteral("To"), group), 1, 0);
@@ -260,18 +238,15 @@ void CFixturesDlg::BuildLayout()
         outcomes->addButton(m_pOutcomes[i], i);
         filter->addWidget(m_pOutcomes[i], 2, i);
     }
-    m_pShowAll = MakeButton("Show all fixtures", "showAllButton", m_pFilterGroup);
-    m_pApplyFilter = MakeButton("Apply filter", "applyFilterButton", m_pFilterGroup);
+    m_pShowAll = MakeDialogButton("Show all fixtures", "showAllButton", m_pFilterGroup);
+    m_pApplyFilter = MakeDialogButton("Apply filter", "applyFilterButton", m_pFilterGroup);
     filter->addWidget(m_pShowAll, 3, 0);
     filter->addWidget(m_pApplyFilter, 3, 1);
     controls->addWidget(m_pFilterGroup, 1);
 
     auto* buttons = new QVBoxLayout;
-    m_pCreatePredictions = MakeButton("Create predictions", "createPredictionsButton", this);
-    m_pOddsPreview = MakeButton("Odds preview", "oddsPreviewButton", this);
-    m_pOddsPreview->setEnabled(false);
-    m_pClose = MakeButton("Close", "closeButton", this);
-    m_pClose->setDefault(true);
+    m_pCreatePredictions = MakeDialogButton("Create predictions", "createPredictionsButton", this);
+    MakeOddsPreviewAndClose();
     buttons->addWidget(m_pCreatePredictions);
     buttons->addWidget(m_pOddsPreview);
     buttons->addStretch(1);
@@ -298,33 +273,7 @@ void CFixturesDlg::BuildLayout()
     connect(m_pShowAll, &QPushButton::clicked, this, &CFixturesDlg::OnShowAllFixtures);
     connect(m_pApplyFilter, &QPushButton::clicked, this, &CFixturesDlg::OnApplyFilter);
     connect(m_pCreatePredictions, &QPushButton::clicked, this, &CFixturesDlg::OnCreatePredictions);
-    connect(m_pOddsPreview, &QPushButton::clicked, this, &CFixturesDlg::OnOddsPreview);
-    connect(m_pClose, &QPushButton::clicked, this, &CFixturesDlg::OnClose);
     resize(1000, 700);
-}
-
-void CFixturesDlg::CountFixtures()
-{
-    if (m_nFixtureSet == kOpenedCompetitionFixtures) {
-        m_strCompetitionName = GetFileName(g_strCompetitionFile);
-        m_nFixtureCount = 0;
-        for (const CFixtureData& fixture : g_arrFixtures) {
-            if (!m_strCompetitionName.empty() && EqualsIgnoringCase(fixture.GetCompetitionName(), m_strCompetitionName))
-                ++m_nFixtureCount;
-        }
-    } else {
-        m_strCompetitionName.clear();
-        m_nFixtureCount = static_cast<int>(g_arrFixtures.size());
-    }
-}
-
-void CFixturesDlg::UpdateTitle()
-{
-    switch (m_nFixtureSet) {
-    case kFavoriteCompetitionsFixtures: setWindowTitle(QStringLiteral("Favorite competitions fixtures overview")); break;
-    case kAllCompetitionsFixtures: setWindowTitle(QStringLiteral("All competitions fixtures overview")); break;
-    default: setWindowTitle(QStringLiteral("Fixtures overview (") + ToQString(g_strCompetitionName) + ")"); break;
-    }
 }
 
 void CFixturesDlg::SetupColumns()
@@ -409,9 +358,7 @@ void CFixturesDlg::FillRangeCombo(QComboBox& combo, const std::vector<std::strin
 
 void CFixturesDlg::FillRangeCombos()
 {
-    const auto odds = [](double value) { return ToQString(FormatDecimal(value, false)); };
-    FillRangeCombo(*m_pOddsFrom, FillOddsRangeCombo(true, g_dFilterOddsTo), odds(g_dFilterOddsFrom));
-    FillRangeCombo(*m_pOddsTo, FillOddsRangeCombo(false, g_dFilterOddsFrom), odds(g_dFilterOddsTo));
+    FillOddsRangeCombos(*m_pOddsFrom, *m_pOddsTo);
     FillRangeCombo(*m_pPercentFrom, FillPercentRangeCombo(true, g_nFilterPredictionTo),
                    QString::number(g_nFilterPredictionFrom));
     FillRangeCombo(*m_pPercentTo, FillPercentRangeCombo(false, g_nFilterPredictionFrom),
@@ -547,14 +494,7 @@ void CFixturesDlg::OnRatio(const QComboBox& combo, int index, double& ratio, int
 
 void CFixturesDlg::OnOddsRange(bool from)
 {
-    QComboBox& changed = from ? *m_pOddsFrom : *m_pOddsTo;
-    QComboBox& other = from ? *m_pOddsTo : *m_pOddsFrom;
-    if (changed.currentIndex() < 0)
-        return;
-    const QString kept = other.currentText();
-    double& setting = from ? g_dFilterOddsFrom : g_dFilterOddsTo;
-    setting = changed.currentText().toDouble();
-    FillRangeCombo(other, FillOddsRangeCombo(!from, setting), kept);
+    OnOddsRangeChosen(*m_pOddsFrom, *m_pOddsTo, from);
 }
 
 void CFixturesDlg::OnPercentRange(bool from)
@@ -621,58 +561,6 @@ void CFixturesDlg::OnCreatePredictions()
         m_pCreatePredictions->setEnabled(false);
 }
 
-CSelectedFixture CFixturesDlg::FindSelected() const
-{
-    const QModelIndexList rows = m_pList->selectionModel()->selectedRows();
-    if (rows.isEmpty() || m_nFixtureCount < 1)
-        return {};
-    const int row = rows.front().row();
-    const auto cell = [&](int column) { return ToStdString(m_pList->GetItemText(row, column)); };
-    return FindSelectedFixture(row, cell(0), cell(2), cell(6), MakeSettings(), g_arrFixtures);
-}
-
-void CFixturesDlg::OnListClicked()
-{
-    const QModelIndexList rows = m_pList->selectionModel()->selectedRows();
-    bool enable = !rows.isEmpty() && m_nFixtureCount > 0 && !IsLocked();
-    if (enable) {
-        const int row = rows.front().row();
-        for (int column : {0, 2, 6})
-            enable = enable && !m_pList->GetItemText(row, column).isEmpty();
-    }
-    m_pOddsPreview->setEnabled(enable);
-}
-
-void CFixturesDlg::OnRowDoubleClicked(int /*row*/)
-{
-    if (IsLocked())
-        return;
-    m_nChosenHomeTeam = m_nChosenAwayTeam = m_nChosenDate = -1;
-    const CSelectedFixture selected = FindSelected();
-    const CFixtureData* fixture = FindShownFixture(selected, m_state.shownFixtures);
-    if (fixture == nullptr)
-        return;
-    m_nChosenHomeTeam = fixture->GetFixture().GetHomeTeam();
-    m_nChosenAwayTeam = fixture->GetFixture().GetAwayTeam();
-    m_nChosenDate = fixture->GetFixture().GetDate();
-    m_strCompetitionName = fixture->GetCompetitionName();
-    accept();
-}
-
-void CFixturesDlg::OnOddsPreview()
-{
-    if (IsLocked())
-        return;
-    const CFixtureData* fixture = FindShownFixture(FindSelected(), m_state.shownFixtures);
-    if (fixture == nullptr)
-        return;
-    const CFixtureData shown = *fixture;
-    RunBookmakersOdds(shown);
-    m_pOddsPreview->setEnabled(false);
-    raise();
-    activateWindow();
-}
-
 void CFixturesDlg::OnInaccurateColor()
 {
     if (IsLocked())
@@ -684,29 +572,6 @@ void CFixturesDlg::OnInaccurateColor()
     RefreshList();
 }
 
-void CFixturesDlg::OnPrint()
-{
-    CListPrintJob job;
-    job.m_pListCtrl = m_pList;
-    job.m_strTitle = windowTitle();
-    job.Print();
-}
-
-std::string CFixturesDlg::FormatCsv() const
-{
-    std::string header;
-    if (m_nFixtureCount > 0) {
-        for (const CViewColumn& column : m_table.columns)
-            header += column.header + ";";
-    }
-    return FormatViewCsv(m_table, ToStdString(windowTitle()), {header}, ViewCsvBlank::BeforeEveryCell);
-}
-
-void CFixturesDlg::OnExportCsv()
-{
-    ExportCsv([this] { return FormatCsv(); });
-}
-
 QMenu* CFixturesDlg::CreateMenu()
 {
     return CreateViewMenu(
@@ -715,12 +580,6 @@ QMenu* CFixturesDlg::CreateMenu()
                   {"Print matches", [this] { OnPrint(); }},
                   {"CSV format (Excel)", [this] { OnExportCsv(); }, "Export matches"},
               });
-}
-
-void CFixturesDlg::contextMenuEvent(QContextMenuEvent* event)
-{
-    const std::unique_ptr<QMenu> menu(CreateMenu());
-    menu->exec(event->globalPos());
 }
 
 void CFixturesDlg::SetPredictionShortcut(int type, int view)
@@ -742,20 +601,5 @@ void CFixturesDlg::SetPredictionShortcut(int type, int view)
 
 void RunFixturesOverview()
 {
-    const auto run = [](CChosenFixture& chosen) {
-        CFixturesDlg dialog;
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        chosen.competitionFile = dialog.GetCompetitionName();
-        chosen.homeTeam = dialog.GetHomeTeam();
-        chosen.awayTeam = dialog.GetAwayTeam();
-        chosen.date = dialog.GetDate();
-        return true;
-    };
-    if (IMainWindowSelection* main = GetMainWindow()) {
-        main->OnFixtures(run);
-    } else {
-        CChosenFixture chosen;
-        run(chosen);
-    }
+    RunFixtureDialog<CFixturesDlg>();
 }

@@ -6,9 +6,8 @@
 // the predicted fixtures. Modal without parent; a double click on a fixture
 // ends it with that fixture chosen for the main window.
 
+#include "views/fixtures_controls.h"
 #include "views/fixtures_list.h"
-
-#include "views/search_dialog.h"
 
 class CColorListCtrl;
 class QCheckBox;
@@ -19,26 +18,16 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 
-class CFixturesDlg : public CSearchDialog
+class CFixturesDlg : public CFixturesDialog
 {
     Q_OBJECT
 
 public:
     explicit CFixturesDlg(QWidget* parent = nullptr);
 
-    // The fixture chosen by a double click: its team indexes in its
-    // competition, its date and its competition's file name; -1 (empty) else.
-    int GetHomeTeam() const { return m_nChosenHomeTeam; }
-    int GetAwayTeam() const { return m_nChosenAwayTeam; }
-    int GetDate() const { return m_nChosenDate; }
-    const std::string& GetCompetitionName() const { return m_strCompetitionName; }
-
-    CColorListCtrl& GetList() { return *m_pList; }
-    const CViewTable& GetTable() const { return m_table; }
     // A prediction pass runs ("STOP" stops it).
     bool IsBusy() const { return m_bBusy; }
     int GetResumeIndex() const { return m_state.resumeIndex; }
-    std::string FormatCsv() const;
 
     // The controls' commands, public for the tests as a click would call them.
     void OnFixtureSet(int index);
@@ -56,25 +45,20 @@ public:
     void OnOutcome(int outcome);
     // "Create predictions", or "STOP" while the pass runs.
     void OnCreatePredictions();
-    void OnListClicked();
-    void OnRowDoubleClicked(int row);
-    void OnOddsPreview();
     void OnInaccurateColor();
-    void OnPrint();
-    void OnExportCsv();
     // The right-click menu; the caller owns it.
-    QMenu* CreateMenu();
+    QMenu* CreateMenu() override;
 
 protected:
     // While a pass runs, the commands that would rebuild the list or end the
     // dialog are ignored.
     bool IsLocked() const override { return m_bBusy || m_bFilling; }
+    CFixturesListSettings MakeListSettings() const override { return MakeSettings(); }
+    const std::vector<CFixtureData>& GetShownFixtures() const override { return m_state.shownFixtures; }
     void SetPredictionShortcut(int type, int view) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void BuildLayout();
-    void UpdateTitle();
     // The list's columns afresh, emptied; a pass starts from its first fixture.
     void SetupColumns();
     // The build pass (build) or the prediction pass.
@@ -90,24 +74,15 @@ private:
     void FillRangeCombo(QComboBox& combo, const std::vector<std::string>& items, const QString& selected);
     void FillRangeCombos();
     CFixturesListSettings MakeSettings() const;
-    void CountFixtures();
     void DrawRow(int row);
-    // The fixture of the selected row as its cells name it.
-    CSelectedFixture FindSelected() const;
     void EnableBusyControls(bool enable);
 
-    int m_nFixtureSet = kOpenedCompetitionFixtures;
-    std::string m_strCompetitionName;
-    int m_nChosenHomeTeam = -1;
-    int m_nChosenAwayTeam = -1;
-    int m_nChosenDate = -1;
     int m_nFromDate = 0;
     int m_nToDate = 0;
     bool m_bNoDateFilter = true;
     bool m_bBusy = false;
     bool m_bStop = false;
     bool m_bFilling = false;
-    int m_nFixtureCount = 0;
     double m_dMinimumRatio = 0.0;
     double m_dMaximumRatio = 0.0;
     bool m_bFilterApplied = false;
@@ -117,9 +92,7 @@ private:
     int m_nOutcome = 0;
     CFixturesListState m_state;
     CFixtureCompetitions m_competitions;
-    CViewTable m_table;
 
-    CColorListCtrl* m_pList = nullptr;
     QComboBox* m_pOddsSelection = nullptr;
     QComboBox* m_pFixtureSet = nullptr;
     QCheckBox* m_pOnlyFavoritesBox = nullptr;
@@ -139,8 +112,6 @@ private:
     QPushButton* m_pShowAll = nullptr;
     QPushButton* m_pApplyFilter = nullptr;
     QPushButton* m_pCreatePredictions = nullptr;
-    QPushButton* m_pOddsPreview = nullptr;
-    QPushButton* m_pClose = nullptr;
 };
 
 // "FIXTURES": runs the dialog over no parent through the main window, which

@@ -51,40 +51,15 @@ bool IsPredicted(const CFixtureData& fixture)
     return fixture.AreValuesCached();
 }
 
-bool IsInFixtureSet(const CFixtureData& fixture, const CFixturesListSettings& settings)
-{
-    switch (settings.fixtureSet) {
-    case kOpenedCompetitionFixtures:
-        return !settings.competitionName.empty() &&
-               EqualsIgnoringCase(settings.competitionName, fixture.GetCompetitionName());
-    case kFavoriteCompetitionsFixtures: return IsFavoriteCompetitionFile(fixture.GetCompetitionName());
-    default: return true;
-    }
-}
-
 bool IsInDateRange(const CFixtureData& fixture, const CFixturesListSettings& settings)
 {
     const int date = fixture.GetFixture().GetDate();
     return settings.noDateFilter || (settings.fromDate <= date && date <= settings.toDate);
 }
 
-CViewRow MakeHeaderRow(const std::string& competition, size_t columns)
-{
-    CViewRow row;
-    row.cells.resize(columns);
-    if (columns > 2)
-        row.cells[2].text = StripCompetitionExtension(competition);
-    return row;
-}
-
 std::string FormatPower(int power)
 {
     return power > 0 ? std::to_string(power) : "---";
-}
-
-std::string FormatShownOdds(double odds)
-{
-    return odds > 1.0 ? FormatDecimal(odds, false) : "---";
 }
 
 // The cells of a fixture's row: its date coloured when its teams had too few
@@ -131,6 +106,51 @@ CViewRow MakeFixtureRow(const CFixtureData& fixture, const std::array<double, 3>
 }
 
 } // namespace
+
+bool IsInFixtureSet(const CFixtureData& fixture, const CFixturesListSettings& settings)
+{
+    switch (settings.fixtureSet) {
+    case kOpenedCompetitionFixtures:
+        return !settings.competitionName.empty() &&
+               EqualsIgnoringCase(settings.competitionName, fixture.GetCompetitionName());
+    case kFavoriteCompetitionsFixtures: return IsFavoriteCompetitionFile(fixture.GetCompetitionName());
+    default: return true;
+    }
+}
+
+int CountFixturesOfSet(int fixtureSet, std::string& competitionName)
+{
+    if (fixtureSet != kOpenedCompetitionFixtures) {
+        competitionName.clear();
+        return static_cast<int>(g_arrFixtures.size());
+    }
+    competitionName = GetFileName(g_strCompetitionFile);
+    if (competitionName.empty())
+        return 0;
+    return static_cast<int>(std::count_if(g_arrFixtures.begin(), g_arrFixtures.end(), [&](const CFixtureData& fixture) {
+        return EqualsIgnoringCase(fixture.GetCompetitionName(), competitionName);
+    }));
+}
+
+CViewRow MakeCompetitionHeaderRow(const std::string& competition, size_t columns)
+{
+    CViewRow row;
+    row.cells.resize(columns);
+    if (columns > 2)
+        row.cells[2].text = StripCompetitionExtension(competition);
+    return row;
+}
+
+std::string FormatShownOdds(double odds)
+{
+    return odds > 1.0 ? FormatDecimal(odds, false) : "---";
+}
+
+bool IsWithinOddsFilter(double odds)
+{
+    // Odds are whole hundredths: compared as such, a bound is met exactly.
+    return Hundredths(odds) >= Hundredths(g_dFilterOddsFrom) && Hundredths(odds) <= Hundredths(g_dFilterOddsTo);
+}
 
 int GetFixtureColumnsType(int predictionType, bool maintenance)
 {
@@ -276,8 +296,7 @@ bool PassesFixtureFilter(const CFixtureData& fixture, const CFixturesListSetting
     const size_t outcome = static_cast<size_t>(std::clamp(settings.outcome, 0, 2));
     const double shown = GetShownOdds(fixture)[outcome];
     const double predicted = odds[outcome];
-    // Odds are whole hundredths: compared as such, a bound is met exactly.
-    if (Hundredths(shown) < Hundredths(g_dFilterOddsFrom) || Hundredths(shown) > Hundredths(g_dFilterOddsTo))
+    if (!IsWithinOddsFilter(shown))
         return false;
     const double percentage = GetPredictionPercentages(odds)[outcome];
     if (percentage < g_nFilterPredictionFrom - kTolerance || percentage > g_nFilterPredictionTo + kTolerance)
@@ -365,7 +384,7 @@ CFixturesPassResult RunFixturesPass(bool build, const CFixturesListSettings& set
                 pendingHeader = true;
             } else {
                 if (build)
-                    insertRow(MakeHeaderRow(competition, columns));
+                    insertRow(MakeCompetitionHeaderRow(competition, columns));
                 ++state.rowCounter;
             }
         }
@@ -396,7 +415,7 @@ CFixturesPassResult RunFixturesPass(bool build, const CFixturesListSettings& set
             if (!IsPredicted(fixture))
                 ++notPredicted;
             if (pendingHeader) {
-                insertRow(MakeHeaderRow(state.headerCompetition, columns));
+                insertRow(MakeCompetitionHeaderRow(state.headerCompetition, columns));
                 ++state.rowCounter;
             }
             insertRow(MakeFixtureRow(fixture, odds, columns, settings.columnsType));
@@ -444,6 +463,22 @@ std::vector<std::string> FillOddsRangeCombo(bool fromList, double bound)
         }
     }
     return items;
+}
+
+COddsRangeChoice ChooseOddsRange(bool fromList, double otherBound, double& setting)
+{
+    COddsRangeChoice choice;
+    choice.items = FillOddsRangeCombo(fromList, otherBound);
+    const auto at = std::find(choice.items.begin(), choice.items.end(), FormatHundredths(Hundredths(setting)));
+    if (at != choice.items.end()) {
+        choice.selected = static_cast<int>(at - choice.items.begin());
+    } else {
+        // The open end is always offered: 1.05 first in a From list, 20.00
+        // last in a To list (whose bound, a From choice, is at most 10.00).
+        choice.selected = fromList || choice.items.empty() ? 0 : static_cast<int>(choice.items.size()) - 1;
+        setting = fromList ? 1.05 : 20.0;
+    }
+    return choice;
 }
 
 std::vector<std::string> FillPercentRangeCombo(bool fromList, int bound)
@@ -516,6 +551,16 @@ CSelectedFixture FindSelectedFixture(int row, const std::string& dateText, const
         selected.awayTeam = taken->GetFixture().GetAwayTeam();
     }
     return selected;
+}
+
+std::string FormatFixturesCsv(const CViewTable& table, const std::string& title, bool hasFixtures)
+{
+    std::string header;
+    if (hasFixtures) {
+        for (const CViewColumn& column : table.columns)
+            header += column.header + ";";
+    }
+    return FormatViewCsv(table, title, {header}, ViewCsvBlank::BeforeEveryCell);
 }
 
 const CFixtureData* FindShownFixture(const CSelectedFixture& selected, const std::vector<CFixtureData>& shown)

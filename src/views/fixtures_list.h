@@ -54,6 +54,26 @@ struct CFixturesListSettings
     int columnsType = kFixtureColumnsStandard;
 };
 
+// Whether a fixture belongs to the set of fixtures listed (its competition's
+// name against the settings' for set 0).
+bool IsInFixtureSet(const CFixtureData& fixture, const CFixturesListSettings& settings);
+
+// The number of fixtures of g_arrFixtures in a set, with the competition name
+// of the set's settings: the open competition's file name for set 0, whose
+// fixtures alone count; empty for the other sets, which count every fixture.
+int CountFixturesOfSet(int fixtureSet, std::string& competitionName);
+
+// The row before a competition's fixtures: its file name without extension in
+// column 2 of that many columns.
+CViewRow MakeCompetitionHeaderRow(const std::string& competition, size_t columns);
+
+// Shown odds "%.2lf", "---" for none (1 or less).
+std::string FormatShownOdds(double odds);
+
+// Whether odds lie within the odds range of the filter (g_dFilterOddsFrom and
+// g_dFilterOddsTo), both ends included.
+bool IsWithinOddsFilter(double odds);
+
 // The columns of the list, and with them the header texts of the CSV export
 // (none for the single column of an empty list).
 std::vector<CViewColumn> BuildFixtureColumns(int fixtureCount, int columnsType);
@@ -149,6 +169,17 @@ CFixturesPassResult RunFixturesPass(bool build, const CFixturesListSettings& set
 // The odds choices of the filter in whole hundredths: a From list up to its
 // bound, a To list above it. Texts "%.2lf".
 std::vector<std::string> FillOddsRangeCombo(bool fromList, double bound);
+// The odds choices of one list of a range and the one it shows. The setting
+// is the list's own bound; when its list does not offer it (the other bound
+// moved past it, or it is off the grid), it becomes the open end of its list,
+// 1.05 or 20.00, and the list shows that: a filter never uses a bound that its
+// dialog does not show.
+struct COddsRangeChoice
+{
+    std::vector<std::string> items;
+    int selected = 0;
+};
+COddsRangeChoice ChooseOddsRange(bool fromList, double otherBound, double& setting);
 // The percentage choices: multiples of 5, "%ld".
 std::vector<std::string> FillPercentRangeCombo(bool fromList, int bound);
 
@@ -164,5 +195,8 @@ struct CSelectedFixture
 CSelectedFixture FindSelectedFixture(int row, const std::string& dateText, const std::string& homeName,
                                      const std::string& awayName, const CFixturesListSettings& settings,
                                      const std::vector<CFixtureData>& fixtures);
+// The CSV of a fixtures list: the title, a line of the header texts (empty
+// without fixtures), every cell after a blank.
+std::string FormatFixturesCsv(const CViewTable& table, const std::string& title, bool hasFixtures);
 // The shown fixture of that selection (date, competition, teams); null when none.
 const CFixtureData* FindShownFixture(const CSelectedFixture& selected, const std::vector<CFixtureData>& shown);

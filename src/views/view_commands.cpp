@@ -10,6 +10,7 @@
 #include "views/matches_dlg.h"
 #include "views/odds_predictions_dlg.h"
 #include "views/odds_table_dlg.h"
+#include "views/odds_finder_dlg.h"
 #include "views/power_table_dlg.h"
 #include "views/series_dlg.h"
 #include "views/sure_wins_dlg.h"
@@ -27,6 +28,7 @@ void RegisterViewCommands()
     SetMainCommandOpener(MainCommand::SeriesTable, OpenSeriesTable);
     SetMainCommandOpener(MainCommand::Fixtures, RunFixturesOverview);
     SetMainCommandOpener(MainCommand::OddsVsPredictions, RunOddsPredictions);
+    SetMainCommandOpener(MainCommand::OddsFinder, RunOddsFinder);
     SetMainCommandOpener(MainCommand::AllMatches, [] { OpenMatchesWindow(kAllMatchesWindow); });
     SetMainCommandOpener(MainCommand::HomeTeamMatches, [] { OpenMatchesWindow(kHomeTeamMatchesWindow); });
     SetMainCommandOpener(MainCommand::AwayTeamMatches, [] { OpenMatchesWindow(kAwayTeamMatchesWindow); });

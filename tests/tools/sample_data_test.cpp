@@ -19,6 +19,8 @@
 #include "views/removed_matches.h"
 #include "views/sure_wins.h"
 
+#include "rating/series_replay.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -626,7 +628,8 @@ TEST_F(SampleDataTest, ThePredictionPassPredictsTheFixturesOfTwoCompetitions)
     std::set<std::string> competitions;
     for (const CFixtureData& row : g_arrFixtures)
         competitions.insert(row.GetCompetitionName());
-    EXPECT_EQ(competitions, (std::set<std::string> {"Demo League 2026-2027.qr", "England Premier League 2024-2025.qr"}));
+    EXPECT_EQ(competitions, (std::set<std::string> {"Demo Cup 2026-2027.qr", "Demo League 2026-2027.qr",
+                                                    "England Premier League 2024-2025.qr"}));
 
     CFixturesListSettings settings;
     settings.fixtureSet = kAllCompetitionsFixtures;
@@ -641,6 +644,11 @@ TEST_F(SampleDataTest, ThePredictionPassPredictsTheFixturesOfTwoCompetitions)
     for (const CFixtureData& row : g_arrFixtures) {
         SCOPED_TRACE(row.GetFixture().GetHomeTeamName() + " - " + row.GetFixture().GetAwayTeamName());
         EXPECT_TRUE(row.AreValuesCached());
+        // A cup is not predicted.
+        if (row.GetCompetitionName() == "Demo Cup 2026-2027.qr") {
+            EXPECT_FALSE(row.IsPredictionAvailable());
+            continue;
+        }
         EXPECT_TRUE(row.IsPredictionAvailable());
         EXPECT_TRUE(row.HasEnoughMatches());
         if (row.GetCompetitionName() != "Demo League 2026-2027.qr") {
@@ -648,6 +656,42 @@ TEST_F(SampleDataTest, ThePredictionPassPredictsTheFixturesOfTwoCompetitions)
             EXPECT_GT(row.GetPredictedValue(1), 0.0);
         }
     }
+    g_arrFixtures.clear();
+    g_arrCompetitionFixtures.clear();
+}
+
+// The generated fixtures give the odds finder something to find: best odds a
+// tenth or more above the average, a home team that won its latest three home
+// matches, and fixtures of both demo competitions.
+TEST_F(SampleDataTest, TheFixturesServeTheOddsFinder)
+{
+    SetTodayOverride(GetCivilDate(kBuildDay));
+    CRecordingMessages messages;
+    LoadAsAtStartUp();
+    ClearTodayOverride();
+    const std::map<int, int> markets = BookmakerMarkets();
+    std::set<std::string> competitions;
+    bool wideOdds = false;
+    bool homeRun = false;
+    for (const CFixtureData& row : g_arrFixtures) {
+        const CFixtureEntry& fixture = row.GetFixture();
+        competitions.insert(row.GetCompetitionName());
+        ExpectDemoOdds(fixture.GetOddsArray(), markets, fixture.GetHomeTeamName());
+        std::array<double, 3> average {}, best {};
+        row.GetAverageOdds(average[0], average[1], average[2]);
+        row.GetMaxOdds(best[0], best[1], best[2]);
+        for (size_t i = 0; i < 3; ++i)
+            wideOdds = wideOdds || (average[i] > 1.0 && best[i] / average[i] >= 1.10);
+        const CCompetition competition = Read(row.GetCompetitionName());
+        for (const CSeriesData& record : ReplaySeries(competition.teams, competition.matches)) {
+            homeRun = homeRun || (record.GetName() == fixture.GetHomeTeamName() &&
+                                  record.GetLength(CSeriesData::kHomeMatches + CSeriesData::kWins) >= 3);
+        }
+    }
+    EXPECT_TRUE(wideOdds);
+    EXPECT_TRUE(homeRun);
+    EXPECT_EQ(competitions.count("Demo League 2026-2027.qr"), 1u);
+    EXPECT_EQ(competitions.count("Demo Cup 2026-2027.qr"), 1u);
     g_arrFixtures.clear();
     g_arrCompetitionFixtures.clear();
 }
