@@ -587,12 +587,16 @@ TEST_F(SampleDataTest, TheOddsSearchesFindTheFixturesPricedForThem)
     const CCompetition league = Read("Demo League 2026-2027.qr");
     const auto name = [&](int team) { return league.teams.at(static_cast<size_t>(team)).GetDisplayName(); };
 
+    // The fixture priced for the odds finder, whose best home odds lie far
+    // above the others', may be a sure win as well.
     const std::vector<CSureWinData> sureWins = FindSureWins(g_arrCompetitionFixtures, 0);
-    ASSERT_EQ(sureWins.size(), 2u);
-    EXPECT_EQ(sureWins[0].GetHomeTeam(), name(2));
-    EXPECT_GT(sureWins[0].GetSureWin(), 5.0);
-    EXPECT_EQ(sureWins[1].GetHomeTeam(), name(0));
-    EXPECT_EQ(FormatTwoDecimals(sureWins[1].GetSureWin()), "2.44");
+    const auto sureWinOf = [&](int home) {
+        const auto found = std::find_if(sureWins.begin(), sureWins.end(),
+                                        [&](const CSureWinData& win) { return win.GetHomeTeam() == name(home); });
+        return found == sureWins.end() ? -1.0 : found->GetSureWin();
+    };
+    EXPECT_GT(sureWinOf(2), 5.0);
+    EXPECT_EQ(FormatTwoDecimals(sureWinOf(0)), "2.44");
 
     const auto rowsOf = [](const CViewTable& table) {
         std::vector<std::string> rows;
