@@ -49,6 +49,21 @@ QComboBox* MakeDialogCombo(const char* name, QWidget* parent)
     return combo;
 }
 
+QComboBox* MakeOddsSelectionCombo(QWidget* parent)
+{
+    QComboBox* combo = MakeDialogCombo("oddsSelection", parent);
+    combo->addItems({QStringLiteral("Average odds"), QStringLiteral("Maximum odds")});
+    return combo;
+}
+
+QComboBox* MakeFixtureSetCombo(QWidget* parent)
+{
+    QComboBox* combo = MakeDialogCombo("fixtureSet", parent);
+    combo->addItems({QStringLiteral("Opened competition fixtures"), QStringLiteral("Favorite competitions fixtures"),
+                     QStringLiteral("All competitions fixtures")});
+    return combo;
+}
+
 void FillOddsRangeCombos(QComboBox& from, QComboBox& to)
 {
     FillOddsRangeCombo(from, true);

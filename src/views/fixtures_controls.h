@@ -86,6 +86,11 @@ private:
 // list, each with its object name.
 QPushButton* MakeDialogButton(const char* text, const char* name, QWidget* parent);
 QComboBox* MakeDialogCombo(const char* name, QWidget* parent);
+// The odds choice of the lists showing odds ("oddsSelection": average, maximum)
+// and the fixture set of the fixtures dialogs ("fixtureSet": open, favourite
+// or all competitions), in the order of their settings.
+QComboBox* MakeOddsSelectionCombo(QWidget* parent);
+QComboBox* MakeFixtureSetCombo(QWidget* parent);
 
 // Fills both lists from the settings, "From" first: a setting that its list
 // does not offer takes the list's open end, which the list then shows.

@@ -161,17 +161,13 @@ void CFixturesDlg::BuildLayout()
     controls->addLayout(left);
     auto* oddsGroup = new QGroupBox(QStringLiteral("Odds selection"), this);
     auto* oddsLayout = new QVBoxLayout(oddsGroup);
-    m_pOddsSelection = MakeDialogCombo("oddsSelection", oddsGroup);
-    m_pOddsSelection->addItems({QStringLiteral("Average odds"), QStringLiteral("Maximum odds")});
+    m_pOddsSelection = MakeOddsSelectionCombo(oddsGroup);
     oddsLayout->addWidget(m_pOddsSelection);
     left->addWidget(oddsGroup);
 
     auto* setGroup = new QGroupBox(QStringLiteral("Fixtures"), this);
     auto* setLayout = new QVBoxLayout(setGroup);
-    m_pFixtureSet = MakeDialogCombo("fixtureSet", setGroup);
-    m_pFixtureSet->addItems({QStringLiteral("Opened competition fixtures"),
-                             QStringLiteral("Favorite competitions fixtures"),
-                             QStringLiteral("All competitions fixtures")});
+    m_pFixtureSet = MakeFixtureSetCombo(setGroup);
     m_pOnlyFavoritesBox = new QCheckBox(QStringLiteral("Only favorite bookmakers odds"), setGroup);
     m_pOnlyFavoritesBox->setObjectName(QStringLiteral("onlyFavorites"));
     m_pFavoriteBookmakers = MakeDialogButton("Favorite bookmakers", "favoriteBookmakersButton", setGroup);

@@ -10,6 +10,7 @@
 #include "views/bookmakers_odds_dlg.h"
 #include "views/date_edit.h"
 #include "views/fav_bookmakers.h"
+#include "views/fixtures_controls.h"
 #include "views/match_details_dlg.h"
 
 #include <QButtonGroup>
@@ -123,9 +124,7 @@ CMatchesDlg::CMatchesDlg(int team, int kind, QWidget* parent)
 
     auto* oddsGroup = new QGroupBox(QStringLiteral("Odds selection"), this);
     auto* oddsLayout = new QVBoxLayout(oddsGroup);
-    m_pOddsSelection = new QComboBox(oddsGroup);
-    m_pOddsSelection->setObjectName(QStringLiteral("oddsSelection"));
-    m_pOddsSelection->addItems({QStringLiteral("Average odds"), QStringLiteral("Maximum odds")});
+    m_pOddsSelection = MakeOddsSelectionCombo(oddsGroup);
     m_pOnlyFavoritesBox = new QCheckBox(QStringLiteral("Only favorite bookmakers odds"), oddsGroup);
     m_pOnlyFavoritesBox->setObjectName(QStringLiteral("onlyFavorites"));
     auto* favorites = MakeButton("Favorite bookmakers", "favoriteBookmakersButton", oddsGroup);

@@ -94,16 +94,12 @@ void COddsFinderDlg::BuildLayout()
     controls->addLayout(left);
     auto* setGroup = new QGroupBox(QStringLiteral("Fixtures"), this);
     auto* setLayout = new QVBoxLayout(setGroup);
-    m_pFixtureSet = MakeDialogCombo("fixtureSet", setGroup);
-    m_pFixtureSet->addItems({QStringLiteral("Opened competition fixtures"),
-                             QStringLiteral("Favorite competitions fixtures"),
-                             QStringLiteral("All competitions fixtures")});
+    m_pFixtureSet = MakeFixtureSetCombo(setGroup);
     setLayout->addWidget(m_pFixtureSet);
     left->addWidget(setGroup);
     auto* oddsGroup = new QGroupBox(QStringLiteral("Odds selection"), this);
     auto* oddsLayout = new QVBoxLayout(oddsGroup);
-    m_pOddsSelection = MakeDialogCombo("oddsSelection", oddsGroup);
-    m_pOddsSelection->addItems({QStringLiteral("Average odds"), QStringLiteral("Maximum odds")});
+    m_pOddsSelection = MakeOddsSelectionCombo(oddsGroup);
     oddsLayout->addWidget(m_pOddsSelection);
     left->addWidget(oddsGroup);
     auto* favoritesGroup = new QGroupBox(this);

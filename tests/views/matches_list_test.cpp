@@ -7,14 +7,6 @@
 
 namespace {
 
-CPlayerEventArray Goals(std::initializer_list<int> minutes)
-{
-    CPlayerEventArray goals;
-    for (const int minute : minutes)
-        goals.emplace_back(minute, "Scorer");
-    return goals;
-}
-
 // One day apart from 1 August 2024:
 //   0 01-Aug Alpha-Beta   2:1  (goals 10, 60 : 70)
 //   1 02-Aug Gamma-Delta  0:0

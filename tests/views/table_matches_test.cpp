@@ -5,14 +5,6 @@
 
 namespace {
 
-CPlayerEventArray Goals(std::initializer_list<int> minutes)
-{
-    CPlayerEventArray goals;
-    for (const int minute : minutes)
-        goals.emplace_back(minute, "Scorer");
-    return goals;
-}
-
 // Alpha's season, one day apart from 1 August 2024, with the goal minutes
 // that the halves are counted from. From Alpha's side (full score, first
 // half, second half):

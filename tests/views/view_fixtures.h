@@ -6,6 +6,7 @@
 #include "views/view_table.h"
 
 #include <stdexcept>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,15 @@ struct CHandResult
 {
     int home, away, homeGoals, awayGoals, overtime;
 };
+
+// Goals of one side at these minutes, all by one scorer.
+inline CPlayerEventArray Goals(std::initializer_list<int> minutes)
+{
+    CPlayerEventArray goals;
+    for (const int minute : minutes)
+        goals.emplace_back(minute, "Scorer");
+    return goals;
+}
 
 inline void MakeOpenSeason(const std::vector<std::string>& teams, const std::vector<CHandResult>& results)
 {
