@@ -9,6 +9,7 @@
 #include "views/match_powers_dlg.h"
 #include "views/matches_dlg.h"
 #include "views/odds_predictions_dlg.h"
+#include "views/odds_statistics_dlg.h"
 #include "views/odds_table_dlg.h"
 #include "views/odds_finder_dlg.h"
 #include "views/power_table_dlg.h"
@@ -29,6 +30,7 @@ void RegisterViewCommands()
     SetMainCommandOpener(MainCommand::Fixtures, RunFixturesOverview);
     SetMainCommandOpener(MainCommand::OddsVsPredictions, RunOddsPredictions);
     SetMainCommandOpener(MainCommand::OddsFinder, RunOddsFinder);
+    SetMainCommandOpener(MainCommand::OddsStatistics, RunOddsStatistics);
     SetMainCommandOpener(MainCommand::AllMatches, [] { OpenMatchesWindow(kAllMatchesWindow); });
     SetMainCommandOpener(MainCommand::HomeTeamMatches, [] { OpenMatchesWindow(kHomeTeamMatchesWindow); });
     SetMainCommandOpener(MainCommand::AwayTeamMatches, [] { OpenMatchesWindow(kAwayTeamMatchesWindow); });
