@@ -29,21 +29,6 @@
 
 namespace {
 
-// Answers the dialogs and lets a test act while the search lets input
-// through: onPump runs at each pump with its number (1 before the first match).
-class CSearchMessages : public CScriptedDialogs
-{
-public:
-    void PumpMessages() override
-    {
-        ++pumps;
-        if (onPump)
-            onPump(pumps);
-    }
-    int pumps = 0;
-    std::function<void(int)> onPump;
-};
-
 template <class Widget>
 Widget& Child(QWidget& parent, const QString& name)
 {

@@ -44,6 +44,13 @@ protected:
                      {20240804, 0, 2, 2, 1, 1, {1.60, 3.40, 4.00}},
                      {20240805, 1, 0, 3, 0, 0, {0.0, 0.0, 0.0}}});
         g_strCompetitionFile = "now.qr";
+        g_arrTeams.clear();
+        for (const char* name : {"A", "B", "C"}) {
+            CTeamData team;
+            team.SetNameAndId(static_cast<int>(g_arrTeams.size()), name);
+            team.SetDisplayName(name);
+            g_arrTeams.push_back(team);
+        }
         g_strCompetitionName = "Now League";
         g_nOddsRecorded = 1;
         g_nCompetitionKind = kKindLeague;

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +35,21 @@ public:
     }
     std::string answer;
     ColorRef colorAnswer = 0;
+};
+
+// Answers the dialogs and lets a test act while a search lets input through:
+// onPump runs at each pump with its number (1 before the first match).
+class CSearchMessages : public CScriptedDialogs
+{
+public:
+    void PumpMessages() override
+    {
+        ++pumps;
+        if (onPump)
+            onPump(pumps);
+    }
+    int pumps = 0;
+    std::function<void(int)> onPump;
 };
 
 // A double-click as a mouse makes it: a click, then the second press as a
