@@ -263,7 +263,6 @@ COddsStatisticsResult CalculateOddsStatistics(const COddsStatisticsRun& run, con
                 return result;
             }
             if (step == OddsStatisticsStep::Stop) {
-                ShowMessage("Operation stopped !", "Information", MessageIcon::Information);
                 result.end = OddsStatisticsEnd::Stopped;
                 return result;
             }
@@ -272,7 +271,6 @@ COddsStatisticsResult CalculateOddsStatistics(const COddsStatisticsRun& run, con
         }
     }
     result.cells = FormatOddsStatisticsRow(result.counts, run.options.statisticsType, run.openRecordsOdds);
-    if (result.counts.oddsMatches < 1 && result.counts.predictionMatches < 1)
-        ShowMessage("No matches fulfilling selected conditions were found !", "Error", MessageIcon::Error);
+    result.nothingFound = result.counts.oddsMatches < 1 && result.counts.predictionMatches < 1;
     return result;
 }

@@ -82,6 +82,8 @@ struct COddsStatisticsResult
     COddsStatisticsCounts counts;
     // The eight cells of the result row; empty unless the run finished.
     std::vector<std::string> cells;
+    // Finished without a single odds or prediction match counted.
+    bool nothingFound = false;
 };
 
 // The result list's headers: "Matches", "Avg.odds", "Avg.pred.", "Correct",
@@ -106,9 +108,7 @@ std::vector<std::string> FormatOddsStatisticsRow(const COddsStatisticsCounts& co
                                                  bool openRecordsOdds);
 
 // One run. Warns once ("There are matches with no odds informations !...")
-// when a read match lacks complete odds, and ends with "Operation stopped !"
-// on a stop or with "No matches fulfilling selected conditions were found !"
-// when nothing counted; a quit ends it at once, silently. Files that cannot be
-// read to their end are passed over, as are matches whose teams are not in
-// their file's team list.
+// when a read match lacks complete odds; a stop or a quit ends it without a
+// row. Files that cannot be read to their end are passed over, as are matches
+// whose teams are not in their file's team list.
 COddsStatisticsResult CalculateOddsStatistics(const COddsStatisticsRun& run, const COddsStatisticsHooks& hooks);

@@ -416,13 +416,18 @@ void COddsPredictionsStatisticsDlg::Calculate()
             return m_bStop ? OddsStatisticsStep::Stop : OddsStatisticsStep::Go;
         };
         const COddsStatisticsResult result = CalculateOddsStatistics(MakeRun(), hooks);
-        if (result.end == OddsStatisticsEnd::Finished) {
-            CViewRow row;
-            for (const std::string& text : result.cells)
-                row.cells.emplace_back(text);
-            m_table.rows.push_back(std::move(row));
-            DrawViewRows(*m_pList, m_table);
-        }
+        if (result.end == OddsStatisticsEnd::Stopped)
+            ShowMessage("Operation stopped !", "Information", MessageIcon::Information);
+        if (result.end != OddsStatisticsEnd::Finished)
+            return;
+        CViewRow row;
+        for (const std::string& text : result.cells)
+            row.cells.emplace_back(text);
+        m_table.rows.push_back(std::move(row));
+        DrawViewRows(*m_pList, m_table);
+        // The row of zeros stays under the message.
+        if (result.nothingFound)
+            ShowMessage("No matches fulfilling selected conditions were found !", "Error", MessageIcon::Error);
     } catch (const std::exception& error) {
         ShowError(error.what(), "Error");
     }

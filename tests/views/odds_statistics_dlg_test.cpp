@@ -245,3 +245,34 @@ TEST_F(OddsStatisticsDlgTest, OpensModallyWhileTheMainWindowIsBusy)
     ASSERT_TRUE(RunMainCommandOpener(MainCommand::OddsStatistics));
     EXPECT_TRUE(seen);
 }
+
+TEST_F(OddsStatisticsDlgTest, NothingFoundLeavesTheRowOfZerosUnderItsMessage)
+{
+    COddsPredictionsStatisticsDlg dialog;
+    Child<QCheckBox>(dialog, "fromCheck").click();
+    Choose(Child<QComboBox>(dialog, "fromCombo"), "9.00");
+    Child<QCheckBox>(dialog, "toCheck").click();
+    Choose(Child<QComboBox>(dialog, "toCombo"), "9.00");
+
+    class CMessagesOverTheList : public CSearchMessages
+    {
+    public:
+        explicit CMessagesOverTheList(CColorListCtrl& list) : m_list(list) {}
+        MessageAnswer ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon,
+                                  MessageButtons buttons) override
+        {
+            rowsShown.push_back(m_list.GetItemCount());
+            return CSearchMessages::ShowMessage(text, caption, icon, buttons);
+        }
+        std::vector<int> rowsShown;
+
+    private:
+        CColorListCtrl& m_list;
+    } messages(dialog.GetList());
+    Calculate(dialog);
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages[1].text, "No matches fulfilling selected conditions were found !");
+    EXPECT_EQ(messages.messages[1].caption, "Error");
+    EXPECT_EQ(messages.rowsShown[1], 1);
+    EXPECT_EQ(Row(dialog.GetList()), (QStringList {"0", "---", "---", "0", "---", "---", "---", "---"}));
+}

@@ -37,7 +37,6 @@ protected:
 
 const std::string kNoOddsWarning =
     "There are matches with no odds informations !\nStatistics won't be calculated correctly ..";
-const std::string kNothingFound = "No matches fulfilling selected conditions were found !";
 
 } // namespace
 
@@ -89,12 +88,15 @@ TEST_F(OddsStatisticsRunTest, PredictionsAgainstTheOdds)
     // Without an archive nothing is predicted: the prediction filter keeps nothing.
     m_run.options.matchesFilter = 1;
     g_arrForecastArchive.clear();
-    EXPECT_EQ(Calculate().cells, (Row {"0", "---", "---", "0", "---", "---", "---", "---"}));
-    EXPECT_EQ(MessageTexts().back(), kNothingFound);
+    const COddsStatisticsResult unpredicted = Calculate();
+    EXPECT_EQ(unpredicted.cells, (Row {"0", "---", "---", "0", "---", "---", "---", "---"}));
+    EXPECT_TRUE(unpredicted.nothingFound);
 
     // Home predicted at 2.00: "Predictions <= Avg odds" drops A-C at 1.60.
     PredictEveryMatchAtTwoFourFour();
-    EXPECT_EQ(Calculate().cells, (Row {"3", "2.53", "2.00", "1", "33.3", "2.00", "2.00", "66.7"}));
+    const COddsStatisticsResult predicted = Calculate();
+    EXPECT_EQ(predicted.cells, (Row {"3", "2.53", "2.00", "1", "33.3", "2.00", "2.00", "66.7"}));
+    EXPECT_FALSE(predicted.nothingFound);
     // The predictions themselves, the match without odds left out as the open competition records odds.
     m_run.options.matchesFilter = 0;
     m_run.options.statisticsType = 1;
@@ -114,8 +116,9 @@ TEST_F(OddsStatisticsRunTest, PredictionsAgainstTheOdds)
     m_run.options.matchesFilter = 0;
     m_run.options.statisticsType = 1;
     m_run.options.bettingStrategy = 0;
-    EXPECT_EQ(Calculate().cells, (Row {"0", "---", "---", "0", "---", "---", "---", "---"}));
-    EXPECT_EQ(MessageTexts().back(), kNothingFound);
+    const COddsStatisticsResult underOver = Calculate();
+    EXPECT_EQ(underOver.cells, (Row {"0", "---", "---", "0", "---", "---", "---", "---"}));
+    EXPECT_TRUE(underOver.nothingFound);
 }
 
 TEST_F(OddsStatisticsRunTest, FirstRoundsNeedEnoughMatchesBefore)
@@ -155,8 +158,6 @@ TEST_F(OddsStatisticsRunTest, StopAndQuitEndWithoutARow)
     EXPECT_TRUE(stopped.cells.empty());
     EXPECT_EQ(total, 6);
     EXPECT_EQ(handled, (std::vector<int> {0, 1, 2}));
-    EXPECT_EQ(MessageTexts().back(), "Operation stopped !");
-    EXPECT_EQ(m_messages.messages.back().caption, "Information");
 
     m_messages.messages.clear();
     hooks.beforeMatch = [](int) { return OddsStatisticsStep::Quit; };
