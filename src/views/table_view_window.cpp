@@ -140,6 +140,7 @@ void InsertViewRow(CColorListCtrl& list, const CViewTable& table, int index)
         if (column < row.cells.size() && row.cells[column].underline)
             list.SetCellUnderline(index, static_cast<int>(column), true);
     }
+    list.WidenColumnsForRow(index);
 }
 
 void CTableViewWindow::Draw()

@@ -288,3 +288,25 @@ TEST_F(ColorListTest, CsvExportBytes)
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.messages[0].text, "File problem : " + answers.file);
 }
+
+TEST_F(ColorListTest, ColumnsWidenToTheirRowsTextButNeverNarrow)
+{
+    const int valueWidth = m_list.columnWidth(1);
+    const QString name = QStringLiteral("Kestrelbay Rangers Football and Athletic Club");
+    AddRow({"01-Aug-2024", "7", name}, kDefaultColor);
+    m_list.WidenColumnsForRow(0);
+    const int plainWidth = m_list.columnWidth(2);
+    EXPECT_GT(plainWidth, m_list.fontMetrics().horizontalAdvance(name));
+    // A short text leaves its wider column as it was.
+    EXPECT_EQ(m_list.columnWidth(1), valueWidth);
+
+    // A bold cell takes the bold font's room.
+    AddRow({"02-Aug-2024", "8", name}, kDefaultColor);
+    m_list.SetCellBold(1, 2, true);
+    m_list.WidenColumnsForRow(1);
+    QFont bold = m_list.font();
+    bold.setBold(true);
+    EXPECT_GT(m_list.columnWidth(2), QFontMetrics(bold).horizontalAdvance(name));
+    EXPECT_GE(m_list.columnWidth(2), plainWidth);
+    m_list.WidenColumnsForRow(5);
+}
