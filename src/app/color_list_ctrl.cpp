@@ -233,26 +233,27 @@ int CColorListCtrl::InsertColumn(int column, const QString& text, int width, int
     return column;
 }
 
-void CColorListCtrl::WidenColumnsForRow(int row)
+bool CColorListCtrl::WidenColumnsForRow(int row)
 {
     if (row < 0 || row >= m_model.rowCount())
-        return;
+        return false;
     QFont boldFont = font();
     boldFont.setBold(true);
-    const QFontMetrics plain(font());
-    const QFontMetrics bold(boldFont);
+    const QFontMetrics metrics(boldFont);
     // The delegate keeps 3 pixels each side; a little more keeps text off the grid.
     constexpr int kMargin = 10;
+    bool widened = false;
     for (int column = 0; column < m_model.columnCount(); ++column) {
-        const QModelIndex index = m_model.index(row, column);
         const QString text = m_model.GetText(row, column);
         if (text.isEmpty())
             continue;
-        const QFontMetrics& metrics = index.data(CColorListModel::BoldRole).toBool() ? bold : plain;
         const int wanted = metrics.horizontalAdvance(text) + kMargin;
-        if (wanted > columnWidth(column))
+        if (wanted > columnWidth(column)) {
             setColumnWidth(column, wanted);
+            widened = true;
+        }
     }
+    return widened;
 }
 
 void CColorListCtrl::ResetColumns()

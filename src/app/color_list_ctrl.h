@@ -132,9 +132,10 @@ public:
     int SetCellBold(int row, int column, bool bold);
     int SetCellUnderline(int row, int column, bool underline);
     bool DeleteAllColorItems();
-    // Widens each column whose text in that row (bold where the cell is) would
-    // be cut short; a column is never narrowed, so a list keeps its layout.
-    void WidenColumnsForRow(int row);
+    // Widens each column whose text in that row would be cut short, with room
+    // for it in bold, as a chosen team's row shows it, so that a recolour never
+    // needs more. A column is never narrowed. True when one was widened.
+    bool WidenColumnsForRow(int row);
 
     // The owner's bookkeeping of its columns and their sort states
     // (-1 unsorted, 0 descending, 1 ascending).

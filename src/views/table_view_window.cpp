@@ -140,7 +140,9 @@ void InsertViewRow(CColorListCtrl& list, const CViewTable& table, int index)
         if (column < row.cells.size() && row.cells[column].underline)
             list.SetCellUnderline(index, static_cast<int>(column), true);
     }
-    list.WidenColumnsForRow(index);
+    // A list that its window does not size itself grows with its columns.
+    if (list.WidenColumnsForRow(index) && list.maximumWidth() == QWIDGETSIZE_MAX)
+        list.setMinimumWidth(std::max(list.minimumWidth(), GetWholeColumnsWidth(list, true)));
 }
 
 void CTableViewWindow::Draw()

@@ -289,24 +289,18 @@ TEST_F(ColorListTest, CsvExportBytes)
     EXPECT_EQ(answers.messages[0].text, "File problem : " + answers.file);
 }
 
-TEST_F(ColorListTest, ColumnsWidenToTheirRowsTextButNeverNarrow)
+TEST_F(ColorListTest, ColumnsWidenToTheirRowsBoldTextButNeverNarrow)
 {
     const int valueWidth = m_list.columnWidth(1);
     const QString name = QStringLiteral("Kestrelbay Rangers Football and Athletic Club");
     AddRow({"01-Aug-2024", "7", name}, kDefaultColor);
-    m_list.WidenColumnsForRow(0);
-    const int plainWidth = m_list.columnWidth(2);
-    EXPECT_GT(plainWidth, m_list.fontMetrics().horizontalAdvance(name));
-    // A short text leaves its wider column as it was.
-    EXPECT_EQ(m_list.columnWidth(1), valueWidth);
-
-    // A bold cell takes the bold font's room.
-    AddRow({"02-Aug-2024", "8", name}, kDefaultColor);
-    m_list.SetCellBold(1, 2, true);
-    m_list.WidenColumnsForRow(1);
+    EXPECT_TRUE(m_list.WidenColumnsForRow(0));
+    // Room for the name in bold, should the row become a chosen team's.
     QFont bold = m_list.font();
     bold.setBold(true);
     EXPECT_GT(m_list.columnWidth(2), QFontMetrics(bold).horizontalAdvance(name));
-    EXPECT_GE(m_list.columnWidth(2), plainWidth);
-    m_list.WidenColumnsForRow(5);
+    // A short text leaves its wider column as it was.
+    EXPECT_EQ(m_list.columnWidth(1), valueWidth);
+    EXPECT_FALSE(m_list.WidenColumnsForRow(0));
+    EXPECT_FALSE(m_list.WidenColumnsForRow(5));
 }
