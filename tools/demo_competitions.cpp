@@ -158,7 +158,11 @@ CDemoCompetition StartCompetition(const char* leagueCode, const char* name, int 
     return demo;
 }
 
-CDemoCompetition MakeLeague(CDemoRandom& random, int firstYear, int32_t lastRoundDate, int32_t firstFixtureDate)
+// The rounds up to the one of lastRoundDate are played a week apart; the
+// rest follow weekly from firstFixtureDate, as fixtures or, for a finished
+// season, played as well.
+CDemoCompetition MakeLeague(CDemoRandom& random, int firstYear, int32_t lastRoundDate, int32_t firstFixtureDate,
+                            bool finished)
 {
     CDemoCompetition demo = StartCompetition(kDemoLeagueCode, "Demo League", firstYear, kKindLeague, kLeagueClubs);
     CCompetitionHeader& header = demo.competition.header;
@@ -175,20 +179,19 @@ CDemoCompetition MakeLeague(CDemoRandom& random, int firstYear, int32_t lastRoun
 
     const std::vector<int> clubs = ShuffledClubs(random, kLeagueClubs);
     const int played = kLeagueRounds - kUnplayedRounds;
-    for (int round = 0; round < played; ++round) {
-        const int32_t date = AddDaysToDateNumber(lastRoundDate, -7L * (played - 1 - round));
+    for (int round = 0; round < kLeagueRounds; ++round) {
+        const int32_t date = round < played ? AddDaysToDateNumber(lastRoundDate, -7L * (played - 1 - round))
+                                            : AddDaysToDateNumber(firstFixtureDate, 7L * (round - played));
         for (const auto& [home, away] : RoundPairs(clubs, round)) {
-            const int homeGoals = HomeGoals(random);
-            const int awayGoals = AwayGoals(random);
-            // A league keeps no minute after 90: stoppage time counts as the 90th.
-            demo.competition.matches.push_back(PlayedMatch(random, date, home, away, homeGoals, awayGoals,
-                                                           SortedMinutes(random, homeGoals, 1, 90),
-                                                           SortedMinutes(random, awayGoals, 1, 90)));
-        }
-    }
-    for (int round = played; round < kLeagueRounds; ++round) {
-        const int32_t date = AddDaysToDateNumber(firstFixtureDate, 7L * (round - played));
-        for (const auto& [home, away] : RoundPairs(clubs, round)) {
+            if (round < played || finished) {
+                const int homeGoals = HomeGoals(random);
+                const int awayGoals = AwayGoals(random);
+                // A league keeps no minute after 90: stoppage time counts as the 90th.
+                demo.competition.matches.push_back(PlayedMatch(random, date, home, away, homeGoals, awayGoals,
+                                                               SortedMinutes(random, homeGoals, 1, 90),
+                                                               SortedMinutes(random, awayGoals, 1, 90)));
+                continue;
+            }
             CFixtureEntry fixture;
             fixture.Set(home, away, kClubs[home], kClubs[away], date, "15:00", 0);
             demo.fixtures.push_back(fixture);
@@ -208,8 +211,9 @@ const Finish kCupFinishes[kCupClubs - 1] = {
     Finish::ExtraTime,                                                            // Final
 };
 const int kCupRounds[] = {31, 47, 48, 49}; // "1st Round", "Quarter Final", "Semi Final", "Final"
-// The cup's history: editions before the current one.
+// The history of each competition: editions before the current one.
 constexpr int kEarlierCupEditions = 2;
+constexpr int kEarlierLeagueSeasons = 1;
 
 // A knock-out match; returns the winner.
 int PlayCupMatch(CDemoRandom& random, CMatchArray& matches, int date, int round, int home, int away, Finish finish)
@@ -285,6 +289,20 @@ CDemoCompetition MakeCup(CDemoRandom& random, int firstYear, int32_t finalDate)
     return demo;
 }
 
+// Adds the editions make(1), make(2), ... make(count) (each that many years
+// back) and chains every edition to the one before it.
+template <typename MakeEdition>
+void AddEarlierEditions(CDemoCompetition& demo, int count, MakeEdition make)
+{
+    for (int back = 1; back <= count; ++back)
+        demo.earlierEditions.push_back(make(back).competition);
+    CCompetitionHeader* later = &demo.competition.header;
+    for (CCompetition& edition : demo.earlierEditions) {
+        later->arrPreviousSeasonFiles = {edition.header.strDisplayName + kCompetitionExtension};
+        later = &edition.header;
+    }
+}
+
 } // namespace
 
 std::vector<CDemoCompetition> MakeDemoCompetitions(int32_t buildDay)
@@ -303,22 +321,22 @@ std::vector<CDemoCompetition> MakeDemoCompetitions(int32_t buildDay)
 
     CDemoRandom random(20260714u);
     std::vector<CDemoCompetition> demos;
-    demos.push_back(MakeLeague(random, firstYear, lastRoundDate, firstFixtureDate));
+    demos.push_back(MakeLeague(random, firstYear, lastRoundDate, firstFixtureDate, /*finished=*/false));
     // The cup final on the Wednesday before the last league round.
     const int32_t finalDate = AddDaysToDateNumber(lastRoundDate, -3);
     demos.push_back(MakeCup(random, firstYear, finalDate));
 
-    // The earlier editions come from a generator of their own: the current
-    // competitions stay as they were without them.
-    CDemoCompetition& cup = demos.back();
-    CDemoRandom earlierRandom(20250714u);
-    for (int back = 1; back <= kEarlierCupEditions; ++back)
-        cup.earlierEditions.push_back(
-            MakeCup(earlierRandom, firstYear - back, AddDaysToDateNumber(finalDate, -364L * back)).competition);
-    CCompetitionHeader* later = &cup.competition.header;
-    for (CCompetition& edition : cup.earlierEditions) {
-        later->arrPreviousSeasonFiles = {edition.header.strDisplayName + kCompetitionExtension};
-        later = &edition.header;
-    }
+    // The earlier editions come from generators of their own: the current
+    // competitions, and those of the other competition, stay as they were
+    // without them. A year back is 52 weeks, so the weekdays stay.
+    CDemoRandom earlierLeagueRandom(20250715u);
+    AddEarlierEditions(demos.front(), kEarlierLeagueSeasons, [&](int back) {
+        return MakeLeague(earlierLeagueRandom, firstYear - back, AddDaysToDateNumber(lastRoundDate, -364L * back),
+                          AddDaysToDateNumber(firstFixtureDate, -364L * back), /*finished=*/true);
+    });
+    CDemoRandom earlierCupRandom(20250714u);
+    AddEarlierEditions(demos.back(), kEarlierCupEditions, [&](int back) {
+        return MakeCup(earlierCupRandom, firstYear - back, AddDaysToDateNumber(finalDate, -364L * back));
+    });
     return demos;
 }

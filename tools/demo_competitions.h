@@ -27,10 +27,11 @@ struct CDemoCompetition
 // from July on a season is named after that year and the next): "Demo League",
 // a league used for calculations, played up to the week before the build day
 // with its last rounds still to come as fixtures on the Saturdays after the
-// build day, and "Demo Cup", a knock-out cup with
-// extra time, penalties and an awarded match, chained to its two earlier
-// editions (a year apart, of the same kind). Goals carry minutes and scorers.
-// The matches come from a generator with a fixed seed, so one build day always
-// gives the same competitions. The powers before the matches and the last
-// results dates are left to the caller, which replays what it writes.
+// build day, and "Demo Cup", a knock-out cup with extra time, penalties and an
+// awarded match. Each is chained to earlier editions of the same kind, a year
+// (52 weeks) apart: the league to its season before, played in full with the
+// same clubs, the cup to its two before. Goals carry minutes and scorers. The
+// matches come from generators with fixed seeds, so one build day always gives
+// the same competitions. The powers before the matches and the last results
+// dates are left to the caller, which replays what it writes.
 std::vector<CDemoCompetition> MakeDemoCompetitions(int32_t buildDay);

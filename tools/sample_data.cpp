@@ -381,9 +381,10 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
             nextRoundDate = demo.fixtures.front().GetDate();
         }
         // Earlier editions lie beside the current one, unlisted, priced by a
-        // generator of their own so that the current edition's odds do not
-        // depend on them.
-        CDemoRandom earlierOddsRandom(20251101u);
+        // generator of their own (one per competition) so that the odds of the
+        // current editions, and of the other competition's, do not depend on
+        // them.
+        CDemoRandom earlierOddsRandom(demo.leagueCode == kDemoCupCode ? 20251101u : 20251102u);
         for (CCompetition& edition : demo.earlierEditions) {
             RecalculateSeasonOfArrays(edition.teams, edition.matches);
             AddDemoOdds(earlierOddsRandom, edition.matches);

@@ -6,6 +6,7 @@
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "model/odds_rules.h"
+#include "model/season_data.h"
 #include "platform/dates.h"
 #include "rating/league_table.h"
 #include "platform/byte_stream.h"
@@ -35,8 +36,9 @@ namespace {
 const std::string kResults = QUORLIN_SAMPLE_RESULTS;
 // A Monday: the demo's last played round is Saturday 12 December.
 constexpr int32_t kBuildDay = 20261214;
-// 50 real seasons, the demo league, and the demo cup with its two earlier editions.
-constexpr int kCompetitionFiles = 54;
+// 50 real seasons, the demo league with its earlier season, and the demo cup
+// with its two earlier editions.
+constexpr int kCompetitionFiles = 55;
 
 class SampleDataTest : public ::testing::Test
 {
@@ -239,7 +241,7 @@ TEST_F(SampleDataTest, TheSameSourcesGiveTheSameBytes)
     ASSERT_EQ(BuildSampleDataDirectory(kResults, again.Path(), kBuildDay), kCompetitionFiles);
     const auto first = FilesBelow(s_pFolder->Path());
     const auto second = FilesBelow(again.Path());
-    EXPECT_EQ(first.size(), 59u);
+    EXPECT_EQ(first.size(), 60u);
     EXPECT_TRUE(first == second);
 }
 
@@ -422,7 +424,7 @@ TEST_F(SampleDataTest, TheDemoCupEditionsAreKnockOutsWithOvertimeAndAnAwardedMat
 }
 
 // The newest season of a league offers itself and its nine earlier seasons;
-// the demo cup its two earlier editions.
+// the demo league its season before, the demo cup its two earlier editions.
 TEST_F(SampleDataTest, TheArchiveOfTheNewestSeasonListsItsEarlierSeasons)
 {
     LoadAsAtStartUp();
@@ -432,7 +434,8 @@ TEST_F(SampleDataTest, TheArchiveOfTheNewestSeasonListsItsEarlierSeasons)
     EXPECT_EQ(BuildArchiveList("England Premier League 2024-2025.qr"), premierLeague);
     EXPECT_EQ(BuildArchiveList("Demo Cup 2026-2027.qr"),
               (std::vector<std::string> {"Demo Cup 2026-2027", "Demo Cup 2025-2026", "Demo Cup 2024-2025"}));
-    EXPECT_EQ(BuildArchiveList("Demo League 2026-2027.qr"), (std::vector<std::string> {"Demo League 2026-2027"}));
+    EXPECT_EQ(BuildArchiveList("Demo League 2026-2027.qr"),
+              (std::vector<std::string> {"Demo League 2026-2027", "Demo League 2025-2026"}));
     g_arrActualCompetitions.clear();
 }
 
@@ -489,6 +492,58 @@ std::map<int, int> BookmakerMarkets()
 
 } // namespace
 
+// Read with its chain, the demo league has one earlier season: the same clubs
+// over the whole double round robin, every match priced, and the averages of
+// which become the current clubs' previous-season powers.
+TEST_F(SampleDataTest, TheDemoLeagueIsChainedToItsWholeSeasonBefore)
+{
+    g_strDataDir = s_pFolder->Path();
+    CCompetition league;
+    CEarlierSeasons earlier;
+    CCompetitionOptions options;
+    options.pEarlierSeasons = &earlier;
+    ASSERT_TRUE(ReadCompetitionFile("Demo League 2026-2027.qr", league, options));
+    EXPECT_EQ(league.header.arrPreviousSeasonFiles, (CStringArray {"Demo League 2025-2026.qr"}));
+    ASSERT_EQ(earlier.seasons.size(), 1u);
+    EXPECT_EQ(earlier.seasons[0].GetDisplayName(), "Demo League 2025-2026");
+
+    const CCompetition before = Read("Demo League 2025-2026.qr");
+    EXPECT_EQ(before.header.nKind, 1);
+    EXPECT_EQ(before.header.bUseForCalculations, 1);
+    EXPECT_EQ(before.header.bGoalDetails, 1);
+    EXPECT_GT(before.header.nOddsRecorded, 0);
+    EXPECT_TRUE(before.header.arrPreviousSeasonFiles.empty());
+    // Its last round is that of the current season's last fixtures, 9 January 2027, 52 weeks back.
+    EXPECT_EQ(before.header.strLastResultsDate, "10.01.2026");
+
+    std::set<std::pair<int, int>> pairings;
+    for (const CMatchData& match : before.matches) {
+        pairings.insert({match.GetHomeTeam(), match.GetAwayTeam()});
+        const std::string what = match.GetScoreText() + " on " + std::to_string(match.GetDate());
+        EXPECT_FALSE(match.GetOddsArray().empty()) << what;
+        EXPECT_GT(match.GetAverageHomeOdds(), 1.0) << what;
+        EXPECT_GT(match.GetAverageDrawOdds(), 1.0) << what;
+        EXPECT_GT(match.GetAverageAwayOdds(), 1.0) << what;
+    }
+    EXPECT_EQ(before.matches.size(), 12u * 11u);
+    EXPECT_EQ(pairings.size(), before.matches.size());
+
+    ASSERT_EQ(before.teams.size(), league.teams.size());
+    std::set<int> powers;
+    for (size_t i = 0; i < league.teams.size(); ++i) {
+        const CTeamData& team = league.teams[i];
+        const CTeamData& previous = before.teams[i];
+        ASSERT_EQ(previous.GetName(), team.GetName());
+        EXPECT_EQ(previous.GetMatchCount(), 22) << team.GetName();
+        EXPECT_EQ(team.GetPrevOverallPower(), previous.GetAverageOverallPower()) << team.GetName();
+        EXPECT_EQ(team.GetPrevHomePower(), previous.GetAverageHomePower()) << team.GetName();
+        EXPECT_EQ(team.GetPrevAwayPower(), previous.GetAverageAwayPower()) << team.GetName();
+        EXPECT_GT(team.GetPrevOverallPower(), 0) << team.GetName();
+        powers.insert(team.GetPrevOverallPower());
+    }
+    EXPECT_GT(powers.size(), 1u) << "the season before was replayed";
+}
+
 TEST_F(SampleDataTest, OnlyTheDemoMatchesCarryOddsOfTheListedBookmakers)
 {
     g_strDataDir = s_pFolder->Path();
@@ -502,8 +557,8 @@ TEST_F(SampleDataTest, OnlyTheDemoMatchesCarryOddsOfTheListedBookmakers)
     EXPECT_GT(std::count_if(markets.begin(), markets.end(), [](const auto& m) { return m.second == 1; }), 6);
 
     int startLower = 0, startHigher = 0, outOfOffer = 0;
-    for (const char* name : {"Demo League 2026-2027.qr", "Demo Cup 2026-2027.qr", "Demo Cup 2025-2026.qr",
-                             "Demo Cup 2024-2025.qr"}) {
+    for (const char* name : {"Demo League 2026-2027.qr", "Demo League 2025-2026.qr", "Demo Cup 2026-2027.qr",
+                             "Demo Cup 2025-2026.qr", "Demo Cup 2024-2025.qr"}) {
         CCompetition demo = Read(name);
         EXPECT_EQ(demo.header.nOddsRecorded, 1) << name;
         for (const CMatchData& match : demo.matches) {
@@ -616,8 +671,8 @@ TEST_F(SampleDataTest, TheOddsSearchesFindTheFixturesPricedForThem)
 
 // Beside the demo league, a real league, the favourite, has fixtures on the
 // day of the demo league's next round; a prediction pass over all of them
-// predicts every fixture from enough matches of both teams (the demo league's
-// without a previous season, which the predictor wants, at 0).
+// predicts every fixture from enough matches of both teams and, as both
+// leagues chain to a previous season, which the predictor wants, above 0.
 TEST_F(SampleDataTest, ThePredictionPassPredictsTheFixturesOfTwoCompetitions)
 {
     SetTodayOverride(GetCivilDate(kBuildDay));
@@ -655,10 +710,8 @@ TEST_F(SampleDataTest, ThePredictionPassPredictsTheFixturesOfTwoCompetitions)
         }
         EXPECT_TRUE(row.IsPredictionAvailable());
         EXPECT_TRUE(row.HasEnoughMatches());
-        if (row.GetCompetitionName() != "Demo League 2026-2027.qr") {
-            EXPECT_GT(row.GetPredictedValue(0), 0.0);
-            EXPECT_GT(row.GetPredictedValue(1), 0.0);
-        }
+        EXPECT_GT(row.GetPredictedValue(0), 0.0);
+        EXPECT_GT(row.GetPredictedValue(1), 0.0);
     }
     g_arrFixtures.clear();
     g_arrCompetitionFixtures.clear();
@@ -701,17 +754,29 @@ TEST_F(SampleDataTest, TheFixturesServeTheOddsFinder)
 }
 
 // The fixtures lie after the build day whatever its weekday, within the
-// fixtures file's load window.
-TEST(DemoCompetitionsTest, FixturesFollowTheBuildDay)
+// fixtures file's load window; the league's season before is played on the
+// days of the current rounds, played or to come, 52 weeks back.
+TEST(DemoCompetitionsTest, TheFixturesAndTheSeasonBeforeFollowTheBuildDay)
 {
     for (const int32_t buildDay : {20261212, 20261213, 20261214, 20270101, 20270630}) {
+        SCOPED_TRACE(buildDay);
         const std::vector<CDemoCompetition> demos = MakeDemoCompetitions(buildDay);
         ASSERT_EQ(demos.size(), 2u);
-        EXPECT_TRUE(demos[1].fixtures.empty()) << buildDay;
-        ASSERT_FALSE(demos[0].fixtures.empty()) << buildDay;
+        EXPECT_TRUE(demos[1].fixtures.empty());
+        ASSERT_FALSE(demos[0].fixtures.empty());
+        std::multiset<int32_t> yearBefore;
         for (const CFixtureEntry& fixture : demos[0].fixtures) {
             EXPECT_GT(fixture.GetDate(), buildDay);
             EXPECT_LE(fixture.GetDate(), AddDaysToDateNumber(buildDay, 150));
+            yearBefore.insert(AddDaysToDateNumber(fixture.GetDate(), -364));
         }
+        for (const CMatchData& match : demos[0].competition.matches)
+            yearBefore.insert(AddDaysToDateNumber(match.GetDate(), -364));
+
+        ASSERT_EQ(demos[0].earlierEditions.size(), 1u);
+        std::multiset<int32_t> earlierDates;
+        for (const CMatchData& match : demos[0].earlierEditions[0].matches)
+            earlierDates.insert(match.GetDate());
+        EXPECT_EQ(earlierDates, yearBefore);
     }
 }
