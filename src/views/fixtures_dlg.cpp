@@ -314,6 +314,7 @@ void CFixturesDlg::DrawRow(int row)
         m_pList->SetColorItemText(row, static_cast<int>(column), text, look.text, look.back);
         m_pList->SetCellBold(row, static_cast<int>(column), look.bold);
     }
+    FitColumnsToRow(*m_pList, row);
 }
 
 void CFixturesDlg::FillFixtures(bool build)

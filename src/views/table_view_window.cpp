@@ -140,8 +140,13 @@ void InsertViewRow(CColorListCtrl& list, const CViewTable& table, int index)
         if (column < row.cells.size() && row.cells[column].underline)
             list.SetCellUnderline(index, static_cast<int>(column), true);
     }
+    FitColumnsToRow(list, index);
+}
+
+void FitColumnsToRow(CColorListCtrl& list, int row)
+{
     // A list that its window does not size itself grows with its columns.
-    if (list.WidenColumnsForRow(index) && list.maximumWidth() == QWIDGETSIZE_MAX)
+    if (list.WidenColumnsForRow(row) && list.maximumWidth() == QWIDGETSIZE_MAX)
         list.setMinimumWidth(std::max(list.minimumWidth(), GetWholeColumnsWidth(list, true)));
 }
 

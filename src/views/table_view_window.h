@@ -48,6 +48,9 @@ void AddViewColumns(CColorListCtrl& list, const CViewTable& table);
 void DrawViewRows(CColorListCtrl& list, const CViewTable& table);
 // One row of the table inserted into the drawn list at its own position.
 void InsertViewRow(CColorListCtrl& list, const CViewTable& table, int index);
+// Widens the columns that the row's texts need; a list whose window does not
+// fix its size asks for the room.
+void FitColumnsToRow(CColorListCtrl& list, int row);
 // The drawn rows' colours again, with the settings as they are now; the texts stay.
 void RecolorViewRows(CColorListCtrl& list, const CViewTable& table);
 // The colour commands of the match results ("Colors" / "Home win" ...),

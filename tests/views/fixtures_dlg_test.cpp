@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -203,8 +204,25 @@ TEST_F(FixturesDlgTest, FullPassPredictsAndLeavesEverythingElseAlone)
     const std::vector<CSeasonData> seasons = g_arrHistorySeasons;
     const std::map<std::string, std::string> files = ReadAllFiles();
 
+    // Every prediction 50 %, 25 %, 25 %.
+    const std::vector<CForecastData> archive = g_arrForecastArchive;
+    const std::vector<CFactorNameData> factorNames = g_arrFactorNames;
+    const auto restore = qScopeGuard([&] {
+        g_arrForecastArchive = archive;
+        g_arrFactorNames = factorNames;
+    });
+    g_arrFactorNames = {CFactorNameData("_AF_")};
+    g_nPredictionsRange = 50;
+    CForecastData entry;
+    entry.Set("ZZ", 0, 0, 0, 0, 0, 2, 1, 1, {});
+    g_arrForecastArchive.assign(60, entry);
+
     CFixturesDlg dialog;
     ChooseSet(dialog, kAllCompetitionsFixtures);
+    // A large font, so that the predicted values cannot fit the columns as they were laid out.
+    QFont large = dialog.GetList().font();
+    large.setPointSize(30);
+    dialog.GetList().setFont(large);
     dialog.OnCreatePredictions();
     ASSERT_EQ(m_messages.messages.size(), 1u);
     EXPECT_EQ(m_messages.messages[0].text, "Operation finished !");
@@ -226,6 +244,13 @@ TEST_F(FixturesDlgTest, FullPassPredictsAndLeavesEverythingElseAlone)
         EXPECT_EQ(list.GetItemText(r.row, 15) == "---", !r.predictable);
         EXPECT_EQ(list.GetItemText(r.row, 3) == "---", !r.predictable);
         EXPECT_FALSE(list.GetItemText(r.row, 3).isEmpty());
+        // The predicted values are written into the drawn rows: their columns make room for them.
+        if (r.predictable) {
+            EXPECT_EQ(list.GetItemText(r.row, 15), "50.0%");
+        }
+        for (int column = 0; column < list.GetHeaderColumnCount(); ++column)
+            EXPECT_GT(list.columnWidth(column), list.fontMetrics().horizontalAdvance(list.GetItemText(r.row, column)))
+                << column;
     }
     // Six matches each, three at home: too few, so the date cell is coloured.
     EXPECT_FALSE(g_arrFixtures[0].HasEnoughMatches());
