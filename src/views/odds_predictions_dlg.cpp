@@ -176,6 +176,8 @@ void COddsPredictionsDlg::BuildLayout()
             connect(m_pFrom[at], &QComboBox::activated, this, [this, i] { OnFromChosen(i); });
             connect(m_pTo[at], &QComboBox::activated, this, [this, i] { OnToChosen(i); });
         }
+        // The rows stay together at the top however tall the teams filter makes the box.
+        grid->setRowStretch(5, 1);
         controls->addWidget(box);
     }
     m_pSwitches[kOddsSelectedFilter]->setEnabled(false);
@@ -237,6 +239,7 @@ void COddsPredictionsDlg::BuildLayout()
     periodLayout->addWidget(m_pFromDate, 0, 1);
     periodLayout->addWidget(new QLabel(QStringLiteral("To"), periodBox), 1, 0);
     periodLayout->addWidget(m_pToDate, 1, 1);
+    periodLayout->setRowStretch(2, 1);
     right->addWidget(periodBox);
     connect(m_pFromDate, &QDateEdit::dateChanged, this, [this] { OnDateChanged(true); });
     connect(m_pToDate, &QDateEdit::dateChanged, this, [this] { OnDateChanged(false); });

@@ -119,6 +119,24 @@ protected:
 
 } // namespace
 
+TEST_F(OddsPredictionsDlgTest, BandRowsStayTogetherUnderTheirHeadings)
+{
+    COddsPredictionsDlg dialog;
+    dialog.show();
+    QApplication::processEvents();
+    // The first switch of each box sits right under its "From" heading, the
+    // last right under the one before, whatever the height of the box.
+    for (int group = 0; group < 2; ++group) {
+        auto& first = Child<QCheckBox>(dialog, QStringLiteral("switch%1").arg(group * 4));
+        auto& last = Child<QCheckBox>(dialog, QStringLiteral("switch%1").arg(group * 4 + 3));
+        const int rowHeight = From(dialog, group * 4).height();
+        EXPECT_LT(last.geometry().bottom() - first.geometry().top(), 6 * rowHeight) << group;
+        EXPECT_LT(first.geometry().top(), 3 * rowHeight) << group;
+    }
+    EXPECT_LT(Child<QDateEdit>(dialog, QStringLiteral("toDate")).geometry().top(),
+              4 * Child<QDateEdit>(dialog, QStringLiteral("toDate")).height());
+}
+
 TEST_F(OddsPredictionsDlgTest, LinkedBoundLists)
 {
     COddsPredictionsDlg dialog;
