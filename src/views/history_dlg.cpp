@@ -141,8 +141,7 @@ void CHistoryDlg::FitToRows()
         return;
     m_bFitted = true;
     const int rows = static_cast<int>(GetTable().rows.size());
-    GetList().setFixedHeight(GetHistoryListHeight(rows));
-    adjustSize();
+    FitListToRows(rows, kHistoryMostShownRows);
     // Without rows the window stays where the system put it.
     if (rows > 0)
         move(0, 0);

@@ -208,11 +208,3 @@ std::vector<std::string> GetHistoryCsvHeaderLines(const CHistoryLayout& layout, 
     return lines;
 }
 
-int GetHistoryListHeight(int rows)
-{
-    if (rows <= 9)
-        return 150;
-    if (rows >= 30)
-        return 465;
-    return 15 * rows + 15;
-}

@@ -51,6 +51,6 @@ CViewTable BuildHistoryTableRows(const CHistoryLayout& layout, int years);
 // names.
 std::vector<std::string> GetHistoryCsvHeaderLines(const CHistoryLayout& layout, int years);
 
-// The list's height in pixels fitted to that many rows: 150 up to 9 rows, 15
-// a row and 15 more up to 29, 465 from 30.
-int GetHistoryListHeight(int rows);
+// The list has room for every team up to 30, then scrolls: a long history
+// names the teams of many seasons.
+inline constexpr int kHistoryMostShownRows = 30;

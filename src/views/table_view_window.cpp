@@ -330,12 +330,12 @@ void CTableViewWindow::FitToRows()
     FitListToRows(static_cast<int>(m_table.rows.size()));
 }
 
-void CTableViewWindow::FitListToRows(int rows)
+void CTableViewWindow::FitListToRows(int rows, int mostShown)
 {
-    // The rows the list has room for: 9 for a short table, every row from 10
-    // to 24, then 25 and a scroll bar. Measured in the list's own row height,
-    // which follows the font, and every column shown whole.
-    const int shown = std::clamp(rows, 9, 25);
+    // The rows the list has room for: 9 for a short table, every row up to
+    // the most shown, then a scroll bar. Measured in the list's own row
+    // height, which follows the font, and every column shown whole.
+    const int shown = std::clamp(rows, 9, std::max(mostShown, 9));
     const int height = m_pList->horizontalHeader()->sizeHint().height() +
                        shown * m_pList->verticalHeader()->defaultSectionSize() + 2 * m_pList->frameWidth();
     m_pList->setFixedSize(GetWholeColumnsWidth(*m_pList, rows > shown), height);

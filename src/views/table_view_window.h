@@ -102,9 +102,9 @@ protected:
     virtual std::vector<CViewMenuEntry> GetMenuEntries() = 0;
     // After a build: the list's height and the window's size.
     virtual void FitToRows();
-    // Sizes the list for that many rows and every column whole, and the window
-    // around it.
-    void FitListToRows(int rows);
+    // Sizes the list for that many rows (at least 9, at most mostShown, then a
+    // scroll bar) and every column whole, and the window around it.
+    void FitListToRows(int rows, int mostShown = 25);
     // A double-click on a cell of the row at that place of the list (and of
     // GetTable().rows); nothing by default.
     virtual void OnCellDoubleClicked(int /*row*/, int /*column*/) {}

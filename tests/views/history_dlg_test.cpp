@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMenu>
 
 #include <memory>
@@ -250,6 +251,13 @@ TEST_F(HistoryDlgTest, ATeamChoiceRecoloursWholeRowsAndBlocksStay)
     EXPECT_EQ(back(0, 19), g_clrHomeTeamBack);
 }
 
+// The height of a list with room for that many rows whole.
+int ListHeightFor(const CColorListCtrl& list, int rows)
+{
+    return list.horizontalHeader()->sizeHint().height() + rows * list.verticalHeader()->defaultSectionSize() +
+           2 * list.frameWidth();
+}
+
 TEST_F(HistoryDlgTest, OnlyTheFirstBuildFitsTheWindow)
 {
     std::vector<CHandHistoryTeam> twelve;
@@ -258,13 +266,14 @@ TEST_F(HistoryDlgTest, OnlyTheFirstBuildFitsTheWindow)
     MakeHistorySeasons({twelve});
     CHistoryDlg& fitted = Open(kKindLeague);
     EXPECT_EQ(fitted.GetList().GetItemCount(), 12);
-    EXPECT_EQ(fitted.GetList().height(), 195);
+    // Room for the twelve rows whole, in the list's own row height.
+    EXPECT_EQ(fitted.GetList().height(), ListHeightFor(fitted.GetList(), 12));
     EXPECT_EQ(fitted.pos(), QPoint(0, 0));
     fitted.close();
     QApplication::processEvents();
 
-    // Twenty teams over two years fit 315 pixels; one year's twelve and the
-    // other layout keep them.
+    // Twenty teams over two years fit; one year's twelve and the other layout
+    // keep that height.
     std::vector<CHandHistoryTeam> older = twelve;
     for (const char* name : {"X1", "X2", "X3", "X4", "X5", "X6", "X7", "X8"})
         older.push_back({name, {0, 0, 1, 0, 0}, {0, 0, 0, 0, 0}});
@@ -272,14 +281,14 @@ TEST_F(HistoryDlgTest, OnlyTheFirstBuildFitsTheWindow)
     CHistoryDlg& window = Open(kKindLeagueOvertime);
     EXPECT_EQ(window.GetYears(), 2);
     EXPECT_EQ(window.GetList().GetItemCount(), 20);
-    EXPECT_EQ(window.GetList().height(), 315);
+    EXPECT_EQ(window.GetList().height(), ListHeightFor(window.GetList(), 20));
     ChooseYears(window, 1);
     EXPECT_EQ(window.GetYears(), 1);
     EXPECT_EQ(window.GetList().GetItemCount(), 12);
     HideCheck(window).click();
     window.RefreshView(true);
     EXPECT_EQ(window.GetList().GetHeaderColumnCount(), 28);
-    EXPECT_EQ(window.GetList().height(), 315);
+    EXPECT_EQ(window.GetList().height(), ListHeightFor(window.GetList(), 20));
     EXPECT_NE(window.FormatCsv().find("\n\nReported years : 1\n"), std::string::npos);
 }
 

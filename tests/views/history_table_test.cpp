@@ -262,10 +262,6 @@ TEST_F(HistoryTableTest, YearsListHeightAndLayoutChoice)
     EXPECT_EQ(GetDefaultHistoryYears(3), 3);
     EXPECT_EQ(GetDefaultHistoryYears(9), 3);
 
-    const std::pair<int, int> heights[] = {{0, 150}, {9, 150}, {10, 165}, {12, 195}, {29, 450}, {30, 465}, {200, 465}};
-    for (const auto& [rows, height] : heights)
-        EXPECT_EQ(GetHistoryListHeight(rows), height) << rows;
-
     g_bHideExtraTimeResults = 0;
     EXPECT_TRUE(ChooseHistoryLayout(HistoryKind::Cup, true).overtimeColumns);
     EXPECT_FALSE(ChooseHistoryLayout(HistoryKind::Cup, false).overtimeColumns);
