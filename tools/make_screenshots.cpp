@@ -30,7 +30,8 @@ bool Save(QWidget& window, const QString& folder, const std::string& stem)
         std::fprintf(stderr, "make_screenshots: cannot write %s\n", qPrintable(path));
         return false;
     }
-    std::printf("%s (%dx%d)\n", qPrintable(path), window.width(), window.height());
+    std::printf("%s (%dx%d) %s\n", qPrintable(path), window.width(), window.height(),
+                qPrintable(window.windowTitle()));
     return true;
 }
 

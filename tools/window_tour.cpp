@@ -131,7 +131,7 @@ std::vector<CTourWindow> MakeTourWindows()
         {"history-table", "History", league, ViewOf(MainCommand::HistoryTable, kHistoryWindow)},
         // The predictions want the factor statistics of a real league: the
         // newest season has priced fixtures of its own.
-        {"fixtures", "Fixtures", league,
+        {"fixtures", "Fixtures overview", league,
          DialogOf<CFixturesDlg>([](CFixturesDlg& dialog) { dialog.OnCreatePredictions(); })},
         {"odds-table", "Bookmakers odds table", odds, ViewOf(MainCommand::OddsTable, kOddsTableWindow)},
         {"overall-power", "Overall power", league, ViewOf(MainCommand::OverallPower, kOverallPowerWindow)},
@@ -147,7 +147,7 @@ std::vector<CTourWindow> MakeTourWindows()
          ViewOf(MainCommand::HomeTeamMatches, kHomeTeamMatchesWindow)},
         {"away-team-matches", "Team matches (away team)", league,
          ViewOf(MainCommand::AwayTeamMatches, kAwayTeamMatchesWindow)},
-        {"odds-predictions", "Odds and predictions", odds,
+        {"odds-predictions", "Odds and predictions overview", odds,
          DialogOf<COddsPredictionsDlg>(
              [](COddsPredictionsDlg& dialog) { dialog.OnFindOddsAndPredictions(); })},
         {"odds-statistics", "Odds and predictions statistics", odds,
@@ -161,8 +161,8 @@ std::vector<CTourWindow> MakeTourWindows()
         {"favorite-bookmakers", "Favorite bookmakers", odds, DialogOf<FavBookmakers>()},
         {"removed-matches", "Removed matches from bookmakers offer", odds, OpenRemovedMatchesInMaintenanceMode},
         {"settings", "Settings", league, DialogOf<CSettingsDlg>()},
-        {"league-settings", "League settings", league, DialogOf<CLeagueSettingsDlg>()},
-        {"predictions-settings", "Predictions settings", league, DialogOf<CPredictionsSettingsDlg>()},
+        {"league-settings", "League Settings", league, DialogOf<CLeagueSettingsDlg>()},
+        {"predictions-settings", "Predictions calculating settings", league, DialogOf<CPredictionsSettingsDlg>()},
         {"team-settings", "Team settings", league, DialogOf<CTeamSettingsDlg>()},
     };
 }
