@@ -1,0 +1,79 @@
+#pragma once
+
+// A tour of every window the main window opens, for the screenshots of the
+// documentation, the benchmark of opening each window and a smoke test. The
+// program is started on a sample data directory; each window of the tour is
+// made and filled as its button would (a modal dialog is shown, not run, and
+// a search or pass it offers is run once), so that it shows real content.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CQuorlinDlg;
+class QWidget;
+
+// The build day of the tour's sample data: the same day gives the same bytes.
+inline constexpr int32_t kTourBuildDay = 20261212;
+
+// What a window of the tour needs open in the main window.
+enum class TourCompetition
+{
+    // The newest "England Premier League" season with "Arsenal" and "Chelsea"
+    // chosen and a date limit set: the largest sample season, with earlier ones.
+    PremierLeague,
+    // "Demo League", the sample competition that carries bookmakers' odds.
+    DemoLeague,
+};
+
+struct CTourWindow
+{
+    std::string stem;    // file-name stem of its screenshot: "<stem>.png"
+    std::string caption; // the window's name, as the documentation lists it
+    TourCompetition competition;
+    // Makes the window, fills it and shows it; returns its top-level widget,
+    // which the caller owns (a view window leaves its registry slot when it
+    // is deleted). Call only with the window's competition prepared.
+    std::function<std::unique_ptr<QWidget>()> open;
+};
+
+// Every window of the tour, in the order of the main window's buttons, then
+// the windows reached from other windows and the settings dialogs.
+const std::vector<CTourWindow>& GetTourWindows();
+
+// The program started on a data directory with its main window shown, as the
+// tour's windows need it. A QApplication must exist. One at a time: the
+// program keeps its state in globals.
+class CWindowTour
+{
+public:
+    CWindowTour();
+    ~CWindowTour();
+    CWindowTour(const CWindowTour&) = delete;
+    CWindowTour& operator=(const CWindowTour&) = delete;
+
+    // Builds the sample data of kTourBuildDay from the results folder into the
+    // data folder (an empty one), with the program's version check pointed at
+    // a closed local port so that no tour goes to the network, and starts the
+    // program there with its main window shown. False, with the reason, when
+    // the data cannot be built or the program cannot start.
+    bool StartOnSampleData(const std::string& resultsFolder, const std::string& dataFolder, std::string& error);
+    // Null before Start.
+    CQuorlinDlg* GetMainWindow() const { return m_pMainWindow.get(); }
+
+    // Opens the competition in the main window and chooses its teams unless it
+    // is the one open already (opening another closes every view window).
+    // False, with the reason, when it cannot be opened.
+    bool Prepare(TourCompetition competition, std::string& error);
+    // Prepares the window's competition and opens the window; null, with the
+    // reason, when either fails.
+    std::unique_ptr<QWidget> Open(const CTourWindow& window, std::string& error);
+
+private:
+    std::unique_ptr<CQuorlinDlg> m_pMainWindow;
+    bool m_bStarted = false;
+    bool m_bPrepared = false;
+    TourCompetition m_prepared = TourCompetition::PremierLeague;
+};
