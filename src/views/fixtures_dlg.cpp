@@ -16,6 +16,7 @@
 #include "views/fav_bookmakers.h"
 #include "views/fixtures_controls.h"
 #include "views/table_view_window.h"
+#include "views/column_captions.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -143,16 +144,16 @@ void CFixturesDlg::BuildLayout()
     setWindowTitle(QStringLiteral("Fixtures"));
     auto* layout = new QVBoxLayout(this);
 
+    AddList(*layout, "fixturesList");
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("F1 - Help"), this));
-    top->addStretch(1);
-    top->addWidget(new QLabel(QStringLiteral("Odds"), this));
-    top->addSpacing(80);
-    top->addWidget(new QLabel(QStringLiteral("Predictions"), this));
-    top->addSpacing(40);
-    layout->addLayout(top);
-
-    AddList(*layout, "fixturesList");
+    // Over the bookmakers' 1, X and 2 and over the predictions, the last columns.
+    top->addWidget(new CColumnCaptions(GetList(),
+                                       {{QStringLiteral("Odds"), kFixturesOddsColumn, kFixturesOddsColumn + 2},
+                                        {QStringLiteral("Predictions"), kFixturesOddsColumn + 4, -1}},
+                                       this),
+                   1);
+    layout->insertLayout(0, top);
 
     auto* controls = new QHBoxLayout;
     layout->addLayout(controls);

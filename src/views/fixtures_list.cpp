@@ -273,6 +273,14 @@ bool AreAllPredictionsComputed(const std::vector<CFixtureData>& fixtures)
     });
 }
 
+bool AreListedPredictionsComputed(const std::vector<CFixtureData>& fixtures, const CFixturesListSettings& settings)
+{
+    return std::none_of(fixtures.begin(), fixtures.end(), [&settings](const CFixtureData& fixture) {
+        return IsInFixtureSet(fixture, settings) && IsInDateRange(fixture, settings) &&
+               fixture.IsPredictionAvailable() && !IsPredicted(fixture);
+    });
+}
+
 std::array<double, 3> GetShownOdds(const CFixtureData& fixture)
 {
     std::array<double, 3> odds {};
@@ -328,7 +336,6 @@ CFixturesPassResult RunFixturesPass(bool build, const CFixturesListSettings& set
                 hooks.rowWritten(state.rowCounter);
         }
         result.end = FixturesPassEnd::NoFixtures;
-        result.filterEnabled = AreAllPredictionsComputed(fixtures);
         return result;
     }
 
@@ -440,7 +447,7 @@ CFixturesPassResult RunFixturesPass(bool build, const CFixturesListSettings& set
         else
             state.resumeIndex = count;
     }
-    result.filterEnabled = AreAllPredictionsComputed(fixtures);
+    result.filterEnabled = AreListedPredictionsComputed(fixtures, settings);
     return result;
 }
 

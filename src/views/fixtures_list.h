@@ -74,6 +74,9 @@ std::string FormatShownOdds(double odds);
 // g_dFilterOddsTo), both ends included.
 bool IsWithinOddsFilter(double odds);
 
+// The first of the bookmakers' 1, X and 2 columns; the predictions follow a spacer after them.
+inline constexpr int kFixturesOddsColumn = 11;
+
 // The columns of the list, and with them the header texts of the CSV export
 // (none for the single column of an empty list).
 std::vector<CViewColumn> BuildFixtureColumns(int fixtureCount, int columnsType);
@@ -122,6 +125,9 @@ std::array<double, 5> GetPredictedOdds(const CFixtureData& fixture);
 
 // True when no fixture is still predictable and not yet predicted.
 bool AreAllPredictionsComputed(const std::vector<CFixtureData>& fixtures);
+// The same over the fixtures the settings list (their set and dates): the
+// value filter judges only those, so it is offered once they are predicted.
+bool AreListedPredictionsComputed(const std::vector<CFixtureData>& fixtures, const CFixturesListSettings& settings);
 
 // The shown 1/X/2 odds: averages or maxima by g_nOddsSelection.
 std::array<double, 3> GetShownOdds(const CFixtureData& fixture);

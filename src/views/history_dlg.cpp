@@ -4,6 +4,7 @@
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
+#include "views/column_captions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,18 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// A row of centred captions, each over an equal share of the list.
-QHBoxLayout* MakeCaptionRow(const std::vector<const char*>& captions, QWidget* parent)
-{
-    auto* row = new QHBoxLayout;
-    for (const char* caption : captions) {
-        auto* label = new QLabel(QString::fromLatin1(caption), parent);
-        label->setAlignment(Qt::AlignCenter);
-        row->addWidget(label, 1);
-    }
-    return row;
-}
 
 } // namespace
 
@@ -40,13 +29,23 @@ CHistoryDlg::CHistoryDlg(HistoryKind kind, QWidget* parent)
     QVBoxLayout& layout = CTableViewWindow::GetLayout();
     int place = 0;
     layout.insertWidget(place++, new QLabel(QStringLiteral("F1 - Help"), this));
+    // Captions over the blocks of columns that spacer columns part.
+    using Caption = CColumnCaption;
     if (cup) {
-        layout.insertLayout(place++,
-                            MakeCaptionRow({"Last season/competition", "All previous seasons/competitions"}, this));
+        layout.insertWidget(place++, new CColumnCaptions(GetList(),
+                                                         {Caption::Runs(QStringLiteral("Last season/competition"), 0, 0),
+                                                          Caption::Runs(QStringLiteral("All previous seasons/competitions"), 1, 1)},
+                                                         this));
     } else {
-        layout.insertLayout(place++, MakeCaptionRow({"Last season", "All previous seasons"}, this));
-        layout.insertLayout(place++,
-                            MakeCaptionRow({"Home matches", "Away matches", "Home matches", "Away matches"}, this));
+        layout.insertWidget(place++, new CColumnCaptions(GetList(),
+                                                         {Caption::Runs(QStringLiteral("Last season"), 0, 1),
+                                                          Caption::Runs(QStringLiteral("All previous seasons"), 2, 3)},
+                                                         this));
+        std::vector<CColumnCaption> sides;
+        for (int block = 0; block < 4; ++block)
+            sides.push_back(Caption::Runs(block % 2 == 0 ? QStringLiteral("Home matches") : QStringLiteral("Away matches"),
+                                          block, block));
+        layout.insertWidget(place++, new CColumnCaptions(GetList(), std::move(sides), this));
     }
 
     auto* controls = new QHBoxLayout;

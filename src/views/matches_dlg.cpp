@@ -12,6 +12,7 @@
 #include "views/fav_bookmakers.h"
 #include "views/fixtures_controls.h"
 #include "views/match_details_dlg.h"
+#include "views/column_captions.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -77,12 +78,8 @@ CMatchesDlg::CMatchesDlg(int team, int kind, QWidget* parent)
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("F1 - Help"), this));
-    top->addStretch(1);
     // Over the three odds columns, the last of the list.
-    auto* oddsLabel = new QLabel(QStringLiteral("Odds"), this);
-    oddsLabel->setAlignment(Qt::AlignCenter);
-    oddsLabel->setFixedWidth(3 * 45);
-    top->addWidget(oddsLabel);
+    top->addWidget(new CColumnCaptions(GetList(), {{QStringLiteral("Odds"), -3, -1}}, this), 1);
     GetLayout().insertLayout(0, top);
 
     // "Match filter": which of the team's matches; meaningless for all matches.

@@ -38,6 +38,9 @@ struct COddsFinderSettings
     int seriesKind = 0; // 0: none
 };
 
+// The first of the 1, X and 2 odds columns.
+inline constexpr int kOddsFinderOddsColumn = 5;
+
 // The list's columns: eleven with fixtures, one wide empty column without.
 std::vector<CViewColumn> BuildOddsFinderColumns(int fixtureCount);
 

@@ -9,6 +9,7 @@
 #include "views/fav_bookmakers.h"
 #include "views/fixtures_controls.h"
 #include "views/table_view_window.h"
+#include "views/column_captions.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -78,14 +79,13 @@ void COddsFinderDlg::BuildLayout()
     setWindowTitle(QStringLiteral("Odds Finder"));
     auto* layout = new QVBoxLayout(this);
 
+    AddList(*layout, "oddsFinderList");
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("F1 - Help"), this));
-    top->addStretch(1);
-    top->addWidget(new QLabel(QStringLiteral("Odds"), this));
-    top->addSpacing(120);
-    layout->addLayout(top);
-
-    AddList(*layout, "oddsFinderList");
+    top->addWidget(new CColumnCaptions(GetList(), {{QStringLiteral("Odds"), kOddsFinderOddsColumn, kOddsFinderOddsColumn + 2}},
+                                       this),
+                   1);
+    layout->insertLayout(0, top);
 
     auto* controls = new QHBoxLayout;
     layout->addLayout(controls);

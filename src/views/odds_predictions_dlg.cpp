@@ -12,6 +12,7 @@
 #include "storage/data_files.h"
 #include "views/date_edit.h"
 #include "views/table_view_window.h"
+#include "views/column_captions.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -132,17 +133,20 @@ COddsPredictionsDlg::COddsPredictionsDlg(QWidget* parent)
 void COddsPredictionsDlg::BuildLayout()
 {
     auto* layout = new QVBoxLayout(this);
+    m_pList = new CColorListCtrl(this);
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("F1 - Help"), this));
-    top->addStretch(1);
-    top->addWidget(new QLabel(QStringLiteral("Avg (all) bookmakers odds"), this));
-    top->addSpacing(40);
-    top->addWidget(new QLabel(QStringLiteral("Predictions"), this));
-    top->addStretch(1);
+    // Over the three average odds, and over the predictions before the score.
+    top->addWidget(new CColumnCaptions(*m_pList,
+                                       {{QStringLiteral("Avg (all) bookmakers odds"), 4, 6},
+                                        {QStringLiteral("Predictions"), 8, -2}},
+                                       this),
+                   1);
     layout->addLayout(top);
 
-    m_pList = new CColorListCtrl(this);
     m_pList->setObjectName(QStringLiteral("oddsPredictionsList"));
+    // The results come first: the filters below must not squeeze them to a few rows.
+    m_pList->setMinimumHeight(300);
     layout->addWidget(m_pList, 1);
     connect(m_pList, &CColorListCtrl::rightClicked, this, [this](const QPoint& position) {
         const std::unique_ptr<QMenu> menu(CreateMenu());

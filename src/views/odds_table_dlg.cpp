@@ -3,6 +3,7 @@
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
+#include "views/column_captions.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -16,27 +17,6 @@ int GetOddsTableKind(OddsTableLayout layout)
     return layout == OddsTableLayout::Cup ? kOddsTeamTableWindow : kOddsTableWindow;
 }
 
-// The captions of the column groups, each above its three value columns.
-QHBoxLayout* MakeGroupLabels(OddsTableLayout layout, QWidget* parent)
-{
-    auto* groups = new QHBoxLayout;
-    groups->setSpacing(0);
-    groups->addSpacing(103);
-    QStringList captions {QStringLiteral("All team matches")};
-    if (layout == OddsTableLayout::League)
-        captions << QStringLiteral("Team home matches") << QStringLiteral("Team away matches");
-    for (qsizetype group = 0; group < captions.size(); ++group) {
-        if (group > 0)
-            groups->addSpacing(10);
-        auto* label = new QLabel(captions[group], parent);
-        label->setAlignment(Qt::AlignCenter);
-        label->setFixedWidth(3 * 55);
-        groups->addWidget(label);
-    }
-    groups->addStretch(1);
-    return groups;
-}
-
 } // namespace
 
 CBookmakersOddsTableDlg::CBookmakersOddsTableDlg(OddsTableLayout layout, QWidget* parent)
@@ -45,7 +25,13 @@ CBookmakersOddsTableDlg::CBookmakersOddsTableDlg(OddsTableLayout layout, QWidget
     , m_layout(layout)
 {
     setObjectName(layout == OddsTableLayout::Cup ? QStringLiteral("oddsTeamTable") : QStringLiteral("oddsTable"));
-    GetLayout().insertLayout(0, MakeGroupLabels(layout, this));
+    // The captions of the column groups, each above its three value columns.
+    std::vector<CColumnCaption> captions {CColumnCaption::Runs(QStringLiteral("All team matches"), 0, 0)};
+    if (layout == OddsTableLayout::League) {
+        captions.push_back(CColumnCaption::Runs(QStringLiteral("Team home matches"), 1, 1));
+        captions.push_back(CColumnCaption::Runs(QStringLiteral("Team away matches"), 2, 2));
+    }
+    GetLayout().insertWidget(0, new CColumnCaptions(GetList(), std::move(captions), this));
     m_pModeCombo = new QComboBox(this);
     m_pModeCombo->setObjectName(QStringLiteral("tableModeCombo"));
     m_pModeCombo->addItem(layout == OddsTableLayout::Cup ? QStringLiteral("Average bookmakers odds")

@@ -19,3 +19,6 @@ CViewTable BuildPowerTableRows();
 
 // The default order: by "CP", descending.
 inline constexpr int kPowerTableDefaultColumn = 1;
+// The first of the four home-match (W, D, L, %) and away-match columns.
+inline constexpr int kPowerTableHomeColumns = 5;
+inline constexpr int kPowerTableAwayColumns = 9;

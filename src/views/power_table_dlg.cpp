@@ -3,6 +3,7 @@
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
 #include "views/power_table.h"
+#include "views/column_captions.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,13 +15,10 @@ CPowerTableDlg::CPowerTableDlg(QWidget* parent)
 {
     setObjectName(QStringLiteral("powerTable"));
     // The captions of the two groups of result columns, above them.
-    auto* groups = new QHBoxLayout;
-    groups->addStretch(1);
-    groups->addWidget(new QLabel(QStringLiteral("Home matches"), this));
-    groups->addSpacing(40);
-    groups->addWidget(new QLabel(QStringLiteral("Away matches"), this));
-    groups->addStretch(1);
-    GetLayout().insertLayout(0, groups);
+    GetLayout().insertWidget(0, new CColumnCaptions(GetList(),
+                                                    {{QStringLiteral("Home matches"), kPowerTableHomeColumns, kPowerTableHomeColumns + 3},
+                                                     {QStringLiteral("Away matches"), kPowerTableAwayColumns, kPowerTableAwayColumns + 3}},
+                                                    this));
     GetLayout().addWidget(new QLabel(QStringLiteral("F1 - Help"), this));
     Build();
     move(0, 0);

@@ -3,6 +3,7 @@
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
 #include "views/series_table.h"
+#include "views/column_captions.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,13 +15,11 @@ CSeriesDlg::CSeriesDlg(QWidget* parent)
 {
     setObjectName(QStringLiteral("seriesTable"));
     // The captions of the three groups of series, above them.
-    auto* groups = new QHBoxLayout;
-    groups->addSpacing(110);
-    for (const char* caption : {"All matches", "Home matches", "Away matches"}) {
-        groups->addWidget(new QLabel(QString::fromLatin1(caption), this));
-        groups->addStretch(1);
-    }
-    GetLayout().insertLayout(0, groups);
+    GetLayout().insertWidget(0, new CColumnCaptions(GetList(),
+                                                    {CColumnCaption::Runs(QStringLiteral("All matches"), 0, 0),
+                                                     CColumnCaption::Runs(QStringLiteral("Home matches"), 1, 1),
+                                                     CColumnCaption::Runs(QStringLiteral("Away matches"), 2, 2)},
+                                                    this));
     GetLayout().addWidget(new QLabel(QStringLiteral("F1 - Help"), this));
     Build();
     move(0, 0);

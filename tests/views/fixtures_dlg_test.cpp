@@ -503,3 +503,24 @@ TEST_F(FixturesDlgTest, HandOverToTheMainWindow)
     EXPECT_EQ(g_strCompetitionFile, "beta.qr");
     EXPECT_EQ(g_nHomeTeam, 0);
 }
+
+TEST_F(FixturesDlgTest, TheFilterFollowsTheListedFixturesOnly)
+{
+    // Alpha open: its three fixtures are listed and predicted; beta's stay unpredicted.
+    WriteCompetition("alpha.qr", "A", kKindLeague, 1);
+    g_strCompetitionFile = "alpha.qr";
+    g_strCompetitionName = "A Competition";
+    g_nCompetitionKind = kKindLeague;
+    g_bUseForCalculations = 1;
+    CFixturesDlg dialog;
+    ChooseSet(dialog, kOpenedCompetitionFixtures);
+    EXPECT_FALSE(dialog.findChild<QWidget*>("filterGroup")->isEnabled());
+    dialog.OnCreatePredictions();
+    EXPECT_FALSE(Button(dialog, "createPredictionsButton").isEnabled());
+    EXPECT_TRUE(dialog.findChild<QWidget*>("filterGroup")->isEnabled());
+
+    // All competitions: beta's fixtures wait for a pass, and the filter with them.
+    ChooseSet(dialog, kAllCompetitionsFixtures);
+    EXPECT_TRUE(Button(dialog, "createPredictionsButton").isEnabled());
+    EXPECT_FALSE(dialog.findChild<QWidget*>("filterGroup")->isEnabled());
+}
