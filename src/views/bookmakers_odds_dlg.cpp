@@ -8,6 +8,7 @@
 #include "model/globals.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
+#include "views/column_captions.h"
 #include "views/fav_bookmakers.h"
 #include "views/table_view_window.h"
 
@@ -16,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -47,20 +49,20 @@ CBookmakersOddsDlg::CBookmakersOddsDlg(CBookmakersOddsSource source, QWidget* pa
     layout->addLayout(teams);
     layout->addWidget(MakeHeaderLabel(m_source.dateText, "date", this));
 
-    // The captions of the two groups of odds columns, above them.
-    auto* groups = new QHBoxLayout;
-    groups->addStretch(1);
-    groups->addWidget(new QLabel(QStringLiteral("Actual odds"), this));
-    groups->addStretch(1);
-    groups->addWidget(new QLabel(QStringLiteral("Starting odds"), this));
-    groups->addStretch(1);
-    layout->addLayout(groups);
     m_pOddsList = new CColorListCtrl(this);
     m_pOddsList->setObjectName(QStringLiteral("oddsList"));
+    // The captions of the two groups of odds columns, above them.
+    layout->addWidget(new CColumnCaptions(*m_pOddsList,
+                                          {{QStringLiteral("Actual odds"), kOddsColumnActualHome, kOddsColumnActualHome + 2},
+                                           {QStringLiteral("Starting odds"), kOddsColumnStartHome,
+                                            kOddsColumnStartHome + 2}},
+                                          this));
+    // The bookmakers take the room; the summary's three rows keep theirs.
+    m_pOddsList->setMinimumHeight(200);
     layout->addWidget(m_pOddsList, 1);
     m_pSummaryList = new CColorListCtrl(this);
     m_pSummaryList->setObjectName(QStringLiteral("summaryList"));
-    layout->addWidget(m_pSummaryList);
+    layout->addWidget(m_pSummaryList, 0);
 
     auto* group = new QGroupBox(this);
     auto* groupLayout = new QHBoxLayout(group);
@@ -81,6 +83,10 @@ CBookmakersOddsDlg::CBookmakersOddsDlg(CBookmakersOddsSource source, QWidget* pa
     const CBookmakersOddsRows initial = BuildBookmakersOddsRows(m_source.odds, m_bOnlyFavorites);
     AddViewColumns(*m_pOddsList, initial.odds);
     AddViewColumns(*m_pSummaryList, initial.summary);
+    m_pSummaryList->setFixedHeight(m_pSummaryList->horizontalHeader()->sizeHint().height() +
+                                   static_cast<int>(initial.summary.rows.size()) *
+                                       m_pSummaryList->verticalHeader()->defaultSectionSize() +
+                                   2 * m_pSummaryList->frameWidth());
     for (size_t column = 0; column < initial.odds.columns.size(); ++column)
         m_pOddsList->AddSortState(-1);
     if (!m_source.odds.empty()) {

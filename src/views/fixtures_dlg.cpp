@@ -12,11 +12,11 @@
 #include "platform/qt/qt_ui_service.h"
 #include "storage/data_files.h"
 #include "views/bookmakers_odds_dlg.h"
+#include "views/column_captions.h"
 #include "views/date_edit.h"
 #include "views/fav_bookmakers.h"
 #include "views/fixtures_controls.h"
 #include "views/table_view_window.h"
-#include "views/column_captions.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -8,11 +8,11 @@
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
 #include "views/bookmakers_odds_dlg.h"
+#include "views/column_captions.h"
 #include "views/date_edit.h"
 #include "views/fav_bookmakers.h"
 #include "views/fixtures_controls.h"
 #include "views/match_details_dlg.h"
-#include "views/column_captions.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -6,10 +6,10 @@
 #include "model/helpers.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
+#include "views/column_captions.h"
 #include "views/fav_bookmakers.h"
 #include "views/fixtures_controls.h"
 #include "views/table_view_window.h"
-#include "views/column_captions.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -10,9 +10,9 @@
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/data_files.h"
+#include "views/column_captions.h"
 #include "views/date_edit.h"
 #include "views/table_view_window.h"
-#include "views/column_captions.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

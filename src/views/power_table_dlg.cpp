@@ -2,8 +2,8 @@
 
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
-#include "views/power_table.h"
 #include "views/column_captions.h"
+#include "views/power_table.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -187,4 +188,17 @@ TEST_F(BookmakersOddsDlgTest, CsvOfTheListAsShownAndAnUnwritablePath)
                                              "Casa;2; 1.90; 3.50; 3.80; ; 1.70; ; ;\n");
     EXPECT_TRUE(dialogs.messages.empty());
     ExpectUnwritableCsvReported(dialog, m_folder);
+}
+
+TEST_F(BookmakersOddsDlgTest, TheBookmakersTakeTheRoomAndTheSummaryKeepsItsThreeRows)
+{
+    CBookmakersOddsDlg dialog(m_match);
+    dialog.resize(600, 700);
+    dialog.show();
+    QApplication::processEvents();
+    CColorListCtrl& summary = dialog.GetSummaryList();
+    const int rowHeight = summary.verticalHeader()->defaultSectionSize();
+    EXPECT_EQ(summary.height(), summary.horizontalHeader()->sizeHint().height() + 3 * rowHeight +
+                                    2 * summary.frameWidth());
+    EXPECT_GT(dialog.GetOddsList().height(), 10 * rowHeight);
 }
