@@ -385,7 +385,11 @@ void CQuorlinDlg::OpenCompetition(const std::string& file, const std::string& co
     FillPartCombo(competition, file);
     m_strOpenPartName = StripCompetitionExtension(file);
     m_strActualCompetition = competition;
+    // A newly opened competition starts without a date limit, and the box
+    // says so: a ticked box would show a limit that nothing applies.
     g_nMatchDateLimit = 0;
+    m_pMatchDateCheck->setChecked(false);
+    m_pMatchDateEdit->setEnabled(false);
 }
 
 CFileResult CQuorlinDlg::LoadCompetition(const std::string& file, bool fillControls, bool disableTeamButtons,

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -510,4 +511,19 @@ TEST_F(MainWindowTest, ARecalculationClosesTheCompetitionHoweverTheDialogsEnd)
     EXPECT_NE(ReadWholeFile(m_data.File("Germany/German Bundesliga 1 2020-2021.qr")), before);
     g_nPowerCalculationType = 1;
     SetPowerChangeFactor();
+}
+
+TEST_F(MainWindowTest, AnotherCompetitionStartsWithoutADateLimitAndSaysSo)
+{
+    m_pWindow->OpenCompetition("England Premier League 2024-2025.qr", "", -1);
+    auto* check = m_pWindow->findChild<QCheckBox*>("matchDate");
+    ASSERT_NE(check, nullptr);
+    check->click();
+    EXPECT_GT(g_nMatchDateLimit, 0);
+    EXPECT_TRUE(m_pWindow->findChild<QWidget*>("matchDateEdit")->isEnabled());
+
+    m_pWindow->OpenCompetition("England Premier League 2023-2024.qr", "", -1);
+    EXPECT_EQ(g_nMatchDateLimit, 0);
+    EXPECT_FALSE(check->isChecked());
+    EXPECT_FALSE(m_pWindow->findChild<QWidget*>("matchDateEdit")->isEnabled());
 }
