@@ -5,6 +5,7 @@
 
 #include "model/fixture_data.h"
 #include "platform/byte_stream.h"
+#include "storage/file_result.h"
 
 #include <string>
 #include <vector>
@@ -39,7 +40,8 @@ void SaveColors();
 // "Fixtures.dat": the stored fixtures of the load window (15 days before to
 // 150 days after today), and the open ones as the rows of g_arrFixtures.
 void LoadFixtures();
-void SaveFixtures();
+// Reports its own failure in a message box and returns it.
+CFileResult SaveFixtures();
 // Rebuilds g_arrFixtures against the competition files of the competition list.
 void RefreshFixtureRows();
 // One fixture record of the fixtures file.
