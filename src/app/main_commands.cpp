@@ -93,6 +93,7 @@ bool IsMainCommandAvailable(MainCommand command)
     case MainCommand::Help:
     case MainCommand::TeamSettings:
     case MainCommand::Settings:
+    case MainCommand::Import:
     case MainCommand::About: return true;
     case MainCommand::OverallTable:
     case MainCommand::HomeTable:
@@ -115,8 +116,7 @@ bool IsMainCommandAvailable(MainCommand command)
     case MainCommand::OddsVsPredictions:
     case MainCommand::OddsStatistics:
     case MainCommand::TeamStatistics:
-    case MainCommand::LeagueStatistics:
-    case MainCommand::Import: return opened;
+    case MainCommand::LeagueStatistics: return opened;
     }
     return false;
 }

@@ -251,6 +251,7 @@ void CQuorlinDlg::ConnectCommands()
     connectCommand(MainCommand::Help, &CQuorlinDlg::OnHelp);
     connectCommand(MainCommand::About, &CQuorlinDlg::OnAbout);
     connectCommand(MainCommand::Settings, &CQuorlinDlg::OnSettings);
+    connectCommand(MainCommand::Import, &CQuorlinDlg::OnImport);
     connectCommand(MainCommand::TeamSettings, &CQuorlinDlg::OnTeamSettings);
     for (const CMainCommandInfo& info : GetMainCommands()) {
         const MainCommand command = info.id;

@@ -130,6 +130,7 @@ private:
     void OnHelp();
     void OnAbout();
     void OnSettings();
+    void OnImport();
     void OnTeamSettings();
 
     // The maintenance strip's tools (quorlin_dlg_maintenance.cpp).

@@ -4,6 +4,7 @@
 #include "app/quorlin_dlg.h"
 
 #include "app/about_dlg.h"
+#include "app/import_dlg.h"
 #include "app/common_matches.h"
 #include "app/list_helpers.h"
 #include "app/list_print_job.h"
@@ -162,6 +163,22 @@ void CQuorlinDlg::OnSettings()
     } else if (accepted || (dialog.IsLeagueSettingsChanged() && !g_strCompetitionFile.empty())) {
         UpdateSelectionInWindows(false);
         ShowPrediction();
+    }
+}
+
+void CQuorlinDlg::OnImport()
+{
+    CImportDlg dialog(this);
+    if (RunModal(dialog)) {
+        g_bImportOnlyFavorites = dialog.IsOnlyFavoriteCompetitions() ? 1 : 0;
+        SaveConfiguration();
+    }
+    // However the dialog was left: an import rewrote competition files and
+    // the competition list, so nothing open in memory may be saved over them.
+    if (dialog.IsDataChanged()) {
+        CWaitCursor wait;
+        SaveConfiguration();
+        CloseCompetition(-1);
     }
 }
 

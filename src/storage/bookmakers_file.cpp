@@ -16,34 +16,55 @@ const CDataFileMessages kMessages = {kApplicationTitle,
 
 } // namespace
 
+namespace {
+
+// With whole, bytes after the list make the file damaged: a downloaded list
+// must be exactly a bookmakers file, not something that starts like one.
+void ReadBookmakers(CByteStream& file, std::vector<CBookmakerData>& bookmakers, bool whole = false)
+{
+    CArchive ar(file, CArchive::Mode::Load);
+    const int32_t count = ArchiveCipherCount(ar, 0, kBookmakerBytes);
+    bookmakers.clear();
+    for (int32_t i = 0; i < count; ++i) {
+        std::string name, market, address, keyName;
+        int32_t carried, id;
+        ReadCipherString(ar, name);
+        ReadCipherString(ar, market);
+        ReadCipherInt(ar, carried);
+        ReadCipherText(ar, address);
+        ReadCipherInt(ar, id);
+        ReadCipherString(ar, keyName);
+        bookmakers.emplace_back(name, market, address, id, carried, keyName);
+    }
+    if (whole && ar.GetBytesLeft() > 0)
+        ar.ThrowDamaged(CArchiveException::badData, "bytes after the bookmakers list");
+}
+
+} // namespace
+
 void LoadBookmakers()
 {
-    const CFileResult result = LoadDataFile(
-        kBookmakersFileName,
-        [](CByteStream& file) {
-            CArchive ar(file, CArchive::Mode::Load);
-            const int32_t count = ArchiveCipherCount(ar, 0, kBookmakerBytes);
-            g_arrBookmakers.clear();
-            for (int32_t i = 0; i < count; ++i) {
-                std::string name, market, address, keyName;
-                int32_t carried, id;
-                ReadCipherString(ar, name);
-                ReadCipherString(ar, market);
-                ReadCipherInt(ar, carried);
-                ReadCipherText(ar, address);
-                ReadCipherInt(ar, id);
-                ReadCipherString(ar, keyName);
-                g_arrBookmakers.emplace_back(name, market, address, id, carried, keyName);
-            }
-        },
-        kMessages);
+    const CFileResult result =
+        LoadDataFile(kBookmakersFileName, [](CByteStream& file) { ReadBookmakers(file, g_arrBookmakers); }, kMessages);
     if (!result)
         SaveBookmakers();
 }
 
-void SaveBookmakers()
+CFileResult ReadBookmakersFile(const std::string& path, std::vector<CBookmakerData>& bookmakers)
 {
-    SaveDataFile(
+    std::vector<CBookmakerData> read;
+    const CFileResult result = RunFileOperation(FileAccess::Read, path, [&] {
+        CBinaryFile file(path, CBinaryFile::Mode::Read);
+        ReadBookmakers(file, read, true);
+    });
+    if (result)
+        bookmakers = std::move(read);
+    return result;
+}
+
+CFileResult SaveBookmakers()
+{
+    return SaveDataFile(
         kBookmakersFileName,
         [](CByteStream& file) {
             CArchive ar(file, CArchive::Mode::Store);

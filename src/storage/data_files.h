@@ -3,8 +3,10 @@
 // The data files besides the competition files. Each loader reports its own
 // failures in a message box and goes on with what it has.
 
+#include "model/bookmaker_data.h"
 #include "model/fixture_data.h"
 #include "platform/byte_stream.h"
+#include "storage/file_result.h"
 
 #include <string>
 #include <vector>
@@ -21,9 +23,13 @@ extern const char* const kColorsFileName;        // "Colors.cfg"
 void LoadConfiguration();
 void SaveConfiguration();
 
-// "Bookmakers.dat" into and from g_arrBookmakers.
+// "Bookmakers.dat" into and from g_arrBookmakers. SaveBookmakers reports a
+// failure in a message box and returns it.
 void LoadBookmakers();
-void SaveBookmakers();
+CFileResult SaveBookmakers();
+// A bookmakers file at path into bookmakers, without a message; bookmakers
+// changes only when the whole file was read.
+CFileResult ReadBookmakersFile(const std::string& path, std::vector<CBookmakerData>& bookmakers);
 
 // "Forecast.dat": factor names, the prediction archive and the under/over archive.
 void LoadForecast();
@@ -39,7 +45,8 @@ void SaveColors();
 // "Fixtures.dat": the stored fixtures of the load window (15 days before to
 // 150 days after today), and the open ones as the rows of g_arrFixtures.
 void LoadFixtures();
-void SaveFixtures();
+// Reports its own failure in a message box and returns it.
+CFileResult SaveFixtures();
 // Rebuilds g_arrFixtures against the competition files of the competition list.
 void RefreshFixtureRows();
 // One fixture record of the fixtures file.

@@ -226,14 +226,14 @@ void RefreshFixtureRows()
     }
 }
 
-void SaveFixtures()
+CFileResult SaveFixtures()
 {
     SortCompetitionFixturesByName(g_arrCompetitionFixtures, 0, static_cast<int>(g_arrCompetitionFixtures.size()) - 1);
     for (CCompetitionFixtures& competition : g_arrCompetitionFixtures)
         SortFixtureEntriesByDate(competition.m_arrFixtures, 0, static_cast<int>(competition.m_arrFixtures.size()) - 1);
     if (g_nStartMode != kMaintenanceStartMode)
         RefreshFixtureRows();
-    SaveDataFile(
+    return SaveDataFile(
         kFixturesFileName,
         [](CByteStream& file) {
             WriteFileCipherInt(file, static_cast<int32_t>(g_arrCompetitionFixtures.size()));

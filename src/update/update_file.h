@@ -5,6 +5,7 @@
 // the readable copy that the import engines read.
 
 #include "platform/byte_stream.h"
+#include "platform/messages.h"
 
 #include <cstdint>
 #include <string>
@@ -45,9 +46,10 @@ int ReadUpdateFileHeader(CByteStream& file, CUpdateFileHeader& header);
 // reserved texts.
 void WriteUpdateFileHeader(CByteStream& file, const std::string& dateText);
 
-// What the unpacking and the import engines show while they work: a status
-// text, and a progress bar for the engines. The Import dialog shows them;
-// tests record them.
+// What the unpacking and the import engines show while they work and what
+// they ask of their caller: a status text, a progress bar, the busy state, the
+// choice "Import data only for favorite competitions" and whether to go on.
+// The Import dialog shows and answers them; tests record and script them.
 class IUpdateProgress
 {
 public:
@@ -55,6 +57,19 @@ public:
     virtual void SetStatusText(const std::string& text) = 0;
     virtual void SetProgressRange(int /*lower*/, int /*upper*/) {}
     virtual void SetProgressPosition(int /*position*/) {}
+    // An engine is busy from its start to its return: the dialog refuses OK
+    // and Close meanwhile.
+    virtual void SetBusy(bool /*busy*/) {}
+    // Read before every competition, so a click during a run counts for the
+    // competitions not yet reached.
+    virtual bool IsOnlyFavorites() const { return false; }
+    // Lets waiting user input through; false when the user asked to quit, which
+    // ends the engine at once as not done.
+    virtual bool KeepGoing()
+    {
+        PumpMessages();
+        return !IsQuitRequested();
+    }
 };
 
 // The unpacked copy of a packed file: its path followed by "_".

@@ -1,9 +1,11 @@
 #include "app/common_matches.h"
+#include "app/import_dlg.h"
 #include "app/open_competition_dlg.h"
 #include "app/prediction_row.h"
 #include "app/quorlin_app.h"
 #include "app/quorlin_dlg.h"
 #include "app/team_settings_dlg.h"
+#include "loopback_http_server.h"
 #include "model/globals.h"
 #include "platform/byte_stream.h"
 #include "platform/qt/qt_ui_service.h"
@@ -114,12 +116,8 @@ TEST_F(MainWindowTest, OpenChooseAndReadThePredictionAndTheCommonMatches)
                                   MainCommand::OverallTable, MainCommand::HomeTable, MainCommand::AwayTable,
                                   MainCommand::AllMatches, MainCommand::SeriesTable, MainCommand::HistoryTable,
                                   MainCommand::CompetitionArchive, MainCommand::LeagueStatistics,
-                                  MainCommand::TeamStatistics})
+                                  MainCommand::TeamStatistics, MainCommand::Import})
         EXPECT_TRUE(Enabled(available)) << GetMainCommandInfo(available).caption;
-    // Their windows come later: they stay disabled.
-    for (MainCommand later :
-         {MainCommand::Import})
-        EXPECT_FALSE(Enabled(later)) << GetMainCommandInfo(later).caption;
     EXPECT_TRUE(m_pWindow->findChild<QWidget*>("matchDate")->isEnabled()) << "a league used for calculations";
     m_pWindow->GetButton(MainCommand::PowerTable).click();
     ASSERT_NE(GetViewWindow(kPowerTableWindow), nullptr);
@@ -526,4 +524,28 @@ TEST_F(MainWindowTest, AnotherCompetitionStartsWithoutADateLimitAndSaysSo)
     EXPECT_EQ(g_nMatchDateLimit, 0);
     EXPECT_FALSE(check->isChecked());
     EXPECT_FALSE(m_pWindow->findChild<QWidget*>("matchDateEdit")->isEnabled());
+}
+
+TEST_F(MainWindowTest, AnImportThatChangedDataClosesTheCompetition)
+{
+    m_pWindow->OpenCompetition("England Premier League 2024-2025.qr", "", -1);
+    ASSERT_FALSE(g_arrMatches.empty());
+    // The server hands out the sample's own bookmakers list.
+    CLoopbackServer server({{"/download/bookmakers.dat", HttpResponse("200 OK", ReadWholeFile(m_data.File("Bookmakers.dat")))}});
+    WriteWholeFile(m_data.File("Server.cfg"), server.Url("") + "\n");
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CImportDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        dialog->OnBookmakers();
+        dialog->findChild<QPushButton*>("closeButton")->click();
+    });
+    m_pWindow->GetButton(MainCommand::Import).click();
+    EXPECT_TRUE(seen);
+    ASSERT_EQ(m_messages.messages.size(), 1u);
+    EXPECT_EQ(m_messages.messages[0].text, "Bookmakers import finished");
+    EXPECT_TRUE(g_strCompetitionFile.empty());
+    EXPECT_TRUE(g_arrMatches.empty());
+    EXPECT_FALSE(Enabled(MainCommand::OverallTable));
 }

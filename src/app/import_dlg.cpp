@@ -1,0 +1,222 @@
+#include "app/import_dlg.h"
+
+#include "model/globals.h"
+#include "platform/messages.h"
+#include "platform/qt/qt_ui_service.h"
+#include "update/import_flow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QPushButton* MakeButton(const char* text, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(QString::fromLatin1(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* MakeCentredLabel(const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+CImportDlg::CImportDlg(QWidget* parent) : QDialog(parent), m_bOnlyFavorites(g_bImportOnlyFavorites != 0)
+{
+    setObjectName(QStringLiteral("importDialog"));
+    setWindowTitle(QStringLiteral("Import"));
+    BuildLayout();
+    m_pOnlyFavorites->setChecked(m_bOnlyFavorites);
+    m_pResults->setVisible(g_nStartMode == kMaintenanceStartMode);
+    m_pBusyText->hide();
+    ShowLastUpdates();
+}
+
+void CImportDlg::BuildLayout()
+{
+    auto* daily = new QGroupBox(QStringLiteral("Updated daily"), this);
+    auto* dailyLayout = new QVBoxLayout(daily);
+    m_pOnlyFavorites = new QCheckBox(QStringLiteral("Import data only for favorite competitions"), daily);
+    m_pOnlyFavorites->setObjectName(QStringLiteral("onlyFavorites"));
+    m_pResultsNewLeagues = MakeButton("Results / New Leagues", "resultsNewLeaguesButton", daily);
+    // The odds and fixtures import and the opened-league import come with
+    // their engines; until then their buttons are there but idle.
+    m_pOddsFixtures = MakeButton("Odds / Fixtures", "oddsFixturesButton", daily);
+    m_pOddsFixtures->setEnabled(false);
+    dailyLayout->addWidget(m_pOnlyFavorites);
+    dailyLayout->addWidget(m_pResultsNewLeagues);
+    dailyLayout->addWidget(m_pOddsFixtures);
+
+    auto* last = new QVBoxLayout;
+    last->addWidget(new QLabel(QStringLiteral("Your last update"), this), 0, Qt::AlignHCenter);
+    m_pLastResults = MakeCentredLabel("lastResultsUpdate", this);
+    m_pLastOdds = MakeCentredLabel("lastOddsUpdate", this);
+    last->addStretch(1);
+    last->addWidget(m_pLastResults);
+    last->addStretch(1);
+    last->addWidget(m_pLastOdds);
+    last->addStretch(1);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(daily);
+    top->addLayout(last, 1);
+
+    m_pBookmakers = MakeButton("Bookmakers", "bookmakersButton", this);
+    m_pOpenedLeague = MakeButton("Opened league import", "openedLeagueButton", this);
+    m_pOpenedLeague->setEnabled(false);
+    auto* more = new QHBoxLayout;
+    more->addWidget(m_pBookmakers);
+    more->addWidget(m_pOpenedLeague);
+
+    m_pResults = MakeButton("Results", "resultsButton", this);
+    m_pBusyText = new QLabel(QStringLiteral("Data importing, please wait .."), this);
+    m_pBusyText->setObjectName(QStringLiteral("busyText"));
+    auto* busyRow = new QHBoxLayout;
+    busyRow->addWidget(m_pResults);
+    busyRow->addStretch(1);
+    busyRow->addWidget(m_pBusyText);
+    busyRow->addStretch(1);
+    m_pStatus = MakeCentredLabel("status", this);
+    m_pProgress = new QProgressBar(this);
+    m_pProgress->setObjectName(QStringLiteral("progress"));
+    m_pProgress->setTextVisible(false);
+    m_pProgress->setValue(0);
+
+    m_pClose = MakeButton("Close", "closeButton", this);
+    m_pClose->setDefault(true);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(m_pClose);
+    bottom->addStretch(1);
+    bottom->addWidget(new QLabel(QStringLiteral("F1 - Help"), this));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(more);
+    layout->addLayout(busyRow);
+    layout->addWidget(m_pStatus);
+    layout->addWidget(m_pProgress);
+    layout->addLayout(bottom);
+
+    connect(m_pResultsNewLeagues, &QPushButton::clicked, this, &CImportDlg::OnResultsNewLeagues);
+    connect(m_pResults, &QPushButton::clicked, this, &CImportDlg::OnResults);
+    connect(m_pBookmakers, &QPushButton::clicked, this, &CImportDlg::OnBookmakers);
+    connect(m_pOnlyFavorites, &QCheckBox::clicked, this, &CImportDlg::OnOnlyFavorites);
+    connect(m_pClose, &QPushButton::clicked, this, &CImportDlg::OnOK);
+}
+
+void CImportDlg::ShowLastUpdates()
+{
+    if (!g_strLastResultsUpdate.empty())
+        m_pLastResults->setText(ToQString(g_strLastResultsUpdate));
+    if (!g_strLastOddsUpdate.empty())
+        m_pLastOdds->setText(ToQString(g_strLastOddsUpdate));
+}
+
+void CImportDlg::SetStatusText(const std::string& text)
+{
+    m_pStatus->setText(ToQString(text));
+}
+
+void CImportDlg::SetProgressRange(int lower, int upper)
+{
+    m_pProgress->setRange(lower, std::max(lower, upper));
+}
+
+void CImportDlg::SetProgressPosition(int position)
+{
+    m_pProgress->setValue(position);
+}
+
+void CImportDlg::SetBusy(bool busy)
+{
+    m_bBusy = busy;
+    GetMessageService().SetWaitCursor(busy);
+    m_pBusyText->setVisible(busy);
+    for (QPushButton* button : {m_pResultsNewLeagues, m_pBookmakers, m_pClose, m_pResults})
+        button->setEnabled(!busy);
+    // The opened-league import is offered only to a dialog opened anew.
+    m_pOpenedLeague->setEnabled(false);
+    if (!busy)
+        SetStatusText("");
+    // The change shows before the download waits for the server.
+    PumpMessages();
+}
+
+void CImportDlg::OnResultsNewLeagues()
+{
+    if (m_bBusy)
+        return;
+    try {
+        m_bDataChanged = RunDownloadImport(DownloadImport::ResultsNewLeagues, *this).dataChanged || m_bDataChanged;
+        ShowLastUpdates();
+    } catch (const std::exception& error) {
+        ShowError(error.what(), "Error");
+    }
+}
+
+void CImportDlg::OnResults()
+{
+    if (m_bBusy)
+        return;
+    try {
+        m_bDataChanged = RunDownloadImport(DownloadImport::Results, *this).dataChanged || m_bDataChanged;
+        ShowLastUpdates();
+    } catch (const std::exception& error) {
+        ShowError(error.what(), "Error");
+    }
+}
+
+void CImportDlg::OnBookmakers()
+{
+    if (m_bBusy)
+        return;
+    try {
+        m_bDataChanged = RunBookmakersImport(*this) || m_bDataChanged;
+    } catch (const std::exception& error) {
+        ShowError(error.what(), "Error");
+    }
+}
+
+void CImportDlg::OnOnlyFavorites()
+{
+    // Read by a running import before each competition it has not come to yet.
+    m_bOnlyFavorites = !m_bOnlyFavorites;
+    m_pOnlyFavorites->setChecked(m_bOnlyFavorites);
+}
+
+void CImportDlg::OnOK()
+{
+    if (!m_bBusy)
+        accept();
+}
+
+void CImportDlg::reject()
+{
+    if (!m_bBusy)
+        QDialog::reject();
+}
+
+void CImportDlg::closeEvent(QCloseEvent* event)
+{
+    if (m_bBusy)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+// "Import": the user's door to the download server. One press fetches the
+// newest results with new seasons or a fresh bookmakers list, hands it to the
+// import engines and reports the outcome. While an import runs the dialog is
+// busy: the download buttons and "Close" are disabled and closing is refused.
+
+#include "update/update_file.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+class CImportDlg : public QDialog, public IUpdateProgress
+{
+    Q_OBJECT
+
+public:
+    explicit CImportDlg(QWidget* parent = nullptr);
+
+    // An update file was unpacked (whatever followed) or the bookmakers list
+    // was replaced: the open competition is no longer what the files hold.
+    bool IsDataChanged() const { return m_bDataChanged; }
+    bool IsOnlyFavoriteCompetitions() const { return m_bOnlyFavorites; }
+    bool IsBusy() const { return m_bBusy; }
+
+    // The buttons' commands, public for the tests as a click would call them.
+    void OnResultsNewLeagues();
+    void OnResults();
+    void OnBookmakers();
+    void OnOnlyFavorites();
+    // "Close": ignored while busy.
+    void OnOK();
+
+    // What the engines show and ask while they run.
+    void SetStatusText(const std::string& text) override;
+    void SetProgressRange(int lower, int upper) override;
+    void SetProgressPosition(int position) override;
+    void SetBusy(bool busy) override;
+    bool IsOnlyFavorites() const override { return m_bOnlyFavorites; }
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildLayout();
+    void ShowLastUpdates();
+
+    bool m_bOnlyFavorites = false;
+    bool m_bDataChanged = false;
+    bool m_bBusy = false;
+
+    QPushButton* m_pResultsNewLeagues = nullptr;
+    QPushButton* m_pOddsFixtures = nullptr;
+    QPushButton* m_pBookmakers = nullptr;
+    QPushButton* m_pOpenedLeague = nullptr;
+    QPushButton* m_pResults = nullptr;
+    QPushButton* m_pClose = nullptr;
+    QCheckBox* m_pOnlyFavorites = nullptr;
+    QLabel* m_pLastResults = nullptr;
+    QLabel* m_pLastOdds = nullptr;
+    QLabel* m_pStatus = nullptr;
+    QLabel* m_pBusyText = nullptr;
+    QProgressBar* m_pProgress = nullptr;
+};

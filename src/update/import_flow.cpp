@@ -1,0 +1,145 @@
+#include "update/import_flow.h"
+
+#include "model/globals.h"
+#include "model/helpers.h"
+#include "platform/dates.h"
+#include "platform/directory_walk.h"
+#include "platform/messages.h"
+#include "storage/data_files.h"
+#include "update/http_download.h"
+#include "update/new_leagues_import.h"
+#include "update/results_import.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const char* const kDownloadFailed = "Download was not succesful !";
+const char* const kImportFailed = "Import was not succesful !";
+// The bookmakers list arrives beside the good file until it has proved whole.
+const char* const kBookmakersDownload = "Bookmakers.dat.download";
+
+// Busy from construction to destruction, whatever way the flow ends.
+class CBusy
+{
+public:
+    explicit CBusy(IUpdateProgress& progress) : m_progress(progress) { m_progress.SetBusy(true); }
+    ~CBusy() { m_progress.SetBusy(false); }
+    CBusy(const CBusy&) = delete;
+    CBusy& operator=(const CBusy&) = delete;
+
+private:
+    IUpdateProgress& m_progress;
+};
+
+void RemoveQuietly(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::remove(path, error);
+}
+
+// The engines of an import on its unpacked copy; the larger result counts.
+int RunEngines(DownloadImport kind, CBinaryFile& copy, IUpdateProgress& progress)
+{
+    std::string dateText;
+    int32_t dateNumber = 0;
+    if (kind == DownloadImport::Results)
+        return ImportResults(copy, true, dateText, dateNumber, progress);
+    const int leagues = ImportNewLeagues(copy, dateText, dateNumber, progress);
+    if (leagues != kUpdateDone)
+        return leagues;
+    return ImportResults(copy, false, dateText, dateNumber, progress);
+}
+
+} // namespace
+
+const char* GetDownloadImportFile(DownloadImport kind)
+{
+    return kind == DownloadImport::Results ? "import.qri" : "import.lqr";
+}
+
+const char* GetDownloadImportScript(DownloadImport kind)
+{
+    return kind == DownloadImport::Results ? "/download/import.php" : "/download/import_lqr.php";
+}
+
+std::string MakeDownloadImportUrl(DownloadImport kind)
+{
+    return MakeDownloadUrl(GetDownloadImportScript(kind)) + "?param=" + g_strVersion;
+}
+
+std::string FormatUpdateDate()
+{
+    return FormatCivilDate(GetToday(), "%d %B %Y");
+}
+
+CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress)
+{
+    CImportRun run;
+    const CBusy busy(progress);
+    const std::string file = GetDownloadImportFile(kind);
+    const std::string path = JoinPath(g_strDataDir, file);
+    progress.SetStatusText("Downloading data file");
+    const int downloaded = HttpDownload(MakeDownloadImportUrl(kind), file, nullptr);
+    if (downloaded != kDownloadDone || !IsDownloadComplete(path)) {
+        progress.SetStatusText("");
+        if (!IsQuitRequested())
+            ShowMessage(kDownloadFailed, "Error", MessageIcon::Error);
+        return run;
+    }
+
+    {
+        CBinaryFile copy;
+        run.result = UnpackUpdateFile(copy, path, progress);
+        if (run.result == kUpdateDone)
+            run.result = RunEngines(kind, copy, progress);
+        run.dataChanged = true;
+    }
+    progress.SetStatusText("");
+    RemoveQuietly(path);
+    RemoveQuietly(GetUnpackedCopyPath(path));
+    progress.SetProgressPosition(0);
+    if (IsQuitRequested())
+        return run;
+    if (run.result == kUpdateDone) {
+        ShowMessage(kind == DownloadImport::Results ? "Results import finished" : "Results/New leagues import finished",
+                    "Info", MessageIcon::Information);
+        g_strLastResultsUpdate = FormatUpdateDate();
+    } else if (run.result == kUpdateFailed) {
+        ShowMessage(kImportFailed, "Error", MessageIcon::Error);
+    }
+    return run;
+}
+
+bool RunBookmakersImport(IUpdateProgress& progress)
+{
+    const CBusy busy(progress);
+    const std::string path = JoinPath(g_strDataDir, kBookmakersDownload);
+    progress.SetProgressRange(0, 100);
+    progress.SetProgressPosition(0);
+    progress.SetStatusText("Downloading data file");
+    const int downloaded = HttpDownload(MakeDownloadUrl("/download/bookmakers.dat"), kBookmakersDownload, nullptr);
+    progress.SetProgressPosition(50);
+    std::vector<CBookmakerData> bookmakers;
+    bool replaced = false;
+    if (downloaded == kDownloadDone && IsDownloadComplete(path) && ReadBookmakersFile(path, bookmakers)) {
+        progress.SetStatusText("Updating bookmakers");
+        g_arrBookmakers = std::move(bookmakers);
+        progress.SetProgressPosition(75);
+        // A failed save says so itself; the list in memory is the new one.
+        SaveBookmakers();
+        progress.SetProgressPosition(100);
+        replaced = true;
+    }
+    RemoveQuietly(path);
+    progress.SetStatusText("");
+    progress.SetProgressPosition(0);
+    if (!IsQuitRequested()) {
+        if (replaced)
+            ShowMessage("Bookmakers import finished", "Info", MessageIcon::Information);
+        else
+            ShowMessage(kDownloadFailed, "Error", MessageIcon::Error);
+    }
+    return replaced;
+}

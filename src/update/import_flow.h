@@ -1,0 +1,54 @@
+#pragma once
+
+// The Import dialog's update flow without the dialog: download an update file
+// of the download server into the data directory, unpack it, hand the copy to
+// its import engines, delete both files and report the outcome; and the
+// download of a fresh bookmakers list. The dialog shows what the flow reports
+// through the progress interface; messages go through the platform's message
+// service, so tests run exactly what the dialog runs.
+
+#include "update/update_file.h"
+
+#include <string>
+
+// The download imports of the dialog's buttons.
+enum class DownloadImport
+{
+    ResultsNewLeagues, // "Results / New Leagues": "import.lqr"
+    Results,           // maintenance "Results": "import.qri"
+};
+
+// The file of the data directory and the script of the download server of an import.
+const char* GetDownloadImportFile(DownloadImport kind);
+const char* GetDownloadImportScript(DownloadImport kind);
+// The script's address with the program version: "<server><script>?param=06.03".
+std::string MakeDownloadImportUrl(DownloadImport kind);
+
+// Today as the last-update dates show it: "05 March 2007".
+std::string FormatUpdateDate();
+
+struct CImportRun
+{
+    // The engines' result: kUpdateOldVersion, kUpdateDone or kUpdateFailed;
+    // kUpdateFailed too when the download failed.
+    int result = kUpdateFailed;
+    // The unpacking was tried: competition files may have changed, so the
+    // open competition must be closed.
+    bool dataChanged = false;
+};
+
+// One download import: busy from start to end; "Download was not succesful !"
+// when the download fails or holds 1000 bytes or less (the file is left);
+// otherwise the file is unpacked, the engines run on the copy, both files are
+// deleted and the outcome is told: the button's message and today's date as
+// the last results update on kUpdateDone, "Import was not succesful !" on
+// kUpdateFailed, nothing more on kUpdateOldVersion. A quit request ends it
+// without a message.
+CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress);
+
+// "Bookmakers": the list is downloaded into a file of its own, which must
+// hold more than 1000 bytes and read whole before it becomes the bookmakers
+// list and is written to "Bookmakers.dat"; otherwise "Download was not
+// succesful !" and the file and the list stay as they were. True when the
+// list was replaced.
+bool RunBookmakersImport(IUpdateProgress& progress);

@@ -1,0 +1,137 @@
+#include "update/import_support.h"
+
+#include "model/globals.h"
+#include "model/helpers.h"
+#include "platform/directory_walk.h"
+#include "platform/exceptions.h"
+#include "platform/number_text.h"
+#include "storage/competition_file.h"
+#include "storage/field_cipher.h"
+#include "storage/record_io.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+
+namespace {
+
+std::string ToUpperAscii(const std::string& text)
+{
+    std::string upper = text;
+    std::transform(upper.begin(), upper.end(), upper.begin(), AsciiToUpper);
+    return upper;
+}
+
+bool IsCompetitionFileName(const std::string& name)
+{
+    const size_t point = name.rfind('.');
+    return point != std::string::npos && EqualsIgnoringCase(name.substr(point + 1), "qr");
+}
+
+} // namespace
+
+CCompetitionFileIndex::CCompetitionFileIndex(const std::string& folder)
+{
+    WalkDirectoryTree(folder, [&](const std::string& path, const std::string& name) {
+        if (IsCompetitionFileName(name))
+            m_paths.emplace(ToUpperAscii(name), path);
+        return false;
+    });
+}
+
+std::string CCompetitionFileIndex::Find(const std::string& name) const
+{
+    const auto found = m_paths.find(ToUpperAscii(name));
+    return found == m_paths.end() ? std::string() : found->second;
+}
+
+void CCompetitionFileIndex::Add(const std::string& path)
+{
+    m_paths.emplace(ToUpperAscii(CutToBareName(path)), path);
+}
+
+std::string CutToBareName(const std::string& name)
+{
+    const size_t separator = FindLastPathSeparator(name);
+    return separator == std::string::npos ? name : name.substr(separator + 1);
+}
+
+CFileResult LoadOpenCompetition(const std::string& path)
+{
+    CCompetition competition;
+    CCompetitionOptions options;
+    options.strFileName = CutToBareName(path);
+    options.deriveLeagueId = true;
+    const CFileResult read = ReadCompetitionFile(path, competition, options);
+    if (!read)
+        return read;
+    SetOpenCompetitionHeader(competition.header);
+    g_arrTeams = std::move(competition.teams);
+    g_arrMatches = std::move(competition.matches);
+    g_arrHistorySeasons.clear();
+    g_arrHistoryTeams.clear();
+    g_strCompetitionFile = path;
+    return read;
+}
+
+bool IsInsideFolder(const std::string& path, const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    const fs::path base = fs::absolute(fs::path(folder)).lexically_normal();
+    const fs::path target = fs::absolute(fs::path(path)).lexically_normal();
+    const fs::path relative = target.lexically_relative(base);
+    if (relative.empty() || relative.is_absolute())
+        return false;
+    const std::string first = relative.begin()->string();
+    return first != ".." && first != ".";
+}
+
+uint64_t GetBytesLeft(const CByteStream& file)
+{
+    return file.GetLength() > file.GetPosition() ? file.GetLength() - file.GetPosition() : 0;
+}
+
+void SkipBytes(CByteStream& file, uint64_t count)
+{
+    if (count > GetBytesLeft(file))
+        throw CArchiveException(CArchiveException::endOfFile, file.GetFilePath());
+    char buffer[65536];
+    while (count > 0) {
+        const size_t chunk = static_cast<size_t>(std::min<uint64_t>(count, sizeof buffer));
+        file.ReadExact(buffer, chunk);
+        count -= chunk;
+    }
+}
+
+void WriteFileCipherTexts(CByteStream& file, const std::vector<std::string>& texts)
+{
+    WriteFileCipherInt(file, static_cast<int32_t>(texts.size()));
+    for (const std::string& text : texts)
+        WriteFileCipherText(file, text);
+}
+
+void ReadFileCipherTexts(CByteStream& file, std::vector<std::string>& texts)
+{
+    texts.assign(static_cast<size_t>(ReadFileCipherCount(file, kTextFieldSize)), std::string());
+    for (std::string& text : texts)
+        ReadFileCipherText(file, text);
+}
+
+void ReturnToPosition(CByteStream& file, uint64_t position)
+{
+    file.SeekToBegin();
+    SkipBytes(file, position);
+}
+
+std::string FormatCounterStatus(const char* format, long first, long second)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, format, first, second);
+    return text;
+}
+
+int ToProgressPosition(uint64_t position)
+{
+    return static_cast<int>(std::min<uint64_t>(position, std::numeric_limits<int>::max()));
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+// What the results and new-leagues imports share: one index of the competition
+// files below the data directory, loading a season into the open competition,
+// and moving through an update file whose counts were checked beforehand.
+
+#include "platform/byte_stream.h"
+#include "storage/file_result.h"
+#include "update/update_file.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// The competition files (extension "qr", ignoring case) below a folder, found
+// once, by their bare names ignoring case. Where two folders hold a file of
+// the same name the first one that the walk meets wins, as for
+// FindCompetitionFile, which walks the tree again for every name.
+class CCompetitionFileIndex
+{
+public:
+    explicit CCompetitionFileIndex(const std::string& folder);
+
+    // The full path of the file of that bare name, or an empty text.
+    std::string Find(const std::string& name) const;
+    // A file created during the run; an indexed name keeps its first path.
+    void Add(const std::string& path);
+
+private:
+    std::unordered_map<std::string, std::string> m_paths; // upper-case name -> path
+};
+
+// The name after the last '/' or '\': the update files name competition files,
+// never places, so any folder in front is dropped.
+std::string CutToBareName(const std::string& name);
+
+// Reads the season at path into the open competition (the globals), without
+// its chain of earlier seasons, which no import needs. The globals change only
+// when the whole file was read; g_strCompetitionFile then names the path.
+CFileResult LoadOpenCompetition(const std::string& path);
+
+// True when path, taken as it stands, lies inside folder.
+bool IsInsideFolder(const std::string& path, const std::string& folder);
+
+// The bytes left after the current position.
+uint64_t GetBytesLeft(const CByteStream& file);
+// Passes over count bytes; CArchiveException::endOfFile when fewer are left.
+void SkipBytes(CByteStream& file, uint64_t count);
+// A count, then that many enciphered 256-byte texts. Reading checks the count
+// against the bytes left (CArchiveException).
+void WriteFileCipherTexts(CByteStream& file, const std::vector<std::string>& texts);
+void ReadFileCipherTexts(CByteStream& file, std::vector<std::string>& texts);
+// Goes back to an earlier position (the streams seek only to their start).
+void ReturnToPosition(CByteStream& file, uint64_t position);
+
+// A status line with two counters in it: "Creating competition data (%ld/%ld)".
+std::string FormatCounterStatus(const char* format, long first, long second);
+// The progress bar takes ints; the file position is shown by its low 32 bits
+// as long as the file is shorter than 2 GB.
+int ToProgressPosition(uint64_t position);
+
+// The busy state of the progress for one engine run.
+class CBusyScope
+{
+public:
+    explicit CBusyScope(IUpdateProgress& progress) : m_progress(progress) { m_progress.SetBusy(true); }
+    ~CBusyScope() { m_progress.SetBusy(false); }
+    CBusyScope(const CBusyScope&) = delete;
+    CBusyScope& operator=(const CBusyScope&) = delete;
+
+private:
+    IUpdateProgress& m_progress;
+};

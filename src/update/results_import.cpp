@@ -1,0 +1,331 @@
+#include "update/results_import.h"
+
+#include "model/helpers.h"
+#include "model/record_sorts.h"
+#include "platform/exceptions.h"
+#include "platform/messages.h"
+#include "platform/number_text.h"
+#include "storage/competition_file.h"
+#include "storage/data_files.h"
+#include "update/import_support.h"
+#include "update/results_section.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+namespace {
+
+// All the records that the file carries for one competition file, from every
+// section that names it.
+struct CSeasonRecords
+{
+    std::string fileName;
+    std::vector<CImportMatchData> matches;
+    uint64_t endPosition = 0;
+};
+
+std::string UpperName(const std::string& name)
+{
+    std::string upper = name;
+    std::transform(upper.begin(), upper.end(), upper.begin(), AsciiToUpper);
+    return upper;
+}
+
+std::vector<CSeasonRecords> GroupSeasons(std::vector<CResultsSeasonSection>& sections)
+{
+    std::vector<CSeasonRecords> seasons;
+    std::vector<std::string> keys;
+    for (CResultsSeasonSection& section : sections) {
+        const std::string key = UpperName(section.fileName);
+        const auto found = std::find(keys.begin(), keys.end(), key);
+        CSeasonRecords* season;
+        if (found == keys.end()) {
+            keys.push_back(key);
+            season = &seasons.emplace_back();
+            season->fileName = section.fileName;
+        } else {
+            season = &seasons[static_cast<size_t>(found - keys.begin())];
+        }
+        std::move(section.matches.begin(), section.matches.end(), std::back_inserter(season->matches));
+        season->endPosition = section.endPosition;
+    }
+    return seasons;
+}
+
+// The new competition list: a competition enters with all of its parts or not
+// at all, and only when every part's file exists.
+std::vector<CActualCompetition> MakeCompetitionList(const std::vector<CResultsCompetition>& competitions,
+                                                    const CCompetitionFileIndex& index)
+{
+    std::vector<CActualCompetition> list;
+    for (const CResultsCompetition& competition : competitions) {
+        const bool allFound = std::all_of(competition.parts.begin(), competition.parts.end(),
+                                          [&](const CResultsPart& part) { return !index.Find(part.fileName).empty(); });
+        if (competition.name.empty() || competition.parts.empty() || !allFound)
+            continue;
+        CActualCompetition& entry = list.emplace_back(competition.name);
+        for (const CResultsPart& part : competition.parts)
+            entry.AddPart(part.leagueCode, part.fileName, part.goalDetails);
+    }
+    return list;
+}
+
+bool IsFavoriteFile(const std::string& fileName)
+{
+    return std::any_of(g_arrActualCompetitions.begin(), g_arrActualCompetitions.end(), [&](const CActualCompetition& c) {
+        const auto& parts = c.GetParts();
+        const bool hasFile = std::any_of(parts.begin(), parts.end(), [&](const CCompetitionPartData& part) {
+            return EqualsIgnoringCase(part.GetFileName(), fileName);
+        });
+        return hasFile && std::any_of(g_arrFavoriteCompetitions.begin(), g_arrFavoriteCompetitions.end(),
+                                      [&](const std::string& name) { return EqualsIgnoringCase(name, c.GetName()); });
+    });
+}
+
+// The team names of the part with the loaded file's league code.
+const CStringArray* FindTeamNames(const std::vector<CResultsCompetition>& competitions, const std::string& fileName)
+{
+    const std::string code = GetLeagueIdOfFile(fileName);
+    if (code.empty())
+        return nullptr;
+    for (const CResultsCompetition& competition : competitions) {
+        for (const CResultsPart& part : competition.parts) {
+            if (part.leagueCode == code)
+                return &part.teamNames;
+        }
+    }
+    return nullptr;
+}
+
+enum class SeasonOutcome { Stored, Skipped, Failed, Stopped };
+
+class CResultsRun
+{
+public:
+    CResultsRun(CResultsSection& section, const std::string& dateText, int32_t dateNumber, IUpdateProgress& progress)
+        : m_section(section)
+        , m_strDateText(dateText)
+        , m_nDateNumber(dateNumber)
+        , m_progress(progress)
+        , m_index(g_strDataDir)
+    {
+    }
+
+    int Run(uint64_t length);
+
+private:
+    SeasonOutcome ImportSeason(CSeasonRecords& season);
+    bool RebuildMatches(std::vector<CImportMatchData>& records);
+    bool RedateOthers();
+
+    CResultsSection& m_section;
+    const std::string& m_strDateText;
+    int32_t m_nDateNumber;
+    IUpdateProgress& m_progress;
+    CCompetitionFileIndex m_index;
+    // Upper-case names of the files that this run stored or failed to store:
+    // neither is re-dated at the end.
+    std::set<std::string> m_handled;
+};
+
+int CResultsRun::Run(uint64_t length)
+{
+    g_arrActualCompetitions = MakeCompetitionList(m_section.competitions, m_index);
+    m_progress.SetStatusText("Preparing competitions results update");
+    const uint64_t end = length + length / 15;
+    m_progress.SetProgressRange(0, ToProgressPosition(end));
+
+    long partCount = 0;
+    for (const CResultsCompetition& competition : m_section.competitions)
+        partCount += static_cast<long>(competition.parts.size());
+
+    int result = kUpdateDone;
+    long counter = 0;
+    for (CSeasonRecords& season : GroupSeasons(m_section.seasons)) {
+        if (counter < partCount)
+            ++counter;
+        m_progress.SetStatusText(
+            FormatCounterStatus("Checking and adding competitions matches (%ld/%ld)", counter, partCount));
+        const SeasonOutcome outcome = ImportSeason(season);
+        if (outcome == SeasonOutcome::Stopped)
+            return kUpdateFailed;
+        if (outcome == SeasonOutcome::Failed)
+            result = kUpdateFailed;
+        if (!m_progress.KeepGoing())
+            return kUpdateFailed;
+        m_progress.SetProgressPosition(ToProgressPosition(season.endPosition));
+    }
+
+    m_progress.SetStatusText("Finalizing results/new leagues update");
+    if (g_nStartMode != kMaintenanceStartMode && !m_progress.IsOnlyFavorites() && !RedateOthers())
+        result = kUpdateFailed;
+    if (!SaveFixtures())
+        result = kUpdateFailed;
+    m_progress.SetProgressPosition(ToProgressPosition(end));
+    return result;
+}
+
+SeasonOutcome CResultsRun::ImportSeason(CSeasonRecords& season)
+{
+    if (m_progress.IsOnlyFavorites() && !IsFavoriteFile(season.fileName))
+        return SeasonOutcome::Skipped;
+    g_strCompetitionFile = m_index.Find(season.fileName);
+    if (g_strCompetitionFile.empty())
+        return SeasonOutcome::Skipped;
+    const std::string path = g_strCompetitionFile;
+    const CFileResult loaded = LoadOpenCompetition(path);
+    if (!loaded) {
+        g_strCompetitionFile.clear();
+        if (loaded.status == FileStatus::Damaged) {
+            m_handled.insert(UpperName(season.fileName));
+            return SeasonOutcome::Failed;
+        }
+        ShowError("Not loaded : " + path, "Error");
+        return SeasonOutcome::Skipped;
+    }
+
+    if (const CStringArray* names = FindTeamNames(m_section.competitions, CutToBareName(path));
+        names && !names->empty())
+        UpdateTeamNames(*names);
+
+    const CMatchArray stored = g_arrMatches;
+    ResetCompetitionData();
+    if (!RebuildMatches(season.matches))
+        return SeasonOutcome::Stopped;
+    MergeImportedOdds(stored);
+
+    g_bGoalDetails = GetPartFlagOfFile(season.fileName);
+    g_strLastResultsDate = m_strDateText;
+    m_handled.insert(UpperName(season.fileName));
+    const bool saved = static_cast<bool>(SaveCompetitionFile(path));
+    RemovePlayedFixtures(m_nDateNumber);
+    return saved ? SeasonOutcome::Stored : SeasonOutcome::Failed;
+}
+
+// Appends the records in date order, each but a repeated one, and replays the
+// powers match by match. False when the user asked to quit.
+bool CResultsRun::RebuildMatches(std::vector<CImportMatchData>& records)
+{
+    SortImportMatches(records, 0, static_cast<int>(records.size()) - 1);
+    const bool eitherOrder = IsNotPlainLeague();
+    const int teamCount = static_cast<int>(g_arrTeams.size());
+    std::set<std::tuple<int, int, int>> appended;
+    g_arrMatches.reserve(records.size());
+    for (const CImportMatchData& record : records) {
+        if (!m_progress.KeepGoing())
+            return false;
+        const int home = record.GetHomeTeam();
+        const int away = record.GetAwayTeam();
+        if (home < 0 || home >= teamCount || away < 0 || away >= teamCount)
+            continue;
+        const int date = record.GetDate();
+        CTeamData& homeTeam = g_arrTeams[static_cast<size_t>(home)];
+        CTeamData& awayTeam = g_arrTeams[static_cast<size_t>(away)];
+        homeTeam.SetLastMatchDate(date);
+        awayTeam.SetLastMatchDate(date);
+        if (appended.count({date, home, away}) != 0 || (eitherOrder && appended.count({date, away, home}) != 0))
+            continue;
+        appended.insert({date, home, away});
+
+        const int homeOverall = homeTeam.GetOverallPower();
+        const int awayOverall = awayTeam.GetOverallPower();
+        const int homeHome = homeTeam.GetHomePower();
+        const int awayAway = awayTeam.GetAwayPower();
+        g_arrMatches.emplace_back(record.GetHomeGoalEvents(), record.GetAwayGoalEvents(), record.GetHomeCardEvents(),
+                                  record.GetAwayCardEvents(), record.GetFlag(), record.GetOvertimeKind(), date, home,
+                                  away, record.GetHomeGoals(), record.GetAwayGoals(), homeOverall, awayOverall,
+                                  homeHome, awayAway, 0.0, 0.0, 0.0, record.GetRound());
+        const int difference = record.GetHomeGoals() - record.GetAwayGoals();
+        homeTeam.UpdatePowers(homeOverall, awayOverall, homeHome, awayAway, difference, 0);
+        awayTeam.UpdatePowers(homeOverall, awayOverall, homeHome, awayAway, difference, 1);
+    }
+    return true;
+}
+
+// Gives the listed seasons that the file does not carry the file's date.
+// False when one of them could not be read whole or written.
+bool CResultsRun::RedateOthers()
+{
+    bool allWritten = true;
+    for (const CActualCompetition& competition : g_arrActualCompetitions) {
+        for (const CCompetitionPartData& part : competition.GetParts()) {
+            const std::string key = UpperName(part.GetFileName());
+            if (part.GetFileName().empty() || !m_handled.insert(key).second)
+                continue;
+            const std::string path = m_index.Find(part.GetFileName());
+            if (path.empty())
+                continue;
+            CCompetition season;
+            CCompetitionOptions options;
+            options.strFileName = part.GetFileName();
+            options.deriveLeagueId = true;
+            const CFileResult read = ReadCompetitionFile(path, season, options);
+            if (!read) {
+                // A file that cannot be opened is passed over; a damaged one
+                // is left as it is and the run reports the failure.
+                if (read.status == FileStatus::Damaged)
+                    allWritten = false;
+                continue;
+            }
+            season.header.strLastResultsDate = m_strDateText;
+            if (!SaveCompetitionFile(path, season.header, season.teams, season.matches))
+                allWritten = false;
+        }
+    }
+    return allWritten;
+}
+
+} // namespace
+
+int ImportResults(CByteStream& file, bool readHeader, std::string& dateText, int32_t& dateNumber,
+                  IUpdateProgress& progress)
+{
+    CBusyScope busy(progress);
+    g_strCompetitionFile.clear();
+    CResultsSection section;
+    try {
+        if (readHeader) {
+            CUpdateFileHeader header;
+            const int read = ReadUpdateFileHeader(file, header);
+            if (read != kUpdateDone)
+                return read;
+            dateText = header.dateText;
+            dateNumber = header.date;
+        }
+        progress.SetStatusText("Checking and setting actual competitions");
+        ReadResultsSection(file, section);
+    } catch (const CArchiveException&) {
+        return kUpdateFailed;
+    } catch (const CFileException&) {
+        return kUpdateFailed;
+    }
+    CResultsRun run(section, dateText, dateNumber, progress);
+    return run.Run(file.GetLength());
+}
+
+void UpdateTeamNames(CTeamArray& teams, const CStringArray& names)
+{
+    const size_t renamed = std::min(teams.size(), names.size());
+    for (size_t i = 0; i < renamed; ++i) {
+        teams[i].SetName(names[i]);
+        teams[i].SetDisplayName(names[i]);
+    }
+    CStringArray unmatched;
+    for (const std::string& name : names) {
+        const bool known =
+            std::any_of(teams.begin(), teams.end(), [&](const CTeamData& team) { return team.GetName() == name; });
+        if (!known)
+            unmatched.push_back(name);
+    }
+    for (const std::string& name : unmatched) {
+        CTeamData team;
+        team.SetNameAndId(static_cast<int>(teams.size()), name);
+        teams.push_back(std::move(team));
+    }
+}
+
+void UpdateTeamNames(const CStringArray& names)
+{
+    UpdateTeamNames(g_arrTeams, names);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The results import: the competition list and every season that a results
+// update file carries, merged into the competition files of the data
+// directory. It works in the open competition's globals, one season at a
+// time, so the open competition is lost in memory afterwards.
+
+#include "model/globals.h"
+#include "platform/byte_stream.h"
+#include "update/update_file.h"
+
+#include <cstdint>
+#include <string>
+
+// Runs the import on an unpacked update file from its current position.
+//
+// With readHeader the file stands at its first byte ("import.qri"): the common
+// header is read and fills dateText and dateNumber. Without it the file stands
+// at the results section, where ImportNewLeagues left it ("import.lqr"), and
+// dateText and dateNumber are the values that ImportNewLeagues filled.
+//
+// The whole section is read and checked before anything changes. Then the
+// competition list is replaced (a competition enters only when every part
+// file exists), and every season that the file carries is rebuilt from all of
+// its records: team names from the list, powers replayed from the start powers
+// in date order, odds of the stored matches and of the played fixtures carried
+// over, stored with dateText as its last-results date, its played fixtures
+// dropped. Finally the listed seasons that the file does not carry get dateText
+// too (not with favourites only, not in the maintenance mode), and the
+// fixtures file is written.
+//
+// Returns kUpdateOldVersion (readHeader only; the message was shown),
+// kUpdateDone, or kUpdateFailed: the file ends inside the section or is
+// unreadable (nothing changed), the user asked to quit (the run stops at
+// once), or a season or the fixtures file could not be written (the other
+// seasons are imported; a season that failed keeps its date).
+int ImportResults(CByteStream& file, bool readHeader, std::string& dateText, int32_t& dateNumber,
+                  IUpdateProgress& progress);
+
+// Gives the loaded competition's teams the names of the file: the team at i
+// takes names[i] as its name and shown name; a name that no team has then is
+// appended as a new team with start powers 1000 and its index as id.
+void UpdateTeamNames(const CStringArray& names);
+void UpdateTeamNames(CTeamArray& teams, const CStringArray& names);

@@ -1,0 +1,111 @@
+#include "update/results_section.h"
+
+#include "storage/field_cipher.h"
+#include "storage/import_match_file.h"
+#include "storage/record_io.h"
+#include "update/import_support.h"
+
+namespace {
+
+constexpr size_t kIntBytes = kNumberFieldSize;
+constexpr size_t kTextBytes = kTextFieldSize;
+// The smallest entries that a count may announce.
+constexpr size_t kCompetitionEntryBytes = kTextBytes + kIntBytes;
+constexpr size_t kPartEntryBytes = 2 * kTextBytes + 2 * kIntBytes;
+// The fixed fields of a match record: five ints, the plain overtime byte and
+// two ints; then four event counts.
+constexpr size_t kMatchFixedBytes = 7 * kIntBytes + 1;
+constexpr size_t kMatchRecordBytes = kMatchFixedBytes + 4 * kIntBytes;
+
+void SkipTexts(CByteStream& file)
+{
+    SkipBytes(file, static_cast<uint64_t>(ReadFileCipherCount(file, kTextBytes)) * kTextBytes);
+}
+
+void ReadCompetitionList(CByteStream& file, CResultsSection& section)
+{
+    section.competitions.assign(static_cast<size_t>(ReadFileCipherCount(file, kCompetitionEntryBytes)), {});
+    for (CResultsCompetition& competition : section.competitions) {
+        ReadFileCipherText(file, competition.name);
+        competition.parts.assign(static_cast<size_t>(ReadFileCipherCount(file, kPartEntryBytes)), {});
+        for (CResultsPart& part : competition.parts) {
+            ReadFileCipherText(file, part.leagueCode);
+            ReadFileCipherText(file, part.fileName);
+            part.fileName = CutToBareName(part.fileName);
+            ReadFileCipherTexts(file, part.teamNames);
+            ReadFileCipherInt(file, part.goalDetails);
+        }
+    }
+    ReadFileCipherTexts(file, section.reservedA);
+    ReadFileCipherTexts(file, section.reservedB);
+}
+
+void SkipCompetitionList(CByteStream& file)
+{
+    const int32_t competitions = ReadFileCipherCount(file, kCompetitionEntryBytes);
+    for (int32_t c = 0; c < competitions; ++c) {
+        SkipBytes(file, kTextBytes);
+        const int32_t parts = ReadFileCipherCount(file, kPartEntryBytes);
+        for (int32_t p = 0; p < parts; ++p) {
+            SkipBytes(file, 2 * kTextBytes);
+            SkipTexts(file);
+            SkipBytes(file, kIntBytes);
+        }
+    }
+    SkipTexts(file);
+    SkipTexts(file);
+}
+
+} // namespace
+
+void WriteResultsSection(CByteStream& file, const CResultsSection& section)
+{
+    WriteFileCipherInt(file, static_cast<int32_t>(section.competitions.size()));
+    for (const CResultsCompetition& competition : section.competitions) {
+        WriteFileCipherText(file, competition.name);
+        WriteFileCipherInt(file, static_cast<int32_t>(competition.parts.size()));
+        for (const CResultsPart& part : competition.parts) {
+            WriteFileCipherText(file, part.leagueCode);
+            WriteFileCipherText(file, part.fileName);
+            WriteFileCipherTexts(file, part.teamNames);
+            WriteFileCipherInt(file, part.goalDetails);
+        }
+    }
+    WriteFileCipherTexts(file, section.reservedA);
+    WriteFileCipherTexts(file, section.reservedB);
+    for (const CResultsSeasonSection& season : section.seasons) {
+        WriteFileCipherText(file, season.fileName);
+        WriteFileCipherInt(file, static_cast<int32_t>(season.matches.size()));
+        for (const CImportMatchData& match : season.matches)
+            WriteImportMatch(file, match);
+    }
+}
+
+void ReadResultsSection(CByteStream& file, CResultsSection& section)
+{
+    ReadCompetitionList(file, section);
+    section.seasons.clear();
+    while (GetBytesLeft(file) > 0) {
+        CResultsSeasonSection& season = section.seasons.emplace_back();
+        ReadFileCipherText(file, season.fileName);
+        season.fileName = CutToBareName(season.fileName);
+        season.matches.assign(static_cast<size_t>(ReadFileCipherCount(file, kMatchRecordBytes)), {});
+        for (CImportMatchData& match : season.matches)
+            ReadImportMatch(file, match);
+        season.endPosition = file.GetPosition();
+    }
+}
+
+void CheckResultsSection(CByteStream& file)
+{
+    SkipCompetitionList(file);
+    while (GetBytesLeft(file) > 0) {
+        SkipBytes(file, kTextBytes);
+        const int32_t matches = ReadFileCipherCount(file, kMatchRecordBytes);
+        for (int32_t m = 0; m < matches; ++m) {
+            SkipBytes(file, kMatchFixedBytes);
+            for (int list = 0; list < 4; ++list)
+                SkipBytes(file, static_cast<uint64_t>(ReadFileCipherCount(file, kEventBytes)) * kEventBytes);
+        }
+    }
+}

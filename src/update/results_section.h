@@ -1,0 +1,61 @@
+#pragma once
+
+// The results section of the results update files ("import.qri" after the
+// common header, "import.lqr" after the new-leagues section): the complete
+// competition list with the team names of every part, then one section per
+// competition season with that season's matches, up to the end of the file.
+
+#include "model/globals.h"
+#include "model/import_match.h"
+#include "platform/byte_stream.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A part of a competition: its league code, competition file name, the names
+// of its teams in the order of their indexes, and its goal-details flag.
+struct CResultsPart
+{
+    std::string leagueCode;
+    std::string fileName;
+    CStringArray teamNames;
+    int32_t goalDetails = 0;
+};
+
+struct CResultsCompetition
+{
+    std::string name;
+    std::vector<CResultsPart> parts;
+};
+
+// One competition section: a season's file name and matches.
+struct CResultsSeasonSection
+{
+    std::string fileName;
+    std::vector<CImportMatchData> matches;
+    // Where the section ends in the file, for the progress bar.
+    uint64_t endPosition = 0;
+};
+
+struct CResultsSection
+{
+    std::vector<CResultsCompetition> competitions;
+    CStringArray reservedA;
+    CStringArray reservedB;
+    std::vector<CResultsSeasonSection> seasons;
+};
+
+// Writes the section from the file's current position.
+void WriteResultsSection(CByteStream& file, const CResultsSection& section);
+
+// Reads the section from the current position to the end of the file. File
+// names lose any folder in front of them. Every count is checked against the
+// bytes left; a file that ends inside the section throws CArchiveException,
+// and section then holds what was read before.
+void ReadResultsSection(CByteStream& file, CResultsSection& section);
+
+// Checks that a whole results section stands from the current position to the
+// end of the file, reading only counts and passing over the rest; throws as
+// ReadResultsSection does.
+void CheckResultsSection(CByteStream& file);

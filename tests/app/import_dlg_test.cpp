@@ -1,0 +1,142 @@
+#include "app/import_dlg.h"
+
+#include "loopback_http_server.h"
+#include "model/globals.h"
+#include "platform/dates.h"
+#include "storage/data_files.h"
+#include "storage/field_cipher.h"
+#include "support/test_support.h"
+#include "update/http_download.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// Lets the test look at the dialog each time the flow lets input through.
+class CPumpedMessages : public CRecordingMessages
+{
+public:
+    void PumpMessages() override
+    {
+        if (onPump)
+            onPump();
+    }
+    std::function<void()> onPump;
+};
+
+class ImportDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(InitFieldCipher(error, 777u)) << error;
+        m_strOldDataDir = g_strDataDir;
+        g_strDataDir = m_folder.Path();
+        g_strVersion = "06.03";
+        g_nStartMode = 0;
+        g_bImportOnlyFavorites = 1;
+        g_strLastResultsUpdate = "01 December 2026";
+        g_strLastOddsUpdate.clear();
+        SetTodayOverride({2026, 12, 15});
+        m_timeouts = GetDownloadTimeouts();
+        SetDownloadTimeouts({std::chrono::milliseconds(2000), std::chrono::milliseconds(10000)});
+        WriteWholeFile(m_folder.File("Server.cfg"), m_server.Url("") + "\n");
+        g_arrBookmakers = {CBookmakerData("Old Bet", "WWW", "", 1, 0, "")};
+        SaveBookmakers();
+    }
+    void TearDown() override
+    {
+        SetDownloadTimeouts(m_timeouts);
+        ClearTodayOverride();
+        g_strDataDir = m_strOldDataDir;
+        g_bImportOnlyFavorites = 0;
+        g_strLastResultsUpdate.clear();
+        g_arrBookmakers.clear();
+        g_nStartMode = 0;
+        ReleaseFieldCipher();
+    }
+
+    static QPushButton& Button(CImportDlg& dialog, const char* name)
+    {
+        return *dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+    CTempFolder m_folder;
+    CLoopbackServer m_server {{{"/download/bookmakers.dat", NotFoundReply()},
+                               {"/download/import_lqr.php", HtmlPageReply(3000)}}};
+    CPumpedMessages m_messages;
+    std::string m_strOldDataDir;
+    CDownloadTimeouts m_timeouts;
+};
+
+} // namespace
+
+TEST_F(ImportDlgTest, StartsWithTheLastUpdateAndTheFavouritesChoice)
+{
+    CImportDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Import");
+    EXPECT_EQ(dialog.findChild<QLabel*>("lastResultsUpdate")->text(), "01 December 2026");
+    EXPECT_TRUE(dialog.findChild<QLabel*>("lastOddsUpdate")->text().isEmpty());
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>("onlyFavorites")->isChecked());
+    EXPECT_TRUE(dialog.IsOnlyFavoriteCompetitions());
+    dialog.findChild<QCheckBox*>("onlyFavorites")->click();
+    EXPECT_FALSE(dialog.IsOnlyFavoriteCompetitions());
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("resultsButton")->isHidden()) << "maintenance only";
+    EXPECT_FALSE(dialog.IsDataChanged());
+
+    g_nStartMode = kMaintenanceStartMode;
+    CImportDlg maintenance;
+    EXPECT_FALSE(maintenance.findChild<QPushButton*>("resultsButton")->isHidden());
+}
+
+TEST_F(ImportDlgTest, BusyWhileAnImportRunsAndClosingWaits)
+{
+    CImportDlg dialog;
+    dialog.show();
+    QApplication::processEvents();
+    bool seen = false;
+    m_messages.onPump = [&] {
+        if (seen || !dialog.IsBusy())
+            return;
+        seen = true;
+        for (const char* name : {"resultsNewLeaguesButton", "bookmakersButton", "closeButton", "openedLeagueButton"})
+            EXPECT_FALSE(Button(dialog, name).isEnabled()) << name;
+        EXPECT_FALSE(dialog.findChild<QLabel*>("busyText")->isHidden());
+        // Neither "Close", Escape nor a second import gets through.
+        dialog.OnOK();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        dialog.OnBookmakers();
+        EXPECT_TRUE(dialog.isVisible());
+    };
+    // A web page instead of the update: unpacked in vain.
+    dialog.OnResultsNewLeagues();
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(dialog.IsBusy());
+    ASSERT_EQ(m_messages.messages.size(), 1u);
+    EXPECT_EQ(m_messages.messages[0].text, "Import was not succesful !");
+    EXPECT_TRUE(dialog.IsDataChanged());
+    EXPECT_EQ(dialog.findChild<QLabel*>("lastResultsUpdate")->text(), "01 December 2026");
+    EXPECT_TRUE(dialog.findChild<QLabel*>("busyText")->isHidden());
+    EXPECT_TRUE(dialog.findChild<QLabel*>("status")->text().isEmpty());
+    for (const char* name : {"resultsNewLeaguesButton", "bookmakersButton", "closeButton"})
+        EXPECT_TRUE(Button(dialog, name).isEnabled()) << name;
+    EXPECT_FALSE(Button(dialog, "openedLeagueButton").isEnabled());
+
+    // The bookmakers list is not there: the old one stays.
+    m_messages.messages.clear();
+    dialog.OnBookmakers();
+    ASSERT_EQ(m_messages.messages.size(), 1u);
+    EXPECT_EQ(m_messages.messages[0].text, "Download was not succesful !");
+    ASSERT_EQ(g_arrBookmakers.size(), 1u);
+    dialog.OnOK();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}

@@ -1,0 +1,226 @@
+#include "update/import_flow.h"
+
+#include "import_fixture.h"
+#include "loopback_http_server.h"
+#include "model/globals.h"
+#include "platform/dates.h"
+#include "storage/data_files.h"
+#include "storage/field_cipher.h"
+#include "update/gzip_file.h"
+#include "update/http_download.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kResultsScript = "/download/import_lqr.php?param=06.03";
+const char* const kDownloadFailed = "Download was not succesful !";
+const char* const kImportFailed = "Import was not succesful !";
+
+// A league in the data directory, an update of "Results / New Leagues" that
+// carries it with four hundred records of 28 matches, and the download server that a test sets up
+// in "Server.cfg".
+class ImportFlowTest : public ImportTest
+{
+protected:
+    void SetUp() override
+    {
+        ImportTest::SetUp();
+        SetTodayOverride({2026, 12, 15});
+        m_strOldVersion = g_strVersion;
+        g_strVersion = "06.03";
+        m_timeouts = GetDownloadTimeouts();
+        // A reply that never comes fails a test soon instead of hanging it.
+        SetDownloadTimeouts({std::chrono::milliseconds(2000), std::chrono::milliseconds(10000)});
+        g_strLastResultsUpdate = "01 December 2026";
+        WriteSeason("Data/Test/League2026.qr", kKindLeague, MakeTeams({"Alpha", "Beta", "Gamma", "Delta"}));
+        m_strSeason = Bytes("Data/Test/League2026.qr");
+    }
+    void TearDown() override
+    {
+        m_server.reset();
+        SetDownloadTimeouts(m_timeouts);
+        g_strVersion = m_strOldVersion;
+        ClearTodayOverride();
+        g_strLastResultsUpdate.clear();
+        g_arrBookmakers.clear();
+        ImportTest::TearDown();
+    }
+
+    static CResultsSection Section()
+    {
+        CResultsSection section;
+        section.competitions = {{"Test League", {{"TST1", "League2026.qr", {"Alpha", "Beta", "Gamma", "Delta"}, 0}}}};
+        CResultsSeasonSection season;
+        season.fileName = "League2026.qr";
+        for (int i = 0; i < 400; ++i)
+            season.matches.push_back(Record(i % 4, (i + 1) % 4, 20260801 + i % 28, i % 3, i % 2));
+        section.seasons = {season};
+        return section;
+    }
+
+    // The packed bytes of an update file.
+    std::string Packed(const std::string& bytes) const
+    {
+        const std::string plain = m_root.Path() + "/plain";
+        const std::string packed = m_root.Path() + "/packed";
+        WriteWholeFile(plain, bytes);
+        EXPECT_TRUE(GzipFile(plain, packed));
+        std::string result = ReadWholeFile(packed);
+        fs::remove(plain);
+        fs::remove(packed);
+        return result;
+    }
+
+    void Serve(std::map<std::string, CHttpReply> replies)
+    {
+        m_server = std::make_unique<CLoopbackServer>(std::move(replies));
+        WriteWholeFile(DataFile("Server.cfg"), m_server->Url("") + "\n");
+    }
+
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& message : m_messages.messages)
+            texts.push_back(message.text);
+        return texts;
+    }
+
+    std::string m_strSeason;
+    std::unique_ptr<CLoopbackServer> m_server;
+    std::string m_strOldVersion;
+    CDownloadTimeouts m_timeouts;
+};
+
+} // namespace
+
+TEST_F(ImportFlowTest, ResultsAndNewLeaguesAreImportedDatedAndCleanedUp)
+{
+    const std::string packed = Packed(LeaguesUpdateBytes("08.08.2026", {}, Section()));
+    ASSERT_GT(packed.size(), 1000u);
+    Serve({{kResultsScript, HttpResponse("200 OK", packed)}});
+    CScriptedProgress progress;
+    const CImportRun run = RunDownloadImport(DownloadImport::ResultsNewLeagues, progress);
+    EXPECT_EQ(run.result, kUpdateDone);
+    EXPECT_TRUE(run.dataChanged);
+    EXPECT_EQ(Texts(), (std::vector<std::string> {"Results/New leagues import finished"}));
+    EXPECT_EQ(m_messages.messages[0].caption, "Info");
+    EXPECT_EQ(g_strLastResultsUpdate, "15 December 2026");
+    EXPECT_EQ(ReadSeason("Data/Test/League2026.qr").matches.size(), 28u);
+    EXPECT_FALSE(fs::exists(DataFile("import.lqr")));
+    EXPECT_FALSE(fs::exists(DataFile("import.lqr_")));
+    EXPECT_EQ(progress.statusTexts.front(), "Downloading data file");
+    EXPECT_EQ(m_server->Requests(), (std::vector<std::string> {std::string("GET ") + kResultsScript + " HTTP/1.1"}));
+    ASSERT_FALSE(progress.busyChanges.empty());
+    EXPECT_EQ(progress.busyChanges.front(), true);
+    EXPECT_EQ(progress.busyChanges.back(), false);
+}
+
+TEST_F(ImportFlowTest, FailuresChangeNothingAndSaySo)
+{
+    const std::string update = LeaguesUpdateBytes("08.08.2026", {}, Section());
+    const std::string packed = Packed(update);
+    // The same update under another format version.
+    CMemoryFile older("import.lqr_");
+    WriteFileCipherText(older, "05.21");
+    WriteFileCipherText(older, "08.08.2026");
+    WriteFileCipherInt(older, 0);
+    WriteNewLeaguesSection(older, {});
+    WriteResultsSection(older, Section());
+    const std::string oldVersion = older.GetBytes();
+    const struct
+    {
+        const char* name;
+        std::string reply;
+        std::vector<std::string> messages;
+        bool dataChanged;
+    } cases[] = {
+        {"404", NotFoundReply(), {kDownloadFailed}, false},
+        {"redirection", RedirectReply("http://127.0.0.1:9/elsewhere"), {kDownloadFailed}, false},
+        {"1000 bytes", HtmlPageReply(1000), {kDownloadFailed}, false},
+        // 1001 bytes pass the size test, and the unpacking refuses the page.
+        {"1001 bytes", HtmlPageReply(1001), {kImportFailed}, true},
+        {"an HTML page", HtmlPageReply(5000), {kImportFailed}, true},
+        {"a cut gzip body", HttpResponse("200 OK", packed.substr(0, packed.size() - 20)), {kImportFailed}, true},
+        {"a truncated section", HttpResponse("200 OK", Packed(update.substr(0, update.size() - 300))), {kImportFailed},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_messages.messages.clear();
+        Serve({{kResultsScript, c.reply}});
+        CScriptedProgress progress;
+        const CImportRun run = RunDownloadImport(DownloadImport::ResultsNewLeagues, progress);
+        EXPECT_NE(run.result, kUpdateDone);
+        EXPECT_EQ(run.dataChanged, c.dataChanged);
+        EXPECT_EQ(Texts(), c.messages);
+        EXPECT_EQ(m_messages.messages.back().caption, "Error");
+        EXPECT_EQ(g_strLastResultsUpdate, "01 December 2026");
+        EXPECT_EQ(Bytes("Data/Test/League2026.qr"), m_strSeason);
+        EXPECT_FALSE(fs::exists(DataFile("import.lqr_")));
+    }
+
+    // Another format version: its message only, the files deleted.
+    m_messages.messages.clear();
+    Serve({{kResultsScript, HttpResponse("200 OK", Packed(oldVersion))}});
+    CScriptedProgress progress;
+    const CImportRun run = RunDownloadImport(DownloadImport::ResultsNewLeagues, progress);
+    EXPECT_EQ(run.result, kUpdateOldVersion);
+    ASSERT_EQ(m_messages.messages.size(), 1u);
+    EXPECT_EQ(m_messages.messages[0].text, GetOldVersionMessage());
+    EXPECT_EQ(Bytes("Data/Test/League2026.qr"), m_strSeason);
+    EXPECT_FALSE(fs::exists(DataFile("import.lqr")));
+}
+
+TEST_F(ImportFlowTest, TheMaintenanceResultsImportReadsItsOwnFileWithItsHeader)
+{
+    const std::string packed = Packed(UpdateBytes("08.08.2026", Section()));
+    Serve({{"/download/import.php?param=06.03", HttpResponse("200 OK", packed)}});
+    CScriptedProgress progress;
+    EXPECT_EQ(RunDownloadImport(DownloadImport::Results, progress).result, kUpdateDone);
+    EXPECT_EQ(Texts(), (std::vector<std::string> {"Results import finished"}));
+    EXPECT_EQ(ReadSeason("Data/Test/League2026.qr").matches.size(), 28u);
+    EXPECT_FALSE(fs::exists(DataFile("import.qri")));
+}
+
+TEST_F(ImportFlowTest, OnlyAWholeBookmakersListReplacesTheOldOne)
+{
+    g_arrBookmakers = {CBookmakerData("Old Bet", "WWW", "", 1, 0, "")};
+    SaveBookmakers();
+    const std::string old = Bytes("Bookmakers.dat");
+
+    // A web page of 2000 bytes: the file and the list stay.
+    Serve({{"/download/bookmakers.dat", HtmlPageReply(2000)}});
+    CScriptedProgress failed;
+    EXPECT_FALSE(RunBookmakersImport(failed));
+    EXPECT_EQ(Texts(), (std::vector<std::string> {kDownloadFailed}));
+    EXPECT_EQ(Bytes("Bookmakers.dat"), old);
+    ASSERT_EQ(g_arrBookmakers.size(), 1u);
+    EXPECT_EQ(g_arrBookmakers[0].GetName(), "Old Bet");
+
+    // A whole list of twenty.
+    const std::string served = m_root.Path() + "/served";
+    fs::create_directories(served);
+    g_strDataDir = served;
+    g_arrBookmakers.clear();
+    for (int id = 1; id <= 20; ++id)
+        g_arrBookmakers.emplace_back("Bookmaker " + std::to_string(id), "WWW", "https://b.example", id, 0, "");
+    SaveBookmakers();
+    const std::string list = ReadWholeFile(served + "/Bookmakers.dat");
+    ASSERT_GT(list.size(), 1000u);
+    g_strDataDir = m_strDataDir;
+    g_arrBookmakers = {CBookmakerData("Old Bet", "WWW", "", 1, 0, "")};
+
+    m_messages.messages.clear();
+    Serve({{"/download/bookmakers.dat", HttpResponse("200 OK", list)}});
+    CScriptedProgress progress;
+    EXPECT_TRUE(RunBookmakersImport(progress));
+    EXPECT_EQ(Texts(), (std::vector<std::string> {"Bookmakers import finished"}));
+    EXPECT_EQ(g_arrBookmakers.size(), 20u);
+    EXPECT_EQ(Bytes("Bookmakers.dat"), list);
+    EXPECT_FALSE(fs::exists(DataFile("Bookmakers.dat.download")));
+}

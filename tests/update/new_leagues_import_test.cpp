@@ -1,0 +1,247 @@
+#include "update/new_leagues_import.h"
+
+#include "import_fixture.h"
+#include "update/results_import.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+CNewLeagueRecord LigaRecord()
+{
+    CNewLeagueRecord record;
+    record.fileName = "Liga2026.qr";
+    record.kind = kKindLeague;
+    record.oddsRecorded = 1;
+    record.folder = "Spain";
+    record.displayName = "Liga 2026";
+    record.useForCalculations = 1;
+    record.goalDetails = 1;
+    record.teams = {{"Uno", "U", 1100, 1150, 1050}, {"Dos", "D", 900, 950, 850}, {"Tres", "T", 1000, 1000, 1000}};
+    record.corrections = {{"Dos", {1, 0, 0, 3, 1, 0, 0, 0, 0, 0, 3}}, {"Nobody", {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}}};
+    record.pointsOvertimeLoss = 0;
+    record.championsPromotionPlaces = 1;
+    record.uefaPromotionBaragePlaces = 2;
+    record.relegationBaragePlaces = 3;
+    record.directRelegationPlaces = 4;
+    record.previousSeasonFiles = {"Liga2025.qr"};
+    record.fromHigherCompetition = {"Uno"};
+    record.fromLowerCompetition = {"Tres"};
+    record.texts1 = {"first"};
+    record.tableGroups = {CNamedValueData(3, "Group A")};
+    record.relatedFiles = {"Copa2026.qr"};
+    return record;
+}
+
+CResultsSection LigaResults(std::vector<CImportMatchData> matches)
+{
+    CResultsSection section;
+    section.competitions = {{"Liga", {{"LIG1", "Liga2026.qr", {}, 1}}}};
+    section.seasons = {{"Liga2026.qr", std::move(matches)}};
+    return section;
+}
+
+class NewLeaguesImportTest : public ImportTest
+{
+protected:
+    void SetUp() override
+    {
+        ImportTest::SetUp();
+        fs::create_directories(DataFile("Data"));
+    }
+
+    int Run(CMemoryFile& file, CScriptedProgress& progress)
+    {
+        m_strDateText = "unchanged";
+        return ImportNewLeagues(file, m_strDateText, m_nDateNumber, progress);
+    }
+
+    std::string m_strDateText;
+    int32_t m_nDateNumber = 0;
+};
+
+TEST_F(NewLeaguesImportTest, ANewSeasonIsCreatedInItsFolderAndTheResultsFollow)
+{
+    CMemoryFile file("import.lqr_",
+                     LeaguesUpdateBytes("15.08.2026", {LigaRecord()}, LigaResults({Record(0, 1, 20260815, 1, 0)})));
+    CScriptedProgress progress;
+    ASSERT_EQ(Run(file, progress), kUpdateDone);
+    EXPECT_EQ(m_strDateText, "15.08.2026");
+    EXPECT_EQ(m_nDateNumber, 20260815);
+    EXPECT_EQ(progress.statusTexts,
+              (std::vector<std::string>{"Analysing competition data (0/1)", "Creating competition data (0/1)"}));
+
+    const CCompetition liga = ReadSeason("Data/Spain/Liga2026.qr");
+    EXPECT_EQ(liga.header.strLastResultsDate, "15.08.2026");
+    EXPECT_EQ(liga.header.strDisplayName, "Liga 2026");
+    EXPECT_EQ(liga.header.nPredictionsRange, 250);
+    EXPECT_EQ(liga.header.nPointsOvertimeLoss, 0);
+    EXPECT_EQ(liga.header.nDirectRelegationPlaces, 4);
+    EXPECT_EQ(liga.header.bGoalDetails, 1);
+    EXPECT_EQ(liga.header.arrPreviousSeasonFiles, CStringArray{"Liga2025.qr"});
+    EXPECT_EQ(liga.header.arrTableGroups, CNamedValueArray{CNamedValueData(3, "Group A")});
+    EXPECT_EQ(liga.header.arrRelatedFiles, CStringArray{"Copa2026.qr"});
+    EXPECT_TRUE(liga.matches.empty());
+    ASSERT_EQ(liga.teams.size(), 3u);
+    EXPECT_EQ(liga.teams[0].GetName(), "Uno");
+    EXPECT_EQ(liga.teams[0].GetAlias(), "U");
+    EXPECT_EQ(liga.teams[1].GetId(), 1);
+    EXPECT_EQ(liga.teams[1].GetStartOverallPower(), 900);
+    EXPECT_EQ(liga.teams[1].GetStartHomePower(), 950);
+    EXPECT_EQ(liga.teams[1].GetAwayPower(), 850);
+    EXPECT_EQ(liga.teams[1].GetTableCorrections()[kPointsCorrection], 3);
+    EXPECT_EQ(liga.teams[1].GetTableCorrections()[kHomeGoalsForCorrection], 3);
+    EXPECT_EQ(liga.teams[0].GetTableCorrections()[kPointsCorrection], 0);
+    EXPECT_EQ(liga.teams[0].GetLeagueChangeMark(), kCameFromHigherCompetition);
+    EXPECT_EQ(liga.teams[1].GetLeagueChangeMark(), kNoLeagueChange);
+    EXPECT_EQ(liga.teams[2].GetLeagueChangeMark(), kCameFromLowerCompetition);
+
+    // The file now stands at the results section.
+    std::string dateText = m_strDateText;
+    int32_t dateNumber = m_nDateNumber;
+    ASSERT_EQ(ImportResults(file, false, dateText, dateNumber, progress), kUpdateDone);
+    EXPECT_EQ(ReadSeason("Data/Spain/Liga2026.qr").matches.size(), 1u);
+    ASSERT_EQ(g_arrActualCompetitions.size(), 1u);
+}
+
+TEST_F(NewLeaguesImportTest, AnExistingSeasonBesideItsPreviousSeasonTakesCorrectionsByPosition)
+{
+    WriteSeason("Data/Old/Older2024.qr", kKindLeague, MakeTeams({"X"}));
+    WriteSeason("Data/Spain/Liga2025.qr", kKindLeague, MakeTeams({"X", "Y"}));
+    CMatchData played({}, {}, {}, {}, 0, 0, 20260810, 0, 1, 1, 1, 1000, 1000, 1000, 1000, 0, 0, 0, 0);
+    WriteSeason("Data/Spain/Liga2026.qr", kKindLeague, MakeTeams({"X", "Y"}), {played});
+    CNewLeagueRecord record = LigaRecord();
+    record.folder = "Elsewhere";
+    record.previousSeasonFiles = {"Older2024.qr", "Liga2025.qr"};
+    record.corrections = {{"Uno", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5}}, {"Dos", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}}};
+    record.pointsWin = 2;
+    CMemoryFile file("import.lqr_", LeaguesUpdateBytes("15.08.2026", {record}, LigaResults({})));
+    CScriptedProgress progress;
+    ASSERT_EQ(Run(file, progress), kUpdateDone);
+    EXPECT_EQ(progress.statusTexts.back(), "Updating competition data (0/1)");
+    EXPECT_FALSE(fs::exists(DataFile("Data/Elsewhere")));
+    EXPECT_FALSE(fs::exists(DataFile("Data/Old/Liga2026.qr")));
+
+    const CCompetition liga = ReadSeason("Data/Spain/Liga2026.qr");
+    EXPECT_EQ(liga.header.strLastResultsDate, "15.08.2026");
+    EXPECT_EQ(liga.header.strDisplayName, "Liga 2026");
+    EXPECT_EQ(liga.header.nPointsWin, 3);
+    EXPECT_EQ(liga.header.nDirectRelegationPlaces, 0);
+    EXPECT_EQ(liga.header.nPredictionsRange, 100);
+    ASSERT_EQ(liga.matches.size(), 1u);
+    ASSERT_EQ(liga.teams.size(), 2u);
+    EXPECT_EQ(liga.teams[0].GetName(), "X");
+    EXPECT_EQ(liga.teams[0].GetTableCorrections()[kPointsCorrection], 5);
+    EXPECT_EQ(liga.teams[1].GetTableCorrections()[kPointsCorrection], 7);
+}
+
+TEST_F(NewLeaguesImportTest, ADamagedOrHostileFileWritesNothingAnywhere)
+{
+    struct Case
+    {
+        const char* name;
+        const char* fileName;
+        const char* folder;
+        size_t cutBytes;  // taken off the end of the file
+        bool withResults; // without, the file ends after the new-leagues section
+    };
+    const Case cases[] = {
+        {"parent file name", "../evil.qr", "Spain", 0, true},
+        {"absolute file name", "/x.qr", "Spain", 0, true},
+        {"backslash parent file name", "..\\evil.qr", "Spain", 0, true},
+        {"file name without extension", "Liga2026", "Spain", 0, true},
+        {"parent folder", "Liga2026.qr", "../../x", 0, true},
+        {"absolute folder", "Liga2026.qr", "/tmp", 0, true},
+        {"cut results section", "Liga2026.qr", "Spain", 1, true},
+        {"no results section", "Liga2026.qr", "Spain", 0, false},
+        {"cut new-leagues section", "Liga2026.qr", "Spain", 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CNewLeagueRecord hostile = LigaRecord();
+        hostile.fileName = c.fileName;
+        hostile.folder = c.folder;
+        CNewLeagueRecord good = LigaRecord();
+        good.fileName = "Good2026.qr";
+        CMemoryFile update("import.lqr_");
+        WriteUpdateFileHeader(update, "15.08.2026");
+        WriteNewLeaguesSection(update, {good, hostile});
+        if (c.withResults)
+            WriteResultsSection(update, LigaResults({Record(0, 1, 20260815, 1, 0)}));
+        std::string bytes = update.GetBytes();
+        bytes.resize(bytes.size() - c.cutBytes);
+        const std::set<std::string> before = AllFiles();
+        CMemoryFile file("import.lqr_", bytes);
+        CScriptedProgress progress;
+        EXPECT_EQ(Run(file, progress), kUpdateFailed);
+        EXPECT_EQ(m_strDateText, "");
+        EXPECT_EQ(AllFiles(), before);
+    }
+}
+
+TEST_F(NewLeaguesImportTest, ASeasonThatCannotBeWrittenFailsTheRunAndLeavesTheOthers)
+{
+    // "Data" takes no new folder, so the new season has nowhere to go; the
+    // season whose file cannot be read is not replaced; the third is written.
+    WriteSeason("Data/Spain/Liga2025.qr", kKindLeague, MakeTeams({"X"}));
+    WriteSeason("Data/Spain/Locked2026.qr", kKindLeague, MakeTeams({"X"}));
+    CNewLeagueRecord homeless = LigaRecord();
+    homeless.fileName = "Homeless2026.qr";
+    homeless.previousSeasonFiles = {};
+    homeless.folder = "Nowhere";
+    CNewLeagueRecord locked = LigaRecord();
+    locked.fileName = "Locked2026.qr";
+    CNewLeagueRecord liga = LigaRecord();
+    const std::string lockedBytes = Bytes("Data/Spain/Locked2026.qr");
+    SetPermissions(m_root.Path(), 0777);
+    SetPermissions(m_strDataDir, 0777);
+    SetPermissions(DataFile("Data"), 0555);
+    SetPermissions(DataFile("Data/Spain"), 0777);
+    SetPermissions(DataFile("Data/Spain/Locked2026.qr"), 0);
+    int result;
+    {
+        const CWithoutRootPowers user;
+        if (!user.IsEffective())
+            GTEST_SKIP() << "file permissions cannot be made to bite here";
+        CMemoryFile file("import.lqr_", LeaguesUpdateBytes("15.08.2026", {homeless, locked, liga}, LigaResults({})));
+        CScriptedProgress progress;
+        result = Run(file, progress);
+    }
+    SetPermissions(DataFile("Data"), 0755);
+    SetPermissions(DataFile("Data/Spain/Locked2026.qr"), 0644);
+    EXPECT_EQ(result, kUpdateFailed);
+    EXPECT_FALSE(fs::exists(DataFile("Data/Nowhere")));
+    EXPECT_EQ(Bytes("Data/Spain/Locked2026.qr"), lockedBytes);
+    EXPECT_EQ(ReadSeason("Data/Spain/Liga2026.qr").header.strLastResultsDate, "15.08.2026");
+}
+
+TEST_F(NewLeaguesImportTest, FavouritesOnlyWritesNothingButLeavesTheFileAtTheResults)
+{
+    CMemoryFile file("import.lqr_",
+                     LeaguesUpdateBytes("15.08.2026", {LigaRecord()}, LigaResults({Record(0, 1, 20260815, 1, 0)})));
+    CScriptedProgress progress;
+    progress.onlyFavorites = true;
+    ASSERT_EQ(Run(file, progress), kUpdateDone);
+    EXPECT_TRUE(fs::is_empty(DataFile("Data")));
+    std::string dateText = m_strDateText;
+    int32_t dateNumber = m_nDateNumber;
+    EXPECT_EQ(ImportResults(file, false, dateText, dateNumber, progress), kUpdateDone);
+    ASSERT_EQ(g_arrActualCompetitions.size(), 0u);
+}
+
+TEST_F(NewLeaguesImportTest, AQuitRequestStopsTheRunAsNotDone)
+{
+    CNewLeagueRecord second = LigaRecord();
+    second.fileName = "Second2026.qr";
+    CMemoryFile file("import.lqr_", LeaguesUpdateBytes("15.08.2026", {LigaRecord(), second}, LigaResults({})));
+    CScriptedProgress progress;
+    progress.stopAfter = 0;
+    EXPECT_EQ(Run(file, progress), kUpdateFailed);
+    EXPECT_TRUE(fs::exists(DataFile("Data/Spain/Liga2026.qr")));
+    EXPECT_FALSE(fs::exists(DataFile("Data/Spain/Second2026.qr")));
+    EXPECT_EQ(progress.busyChanges, (std::vector<bool>{true, false}));
+}
+
+} // namespace

@@ -1,0 +1,306 @@
+#include "update/results_import.h"
+
+#include "import_fixture.h"
+#include "model/globals.h"
+#include "storage/data_files.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ResultsImportTest : public ImportTest
+{
+protected:
+    void SetUp() override
+    {
+        ImportTest::SetUp();
+        // The league as stored: three teams, a match that the file carries
+        // again (with odds) and one that the file no longer lists.
+        CMatchData carried({}, {}, {}, {}, 0, 0, 20260801, 0, 1, 2, 0, 1000, 1000, 1000, 1000, 1.8, 3.4, 4.5, 0);
+        COddsArray odds(1);
+        odds[0].SetWithMarket(7, kMarketWww, 1.8, 3.4, 4.5, 1.9, 3.3, 4.4, 0, true);
+        carried.SetOdds(odds);
+        CMatchData dropped({}, {}, {}, {}, 0, 0, 20260720, 2, 0, 5, 0, 1000, 1000, 1000, 1000, 0, 0, 0, 0);
+        WriteSeason("Data/Test/League2026.qr", kKindLeague, MakeTeams({"Alpha", "Beta", "Gamma"}), {carried, dropped});
+        WriteSeason("Data/Test/Cup2026.qr", kKindCup, MakeTeams({"Alpha", "Beta"}));
+        WriteSeason("Data/Test/Other2026.qr", kKindLeague, MakeTeams({"Alpha", "Beta"}));
+    }
+
+    // The list: the league (its teams renamed and one added), the cup, another
+    // competition that the file does not carry, and one with a missing part.
+    static CResultsSection BaseSection()
+    {
+        CResultsSection section;
+        section.competitions = {
+            {"Test League", {{"TST1", "League2026.qr", {"Alpha", "Beta Renamed", "Gamma", "Delta"}, 1}}},
+            {"Test Cup", {{"TSC1", "Cup2026.qr", {}, 0}}},
+            {"Other", {{"OTH1", "Other2026.qr", {}, 0}}},
+            {"Broken", {{"OTH1", "Other2026.qr", {}, 0}, {"GON1", "Gone2026.qr", {}, 0}}},
+        };
+        return section;
+    }
+
+    int Run(const std::string& bytes, CScriptedProgress& progress)
+    {
+        CMemoryFile file("import.qri_", bytes);
+        std::string dateText;
+        int32_t dateNumber = 0;
+        const int result = ImportResults(file, true, dateText, dateNumber, progress);
+        if (result == kUpdateDone) {
+            EXPECT_EQ(dateText, "08.08.2026");
+            EXPECT_EQ(dateNumber, 20260808);
+        }
+        return result;
+    }
+};
+
+TEST_F(ResultsImportTest, ASeasonIsRebuiltFromTheFileWithItsPowersReplayedAndOddsCarriedOver)
+{
+    CCompetitionFixtures fixtures("League2026.qr");
+    CFixtureEntry played, later;
+    played.Set(1, 0, "Beta", "Alpha", 20260808, "15:00", 0);
+    later.Set(2, 0, "Gamma", "Alpha", 20261201, "15:00", 0);
+    fixtures.m_arrFixtures = {played, later};
+    g_arrCompetitionFixtures = {fixtures};
+
+    CResultsSection section = BaseSection();
+    // Out of date order on purpose; the second match's scorer is in minute 93
+    // of a match without overtime.
+    section.seasons = {{"Server/Folder\\League2026.qr",
+                        {Record(1, 0, 20260808, 1, 1, {CPlayerEvent(93, "  Late Scorer ")}),
+                         Record(0, 1, 20260801, 2, 0)}}};
+    CScriptedProgress progress;
+    ASSERT_EQ(Run(UpdateBytes("08.08.2026", section), progress), kUpdateDone);
+    EXPECT_EQ(progress.busyChanges, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(m_messages.messages.empty());
+
+    // The list keeps the competitions whose every part exists.
+    ASSERT_EQ(g_arrActualCompetitions.size(), 3u);
+    EXPECT_EQ(g_arrActualCompetitions[0].GetName(), "Test League");
+    EXPECT_EQ(g_arrActualCompetitions[1].GetName(), "Test Cup");
+    EXPECT_EQ(g_arrActualCompetitions[2].GetName(), "Other");
+    EXPECT_EQ(g_arrActualCompetitions[0].GetPartLeagueCode(0), "TST1");
+    EXPECT_EQ(g_arrActualCompetitions[0].GetPartFlag(0), 1);
+
+    const CCompetition league = ReadSeason("Data/Test/League2026.qr");
+    EXPECT_EQ(league.header.strLastResultsDate, "08.08.2026");
+    EXPECT_EQ(league.header.bGoalDetails, 1);
+    ASSERT_EQ(league.teams.size(), 4u);
+    EXPECT_EQ(league.teams[1].GetName(), "Beta Renamed");
+    EXPECT_EQ(league.teams[1].GetDisplayName(), "Beta Renamed");
+    EXPECT_EQ(league.teams[3].GetName(), "Delta");
+    EXPECT_EQ(league.teams[3].GetId(), 3);
+    EXPECT_EQ(league.teams[3].GetOverallPower(), 1000);
+
+    // By hand: 2-0 at 1000 each moves both powers by 65; then the 1-1 draw of
+    // Beta (935 overall, 1000 home) against Alpha (1065 overall, 1000 away)
+    // moves Beta by int(1065*0.05 - 935*0.07) = -12 overall, int(50 - 70) = -20
+    // at home, and Alpha by +12 and +20.
+    const CTeamData& alpha = league.teams[0];
+    const CTeamData& beta = league.teams[1];
+    EXPECT_EQ(alpha.GetOverallPower(), 1077);
+    EXPECT_EQ(alpha.GetHomePower(), 1065);
+    EXPECT_EQ(alpha.GetAwayPower(), 1020);
+    EXPECT_EQ(beta.GetOverallPower(), 923);
+    EXPECT_EQ(beta.GetHomePower(), 980);
+    EXPECT_EQ(beta.GetAwayPower(), 935);
+    EXPECT_EQ(alpha.GetLastMatchDate(), 20260808);
+
+    // The match of 20 July is gone; the first match took the stored odds.
+    ASSERT_EQ(league.matches.size(), 2u);
+    const CMatchData* first = nullptr;
+    const CMatchData* second = nullptr;
+    for (const CMatchData& match : league.matches)
+        (match.GetDate() == 20260801 ? first : second) = &match;
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(first->GetOddsCount(), 1);
+    EXPECT_DOUBLE_EQ(first->GetAverageHomeOdds(), 1.8);
+    EXPECT_EQ(second->GetHomeTeamOverallPower(), 935);
+    EXPECT_EQ(second->GetAwayTeamOverallPower(), 1065);
+    EXPECT_EQ(second->GetHomeTeamHomePower(), 1000);
+    EXPECT_EQ(second->GetAwayTeamAwayPower(), 1000);
+    ASSERT_EQ(second->GetHomeScorers().size(), 1u);
+    EXPECT_EQ(second->GetHomeScorers()[0].GetMinute(), 90);
+    EXPECT_EQ(second->GetHomeScorers()[0].GetPlayerName(), "Late Scorer");
+
+    // The played fixture left; the later one stays.
+    ASSERT_EQ(g_arrCompetitionFixtures.size(), 1u);
+    ASSERT_EQ(g_arrCompetitionFixtures[0].m_arrFixtures.size(), 1u);
+    EXPECT_EQ(g_arrCompetitionFixtures[0].m_arrFixtures[0].GetDate(), 20261201);
+    EXPECT_TRUE(fs::exists(DataFile("Fixtures.dat")));
+
+    // The listed seasons that the file does not carry take its date.
+    EXPECT_EQ(ReadSeason("Data/Test/Cup2026.qr").header.strLastResultsDate, "08.08.2026");
+    EXPECT_EQ(ReadSeason("Data/Test/Other2026.qr").header.strLastResultsDate, "08.08.2026");
+}
+
+TEST_F(ResultsImportTest, RepeatedRecordsAreKeptOnceAndReversedOnesOnlyInAPlainLeague)
+{
+    struct Case
+    {
+        const char* file;
+        size_t expectedMatches;
+    };
+    for (const Case& c : {Case{"League2026.qr", 2u}, Case{"Cup2026.qr", 1u}}) {
+        SCOPED_TRACE(c.file);
+        CResultsSection section = BaseSection();
+        section.seasons = {{c.file,
+                            {Record(0, 1, 20260901, 1, 0), Record(0, 1, 20260901, 1, 0),
+                             Record(1, 0, 20260901, 0, 1)}}};
+        CScriptedProgress progress;
+        ASSERT_EQ(Run(UpdateBytes("08.08.2026", section), progress), kUpdateDone);
+        const CCompetition season = ReadSeason(std::string("Data/Test/") + c.file);
+        ASSERT_EQ(season.matches.size(), c.expectedMatches);
+        EXPECT_EQ(season.matches[0].GetHomeTeam(), 0);
+    }
+}
+
+TEST_F(ResultsImportTest, SectionsNamingOneFileMakeOneSeasonAndBadTeamIndexesAreSkipped)
+{
+    // The league has four teams once the list has named them.
+    CResultsSection section = BaseSection();
+    section.seasons = {{"League2026.qr", {Record(0, 1, 20260901, 1, 0), Record(0, 99, 20260902, 1, 0)}},
+                       {"league2026.QR", {Record(1, 3, 20260910, 2, 2), Record(-1, 0, 20260911, 2, 2)}}};
+    CScriptedProgress progress;
+    ASSERT_EQ(Run(UpdateBytes("08.08.2026", section), progress), kUpdateDone);
+    const CCompetition league = ReadSeason("Data/Test/League2026.qr");
+    EXPECT_EQ(league.teams.size(), 4u);
+    ASSERT_EQ(league.matches.size(), 2u);
+}
+
+TEST_F(ResultsImportTest, AFixturesFileThatCannotBeWrittenFailsTheRun)
+{
+    fs::create_directories(DataFile("Fixtures.dat/held"));
+    CResultsSection section = BaseSection();
+    section.seasons = {{"League2026.qr", {Record(0, 1, 20260801, 2, 0)}}};
+    CScriptedProgress progress;
+    EXPECT_EQ(Run(UpdateBytes("08.08.2026", section), progress), kUpdateFailed);
+    EXPECT_EQ(ReadSeason("Data/Test/League2026.qr").matches.size(), 1u);
+    ASSERT_EQ(m_messages.messages.size(), 1u);
+    EXPECT_EQ(m_messages.messages[0].text.rfind("Fixtures file problem", 0), 0u);
+}
+
+TEST_F(ResultsImportTest, OnlyFavouritesOrTheMaintenanceModeLeaveTheOtherSeasonsUntouched)
+{
+    struct Case
+    {
+        bool onlyFavorites;
+        int startMode;
+        bool cupRedated;
+    };
+    bool first = true;
+    for (const Case& c : {Case{true, 0, false}, Case{false, kMaintenanceStartMode, false}, Case{false, 0, true}}) {
+        SCOPED_TRACE(c.startMode);
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        g_nStartMode = c.startMode;
+        g_arrFavoriteCompetitions = {"test LEAGUE"};
+        CResultsSection section = BaseSection();
+        section.seasons = {{"League2026.qr", {Record(0, 1, 20260801, 2, 0)}},
+                           {"Other2026.qr", {Record(0, 1, 20260801, 2, 0)}}};
+        const std::string cup = Bytes("Data/Test/Cup2026.qr");
+        const std::string other = Bytes("Data/Test/Other2026.qr");
+        CScriptedProgress progress;
+        progress.onlyFavorites = c.onlyFavorites;
+        ASSERT_EQ(Run(UpdateBytes("08.08.2026", section), progress), kUpdateDone);
+        EXPECT_EQ(ReadSeason("Data/Test/League2026.qr").matches.size(), 1u);
+        EXPECT_EQ(g_arrActualCompetitions.size(), 3u);
+        EXPECT_EQ(Bytes("Data/Test/Cup2026.qr") != cup, c.cupRedated);
+        // A season that is not a favourite is not even rebuilt.
+        EXPECT_EQ(Bytes("Data/Test/Other2026.qr") == other, c.onlyFavorites);
+    }
+}
+
+TEST_F(ResultsImportTest, AFileCutAnywhereChangesNothing)
+{
+    CResultsSection section = BaseSection();
+    section.seasons = {{"League2026.qr", {Record(0, 1, 20260801, 2, 0, {CPlayerEvent(10, "Scorer")})}},
+                       {"Cup2026.qr", {Record(0, 1, 20260801, 2, 0)}}};
+    const std::string bytes = UpdateBytes("08.08.2026", section);
+    const std::string league = Bytes("Data/Test/League2026.qr");
+    const std::string other = Bytes("Data/Test/Other2026.qr");
+    // The cup's section takes the last 353 bytes (name, count and a record of
+    // 89), the league's the 425 before them (its record has one event of 72).
+    // Cut inside the list, inside the league's event, inside the cup's name,
+    // one byte short of the end.
+    for (size_t cut : {size_t{900}, bytes.size() - 383, bytes.size() - 260, bytes.size() - 1}) {
+        SCOPED_TRACE(cut);
+        CScriptedProgress progress;
+        EXPECT_EQ(Run(bytes.substr(0, cut), progress), kUpdateFailed);
+        EXPECT_TRUE(g_arrActualCompetitions.empty());
+        EXPECT_EQ(Bytes("Data/Test/League2026.qr"), league);
+        EXPECT_EQ(Bytes("Data/Test/Other2026.qr"), other);
+        EXPECT_FALSE(fs::exists(DataFile("Fixtures.dat")));
+    }
+}
+
+TEST_F(ResultsImportTest, ASeasonThatCannotBeStoredFailsTheRunAndKeepsItsDate)
+{
+    CResultsSection section = BaseSection();
+    section.seasons = {{"League2026.qr", {Record(0, 1, 20260801, 2, 0)}}};
+    fs::create_directories(DataFile("Data/Locked"));
+    fs::rename(DataFile("Data/Test/Cup2026.qr"), DataFile("Data/Locked/Cup2026.qr"));
+    section.seasons.push_back({"Cup2026.qr", {Record(0, 1, 20260801, 2, 0)}});
+    const std::string cup = Bytes("Data/Locked/Cup2026.qr");
+    SetPermissions(m_root.Path(), 0777);
+    SetPermissions(m_strDataDir, 0777);
+    SetPermissions(DataFile("Data"), 0777);
+    SetPermissions(DataFile("Data/Test"), 0777);
+    SetPermissions(DataFile("Data/Locked"), 0555);
+    int result;
+    {
+        const CWithoutRootPowers user;
+        if (!user.IsEffective())
+            GTEST_SKIP() << "file permissions cannot be made to bite here";
+        CScriptedProgress progress;
+        result = Run(UpdateBytes("08.08.2026", section), progress);
+    }
+    SetPermissions(DataFile("Data/Locked"), 0755);
+    EXPECT_EQ(result, kUpdateFailed);
+    EXPECT_EQ(Bytes("Data/Locked/Cup2026.qr"), cup);
+    EXPECT_EQ(ReadSeason("Data/Test/League2026.qr").matches.size(), 1u);
+    EXPECT_EQ(ReadSeason("Data/Test/Other2026.qr").header.strLastResultsDate, "08.08.2026");
+    ASSERT_FALSE(m_messages.messages.empty());
+    EXPECT_EQ(m_messages.messages[0].text.rfind("File problem : ", 0), 0u);
+}
+
+TEST_F(ResultsImportTest, AQuitRequestStopsTheRunAsNotDone)
+{
+    CResultsSection section = BaseSection();
+    section.seasons = {{"League2026.qr", {Record(0, 1, 20260801, 2, 0), Record(1, 0, 20260808, 2, 0)}}};
+    const std::string league = Bytes("Data/Test/League2026.qr");
+    CScriptedProgress progress;
+    progress.stopAfter = 1;
+    EXPECT_EQ(Run(UpdateBytes("08.08.2026", section), progress), kUpdateFailed);
+    EXPECT_EQ(Bytes("Data/Test/League2026.qr"), league);
+    EXPECT_FALSE(fs::exists(DataFile("Fixtures.dat")));
+}
+
+TEST(UpdateTeamNamesTest, RenamesByPositionAndAppendsTheNamesNoTeamHas)
+{
+    CTeamArray teams(3);
+    teams[0].SetNameAndId(0, "A");
+    teams[1].SetNameAndId(1, "B");
+    teams[2].SetNameAndId(2, "C");
+    teams[2].SetStartPowers(1200, 1200, 1200);
+    UpdateTeamNames(teams, {"A2", "B"});
+    ASSERT_EQ(teams.size(), 3u);
+    EXPECT_EQ(teams[0].GetName(), "A2");
+    EXPECT_EQ(teams[0].GetDisplayName(), "A2");
+    EXPECT_EQ(teams[2].GetName(), "C");
+    EXPECT_EQ(teams[2].GetStartOverallPower(), 1200);
+
+    UpdateTeamNames(teams, {"A2", "B", "C", "D", "E"});
+    ASSERT_EQ(teams.size(), 5u);
+    EXPECT_EQ(teams[4].GetName(), "E");
+    EXPECT_EQ(teams[4].GetId(), 4);
+    EXPECT_EQ(teams[4].GetDisplayName(), "");
+    EXPECT_EQ(teams[4].GetStartOverallPower(), 1000);
+}
+
+} // namespace
