@@ -4,6 +4,7 @@
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
 #include "update/import_flow.h"
+#include "update/local_import.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -44,6 +45,7 @@ CImportDlg::CImportDlg(QWidget* parent) : QDialog(parent), m_bOnlyFavorites(g_bI
     BuildLayout();
     m_pOnlyFavorites->setChecked(m_bOnlyFavorites);
     m_pResults->setVisible(g_nStartMode == kMaintenanceStartMode);
+    m_pLocalImports->setVisible(g_nStartMode == kMaintenanceStartMode);
     m_pBusyText->hide();
     ShowLastUpdates();
 }
@@ -92,6 +94,23 @@ void CImportDlg::BuildLayout()
     busyRow->addStretch(1);
     busyRow->addWidget(m_pBusyText);
     busyRow->addStretch(1);
+    // The data editors' imports of files from disk.
+    m_pLocalImports = new QWidget(this);
+    auto* local = new QHBoxLayout(m_pLocalImports);
+    local->setContentsMargins(0, 0, 0, 0);
+    m_pImportResultsFile = MakeButton("F.i.", "importResultsFileButton", m_pLocalImports);
+    m_pImportLeagueFile = MakeButton("F.c.", "importLeagueFileButton", m_pLocalImports);
+    m_pImportOddsFile = MakeButton("F.o.", "importOddsFileButton", m_pLocalImports);
+    m_pImportOpenedLeagueFile = MakeButton("O.l.i", "importOpenedLeagueFileButton", m_pLocalImports);
+    // The odds and the opened-league files wait for their engines.
+    m_pImportOddsFile->setEnabled(false);
+    m_pImportOpenedLeagueFile->setEnabled(false);
+    QPushButton* seasons = MakeButton("Leagues / Seasons", "leaguesSeasonsButton", m_pLocalImports);
+    QPushButton* newImport = MakeButton("N.i.", "newImportButton", m_pLocalImports);
+    for (QPushButton* button : {m_pImportResultsFile, m_pImportLeagueFile, m_pImportOddsFile, m_pImportOpenedLeagueFile,
+                                seasons, newImport})
+        local->addWidget(button);
+    local->addStretch(1);
     m_pStatus = MakeCentredLabel("status", this);
     m_pProgress = new QProgressBar(this);
     m_pProgress->setObjectName(QStringLiteral("progress"));
@@ -110,6 +129,7 @@ void CImportDlg::BuildLayout()
     layout->addLayout(top);
     layout->addLayout(more);
     layout->addLayout(busyRow);
+    layout->addWidget(m_pLocalImports);
     layout->addWidget(m_pStatus);
     layout->addWidget(m_pProgress);
     layout->addLayout(bottom);
@@ -117,6 +137,8 @@ void CImportDlg::BuildLayout()
     connect(m_pResultsNewLeagues, &QPushButton::clicked, this, &CImportDlg::OnResultsNewLeagues);
     connect(m_pResults, &QPushButton::clicked, this, &CImportDlg::OnResults);
     connect(m_pBookmakers, &QPushButton::clicked, this, &CImportDlg::OnBookmakers);
+    connect(m_pImportResultsFile, &QPushButton::clicked, this, &CImportDlg::OnImportResultsFile);
+    connect(m_pImportLeagueFile, &QPushButton::clicked, this, &CImportDlg::OnImportLeagueFile);
     connect(m_pOnlyFavorites, &QCheckBox::clicked, this, &CImportDlg::OnOnlyFavorites);
     connect(m_pClose, &QPushButton::clicked, this, &CImportDlg::OnOK);
 }
@@ -161,7 +183,7 @@ void CImportDlg::SetBusy(bool busy)
 
 void CImportDlg::OnResultsNewLeagues()
 {
-    if (m_bBusy)
+    if (IsImporting())
         return;
     try {
         m_bDataChanged = RunDownloadImport(DownloadImport::ResultsNewLeagues, *this).dataChanged || m_bDataChanged;
@@ -173,7 +195,7 @@ void CImportDlg::OnResultsNewLeagues()
 
 void CImportDlg::OnResults()
 {
-    if (m_bBusy)
+    if (IsImporting())
         return;
     try {
         m_bDataChanged = RunDownloadImport(DownloadImport::Results, *this).dataChanged || m_bDataChanged;
@@ -185,10 +207,52 @@ void CImportDlg::OnResults()
 
 void CImportDlg::OnBookmakers()
 {
-    if (m_bBusy)
+    if (IsImporting())
         return;
     try {
         m_bDataChanged = RunBookmakersImport(*this) || m_bDataChanged;
+    } catch (const std::exception& error) {
+        ShowError(error.what(), "Error");
+    }
+}
+
+void CImportDlg::OnImportResultsFile()
+{
+    if (IsImporting())
+        return;
+    try {
+        const std::string path = AskLocalImportFile(LocalImport::ResultsFile);
+        if (path.empty())
+            return;
+        // Only the busy text shows: the buttons stay as they are.
+        m_bLocalRunning = true;
+        m_pBusyText->show();
+        {
+            const CWaitCursor wait;
+            m_bDataChanged = RunLocalImport(LocalImport::ResultsFile, path, *this).dataChanged || m_bDataChanged;
+        }
+        m_pBusyText->hide();
+        m_bLocalRunning = false;
+    } catch (const std::exception& error) {
+        m_pBusyText->hide();
+        m_bLocalRunning = false;
+        ShowError(error.what(), "Error");
+    }
+}
+
+void CImportDlg::OnImportLeagueFile()
+{
+    if (IsImporting())
+        return;
+    try {
+        const std::string path = AskLocalImportFile(LocalImport::LeagueFile);
+        if (path.empty()) {
+            // A cancelled choice still ends as a busy operation does.
+            SetBusy(false);
+        } else {
+            m_bDataChanged = RunLocalImport(LocalImport::LeagueFile, path, *this).dataChanged || m_bDataChanged;
+        }
+        ShowLastUpdates();
     } catch (const std::exception& error) {
         ShowError(error.what(), "Error");
     }

@@ -31,6 +31,9 @@ public:
     void OnResultsNewLeagues();
     void OnResults();
     void OnBookmakers();
+    // Maintenance mode: update files from disk.
+    void OnImportResultsFile();
+    void OnImportLeagueFile();
     void OnOnlyFavorites();
     // "Close": ignored while busy.
     void OnOK();
@@ -49,16 +52,25 @@ protected:
 private:
     void BuildLayout();
     void ShowLastUpdates();
+    bool IsImporting() const { return m_bBusy || m_bLocalRunning; }
 
     bool m_bOnlyFavorites = false;
     bool m_bDataChanged = false;
     bool m_bBusy = false;
+    // A local results import runs without the busy state; no second import
+    // may start meanwhile all the same.
+    bool m_bLocalRunning = false;
 
     QPushButton* m_pResultsNewLeagues = nullptr;
     QPushButton* m_pOddsFixtures = nullptr;
     QPushButton* m_pBookmakers = nullptr;
     QPushButton* m_pOpenedLeague = nullptr;
     QPushButton* m_pResults = nullptr;
+    QWidget* m_pLocalImports = nullptr;
+    QPushButton* m_pImportResultsFile = nullptr;
+    QPushButton* m_pImportLeagueFile = nullptr;
+    QPushButton* m_pImportOddsFile = nullptr;
+    QPushButton* m_pImportOpenedLeagueFile = nullptr;
     QPushButton* m_pClose = nullptr;
     QCheckBox* m_pOnlyFavorites = nullptr;
     QLabel* m_pLastResults = nullptr;

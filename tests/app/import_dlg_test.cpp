@@ -96,6 +96,10 @@ TEST_F(ImportDlgTest, StartsWithTheLastUpdateAndTheFavouritesChoice)
     g_nStartMode = kMaintenanceStartMode;
     CImportDlg maintenance;
     EXPECT_FALSE(maintenance.findChild<QPushButton*>("resultsButton")->isHidden());
+    for (const char* name : {"importResultsFileButton", "importLeagueFileButton", "leaguesSeasonsButton", "newImportButton"}) {
+        EXPECT_FALSE(dialog.findChild<QPushButton*>(name)->isVisibleTo(&dialog)) << name;
+        EXPECT_TRUE(maintenance.findChild<QPushButton*>(name)->isVisibleTo(&maintenance)) << name;
+    }
 }
 
 TEST_F(ImportDlgTest, BusyWhileAnImportRunsAndClosingWaits)

@@ -8,6 +8,7 @@
 #include "storage/field_cipher.h"
 #include "update/gzip_file.h"
 #include "update/http_download.h"
+#include "update/local_import.h"
 
 #include <gtest/gtest.h>
 
@@ -223,4 +224,69 @@ TEST_F(ImportFlowTest, OnlyAWholeBookmakersListReplacesTheOldOne)
     EXPECT_EQ(g_arrBookmakers.size(), 20u);
     EXPECT_EQ(Bytes("Bookmakers.dat"), list);
     EXPECT_FALSE(fs::exists(DataFile("Bookmakers.dat.download")));
+}
+
+TEST_F(ImportFlowTest, LocalImportsKeepTheEditorsFileAndDateOnlyTheLeagueFile)
+{
+    const std::string build = m_root.Path() + "/build";
+    fs::create_directories(build);
+    const struct
+    {
+        LocalImport kind;
+        std::string file;
+        std::string bytes;
+        const char* message;
+        const char* date;
+    } cases[] = {
+        {LocalImport::ResultsFile, build + "/today.qri", Packed(UpdateBytes("08.08.2026", Section())),
+         "Results import finished", "01 December 2026"},
+        {LocalImport::LeagueFile, build + "/today.lqr", Packed(LeaguesUpdateBytes("08.08.2026", {}, Section())),
+         "Results/New leagues import finished", "15 December 2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        m_messages.messages.clear();
+        WriteWholeFile(c.file, c.bytes);
+        CScriptedProgress progress;
+        const CLocalImportRun run = RunLocalImport(c.kind, c.file, progress);
+        EXPECT_EQ(run.result, kUpdateDone);
+        EXPECT_TRUE(run.dataChanged);
+        EXPECT_EQ(Texts(), (std::vector<std::string> {c.message}));
+        EXPECT_EQ(g_strLastResultsUpdate, c.date);
+        EXPECT_EQ(ReadWholeFile(c.file), c.bytes) << "the editor's build stays";
+        EXPECT_FALSE(fs::exists(c.file + "_"));
+        EXPECT_EQ(ReadSeason("Data/Test/League2026.qr").matches.size(), 28u);
+    }
+
+    // A file that is no update: the import fails, the file stays.
+    m_messages.messages.clear();
+    WriteWholeFile(build + "/broken.lqr", "not packed");
+    CScriptedProgress progress;
+    EXPECT_EQ(RunLocalImport(LocalImport::LeagueFile, build + "/broken.lqr", progress).result, kUpdateFailed);
+    EXPECT_EQ(Texts(), (std::vector<std::string> {kImportFailed}));
+    EXPECT_TRUE(fs::exists(build + "/broken.lqr"));
+    EXPECT_FALSE(fs::exists(build + "/broken.lqr_"));
+}
+
+TEST_F(ImportFlowTest, TheFileDialogStartsWhereTheLastChoiceWas)
+{
+    class CChoosing : public CRecordingMessages
+    {
+    public:
+        std::string AskOpenFileName(const std::string&, const std::string& filter, const std::string& folder) override
+        {
+            asked.push_back(filter + "@" + folder);
+            return answer;
+        }
+        std::vector<std::string> asked;
+        std::string answer;
+    } dialogs;
+    g_strUpdateFileFolder = "/start";
+    dialogs.answer = "/builds/today.lqr";
+    EXPECT_EQ(AskLocalImportFile(LocalImport::LeagueFile), "/builds/today.lqr");
+    dialogs.answer.clear();
+    EXPECT_EQ(AskLocalImportFile(LocalImport::LeagueFile), "");
+    EXPECT_EQ(dialogs.asked, (std::vector<std::string> {"Quorlin League Files (*.lqr)|*.lqr||@/start",
+                                                        "Quorlin League Files (*.lqr)|*.lqr||@/builds"}));
+    g_strUpdateFileFolder.clear();
 }

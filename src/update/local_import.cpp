@@ -1,0 +1,74 @@
+#include "update/local_import.h"
+
+#include "model/globals.h"
+#include "model/helpers.h"
+#include "platform/messages.h"
+#include "update/import_flow.h"
+#include "update/new_leagues_import.h"
+#include "update/results_import.h"
+
+#include <filesystem>
+#include <system_error>
+
+const char* GetLocalImportFilter(LocalImport kind)
+{
+    return kind == LocalImport::ResultsFile ? "Quorlin Import Files (*.qri)|*.qri||"
+                                            : "Quorlin League Files (*.lqr)|*.lqr||";
+}
+
+std::string& GetLocalImportFolder(LocalImport kind)
+{
+    return kind == LocalImport::ResultsFile ? g_strToolFolder : g_strUpdateFileFolder;
+}
+
+std::string AskLocalImportFile(LocalImport kind)
+{
+    std::string& folder = GetLocalImportFolder(kind);
+    const std::string path = GetMessageService().AskOpenFileName({}, GetLocalImportFilter(kind), folder);
+    if (!path.empty())
+        folder = GetDirectoryPart(path);
+    return path;
+}
+
+CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdateProgress& progress)
+{
+    CLocalImportRun run;
+    const bool busy = kind == LocalImport::LeagueFile;
+    if (busy)
+        progress.SetBusy(true);
+    {
+        CBinaryFile copy;
+        run.result = UnpackUpdateFile(copy, path, progress);
+        if (run.result == kUpdateDone) {
+            std::string dateText;
+            int32_t dateNumber = 0;
+            if (kind == LocalImport::ResultsFile) {
+                run.result = ImportResults(copy, true, dateText, dateNumber, progress);
+            } else {
+                run.result = ImportNewLeagues(copy, dateText, dateNumber, progress);
+                if (run.result == kUpdateDone)
+                    run.result = ImportResults(copy, false, dateText, dateNumber, progress);
+            }
+        }
+        run.dataChanged = true;
+    }
+    progress.SetStatusText("");
+    std::error_code error;
+    std::filesystem::remove(GetUnpackedCopyPath(path), error);
+    if (!IsQuitRequested()) {
+        if (run.result == kUpdateDone) {
+            if (kind == LocalImport::ResultsFile) {
+                ShowMessage("Results import finished", "Info", MessageIcon::Information);
+            } else {
+                ShowMessage("Results/New leagues import finished", "Info", MessageIcon::Information);
+                g_strLastResultsUpdate = FormatUpdateDate();
+            }
+        } else if (run.result == kUpdateFailed) {
+            ShowMessage("Import was not succesful !", "Error", MessageIcon::Error);
+        }
+    }
+    progress.SetProgressPosition(0);
+    if (busy)
+        progress.SetBusy(false);
+    return run;
+}

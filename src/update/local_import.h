@@ -1,0 +1,39 @@
+#pragma once
+
+// The maintenance mode's local imports: an update file that the data editors
+// built is fed from disk into the same engines as a download, so that it can
+// be tried before it goes to the download server. The chosen file is the
+// editor's build and stays; only its unpacked copy is deleted.
+
+#include "update/update_file.h"
+
+#include <string>
+
+enum class LocalImport
+{
+    ResultsFile, // "F.i.": a ".qri", results with their header; sets no date
+    LeagueFile,  // "F.c.": a ".lqr", new leagues then results; the last results update
+};
+
+// The open dialog's filter, default extension and the folder setting that
+// the file dialog starts in and keeps the chosen file's folder.
+const char* GetLocalImportFilter(LocalImport kind);
+std::string& GetLocalImportFolder(LocalImport kind);
+
+// Asks for the file; an empty text when the dialog was cancelled. The chosen
+// file's folder becomes the next start folder.
+std::string AskLocalImportFile(LocalImport kind);
+
+struct CLocalImportRun
+{
+    int result = kUpdateFailed;
+    // The unpacking was tried: the open competition must be closed.
+    bool dataChanged = false;
+};
+
+// Unpacks the file into its copy, runs the engines on it, deletes the copy
+// and tells the outcome: the button's message (and, for "F.c.", today's date
+// as the last results update) on kUpdateDone, "Import was not succesful !" on
+// kUpdateFailed, nothing more on kUpdateOldVersion. "F.c." is busy meanwhile;
+// "F.i." only shows its status.
+CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdateProgress& progress);
