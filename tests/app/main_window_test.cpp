@@ -530,19 +530,30 @@ TEST_F(MainWindowTest, AnImportThatChangedDataClosesTheCompetition)
 {
     m_pWindow->OpenCompetition("England Premier League 2024-2025.qr", "", -1);
     ASSERT_FALSE(g_arrMatches.empty());
+    const auto import = [this] {
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<CImportDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->OnBookmakers();
+            dialog->findChild<QPushButton*>("closeButton")->click();
+        });
+        m_pWindow->GetButton(MainCommand::Import).click();
+    };
+    // Nothing to download: nothing changed, the competition stays open.
+    {
+        CLoopbackServer missing({{"/download/bookmakers.dat", NotFoundReply()}});
+        WriteWholeFile(m_data.File("Server.cfg"), missing.Url("") + "\n");
+        import();
+        ASSERT_EQ(m_messages.messages.size(), 1u);
+        EXPECT_EQ(m_messages.messages[0].text, "Download was not succesful !");
+        EXPECT_FALSE(g_arrMatches.empty());
+        EXPECT_TRUE(Enabled(MainCommand::OverallTable));
+        m_messages.messages.clear();
+    }
     // The server hands out the sample's own bookmakers list.
     CLoopbackServer server({{"/download/bookmakers.dat", HttpResponse("200 OK", ReadWholeFile(m_data.File("Bookmakers.dat")))}});
     WriteWholeFile(m_data.File("Server.cfg"), server.Url("") + "\n");
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<CImportDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        seen = true;
-        dialog->OnBookmakers();
-        dialog->findChild<QPushButton*>("closeButton")->click();
-    });
-    m_pWindow->GetButton(MainCommand::Import).click();
-    EXPECT_TRUE(seen);
+    import();
     ASSERT_EQ(m_messages.messages.size(), 1u);
     EXPECT_EQ(m_messages.messages[0].text, "Bookmakers import finished");
     EXPECT_TRUE(g_strCompetitionFile.empty());
