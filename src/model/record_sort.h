@@ -23,10 +23,27 @@
 // comesBefore(j, pivot) tells whether the record at index j comes before the
 // record at index pivot; exchange(a, b) exchanges the records at a and b (and
 // those of any parallel list).
+//
+// The passes of the scheme over a closed range. With keysInOrder, the
+// comparison is a strict weak order (a comparison of keys, not a rule that
+// compares some records with nothing): then a range already in order, its
+// records all equal say, comes out of the passes unchanged, as no record comes
+// before the first of its range and no pass exchanges anything. Such a range,
+// which costs the passes quadratic time, is left as it is at once; whether one
+// is in order is looked at only where a pass found nothing before its pivot
+// (and at the start), so that ranges in no order pay nothing for it.
 template <class ComesBefore, class Exchange>
-void QuickSortRange(int first, int last, ComesBefore&& comesBefore, Exchange&& exchange)
+void QuickSortRange(int first, int last, ComesBefore&& comesBefore, Exchange&& exchange, bool keysInOrder = false)
 {
+    bool lookForOrder = keysInOrder;
     while (first < last) {
+        if (lookForOrder) {
+            bool ordered = true;
+            for (int j = first + 1; j <= last && ordered; ++j)
+                ordered = !comesBefore(j, j - 1);
+            if (ordered)
+                return;
+        }
         int i = first;
         for (int j = first + 1; j <= last; ++j) {
             if (comesBefore(j, first)) {
@@ -37,12 +54,13 @@ void QuickSortRange(int first, int last, ComesBefore&& comesBefore, Exchange&& e
         }
         if (i != first)
             exchange(first, i);
+        lookForOrder = keysInOrder && (i == first || i == last);
 
         if (i - first < last - i) {
-            QuickSortRange(first, i - 1, comesBefore, exchange);
+            QuickSortRange(first, i - 1, comesBefore, exchange, keysInOrder);
             first = i + 1;
         } else {
-            QuickSortRange(i + 1, last, comesBefore, exchange);
+            QuickSortRange(i + 1, last, comesBefore, exchange, keysInOrder);
             last = i - 1;
         }
     }
@@ -59,6 +77,18 @@ void SortRecords(std::vector<Record>& list, int first, int last, ComesBefore&& c
         first, last,
         [&](int j, int pivot) { return comesBefore(list[j], list[pivot]); },
         [&](int a, int b) { std::swap(list[a], list[b]); });
+}
+
+// The same over a comparison of keys (a strict weak order), which lets a
+// range already in order go at once (see QuickSortRange): the same result.
+template <class Record, class ComesBefore>
+void SortRecordsByKey(std::vector<Record>& list, int first, int last, ComesBefore&& comesBefore)
+{
+    assert(first >= 0 || first > last);
+    assert(last < static_cast<int>(list.size()));
+    QuickSortRange(
+        first, last, [&](int j, int pivot) { return comesBefore(list[j], list[pivot]); },
+        [&](int a, int b) { std::swap(list[a], list[b]); }, true);
 }
 
 // The scheme over two parallel lists that are exchanged together;

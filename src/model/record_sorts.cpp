@@ -6,12 +6,13 @@
 
 void SortMatchesByDate(CMatchArray& matches, int first, int last, bool oldestFirst)
 {
+    // Match lists often come in date order already, or nearly: such ranges go at once.
     if (oldestFirst)
-        SortRecords(matches, first, last,
-                    [](const CMatchData& a, const CMatchData& pivot) { return a.GetDate() < pivot.GetDate(); });
+        SortRecordsByKey(matches, first, last,
+                         [](const CMatchData& a, const CMatchData& pivot) { return a.GetDate() < pivot.GetDate(); });
     else
-        SortRecords(matches, first, last,
-                    [](const CMatchData& a, const CMatchData& pivot) { return a.GetDate() > pivot.GetDate(); });
+        SortRecordsByKey(matches, first, last,
+                         [](const CMatchData& a, const CMatchData& pivot) { return a.GetDate() > pivot.GetDate(); });
 }
 
 void SortMatchesByRound(CMatchArray& matches, int first, int last)

@@ -362,14 +362,8 @@ void GetUnderOverBounds(double line, double& upper, double& lower)
 
 void SortNeighborsByDistance(std::vector<CNeighborData>& list, int first, int last)
 {
-    // The scheme leaves a range that is already in order as it is, but spends
-    // quadratic time doing so (many equal distances, say): skip such a range.
-    bool ordered = true;
-    for (int i = first; i < last && ordered; ++i)
-        ordered = !(list[static_cast<size_t>(i + 1)].GetDistance() < list[static_cast<size_t>(i)].GetDistance());
-    if (ordered)
-        return;
-    SortRecords(list, first, last, [](const CNeighborData& candidate, const CNeighborData& pivot) {
+    // Many equal distances: the ranges already in order are left at once.
+    SortRecordsByKey(list, first, last, [](const CNeighborData& candidate, const CNeighborData& pivot) {
         return candidate.GetDistance() < pivot.GetDistance();
     });
 }

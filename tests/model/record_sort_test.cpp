@@ -151,3 +151,31 @@ TEST(RecordSort, RandomInputIsSorted)
     ASSERT_TRUE(SortOnSmallStack(job));
     EXPECT_TRUE(job.sorted);
 }
+
+TEST(RecordSort, KeyComparisonsGiveTheSchemesOrderAtOnceForRangesInOrder)
+{
+    // Records of a key and an identity: lists with many equal keys, runs in
+    // order and in reverse order, sorted both ways, must come out exactly as
+    // the plain scheme leaves them, ties included.
+    uint32_t seed = 12345;
+    const auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(range));
+    };
+    using Record = std::pair<int, int>;
+    const auto byKey = [](const Record& a, const Record& pivot) { return a.first < pivot.first; };
+    for (int round = 0; round < 300; ++round) {
+        const int size = next(60);
+        const int keys = 1 + next(6);
+        std::vector<Record> list;
+        for (int i = 0; i < size; ++i)
+            list.emplace_back(round % 3 == 0 ? i / 4 : round % 3 == 1 ? (size - i) / 3 : next(keys), i);
+        std::vector<Record> plain = list;
+        std::vector<Record> fast = list;
+        const int first = size > 0 ? next(size) : 0;
+        const int last = size - 1 - (size > first + 1 ? next(size - first) : 0);
+        SortRecords(plain, first, last, byKey);
+        SortRecordsByKey(fast, first, last, byKey);
+        ASSERT_EQ(fast, plain) << "round " << round;
+    }
+}
