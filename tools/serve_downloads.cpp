@@ -1,6 +1,7 @@
 // Serves a folder on 127.0.0.1 as the download server does, until it is
-// killed: "/download/<name>" (any query ignored) is the file <name> of the
-// folder, read afresh for every request; anything else is not found.
+// killed: "/download/<name>" (any query ignored) is the file <name> that the
+// folder held at the start, read afresh for every request, so a folder built
+// again is served as it is now; anything else is not found.
 //   serve_downloads <folder> [<port>]
 // Without a port it takes a free one. Its first line of output is its address,
 // "http://127.0.0.1:<port>", the line a data directory's "Server.cfg" wants.
