@@ -48,18 +48,28 @@ CHttpReply CHttpReply::File(std::string path)
     return reply;
 }
 
-CLoopbackServer::CLoopbackServer(std::map<std::string, CHttpReply> replies)
+CLoopbackServer::CLoopbackServer(std::map<std::string, CHttpReply> replies, int port,
+                                 std::optional<CHttpReply> otherwise)
     : m_replies(std::move(replies))
+    , m_otherwise(std::move(otherwise))
 {
     m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+    // A server started again on its fixed port must not wait for the old
+    // connections' TIME_WAIT to pass.
+    const int reuse = 1;
+    if (m_listen >= 0 && port != 0)
+        ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
+    address.sin_port = htons(static_cast<uint16_t>(port));
     socklen_t length = sizeof address;
     if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(m_listen, 8) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        throw std::runtime_error("test server cannot listen");
+        ::listen(m_listen, 8) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (m_listen >= 0)
+            ::close(m_listen);
+        throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
+    }
     m_nPort = ntohs(address.sin_port);
     m_thread = std::thread([this] { Run(); });
 }
@@ -175,5 +185,7 @@ const CHttpReply* CLoopbackServer::FindReply(const std::string& target) const
     auto reply = m_replies.find(target);
     if (reply == m_replies.end())
         reply = m_replies.find(target.substr(0, target.find('?')));
-    return reply == m_replies.end() ? nullptr : &reply->second;
+    if (reply != m_replies.end())
+        return &reply->second;
+    return m_otherwise ? &*m_otherwise : nullptr;
 }

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,13 +39,16 @@ std::string HtmlPageReply(size_t size);
 
 // A one-connection-at-a-time HTTP server on 127.0.0.1. A request is answered by
 // the reply of its whole target (path and query) or, failing that, of its path
-// alone, and the connection is closed; a request without a reply gets no answer
-// at all: the connection stays open until the client closes it or the server
-// stops. Hold() keeps every reply back in the same way until Release().
+// alone, and the connection is closed; a request without a reply gets the
+// otherwise reply when there is one, else no answer at all: the connection
+// stays open until the client closes it or the server stops. Hold() keeps
+// every reply back in the same way until Release(). It listens on the port
+// given, or on a free one for port 0; throws std::runtime_error when it cannot.
 class CLoopbackServer
 {
 public:
-    explicit CLoopbackServer(std::map<std::string, CHttpReply> replies);
+    explicit CLoopbackServer(std::map<std::string, CHttpReply> replies, int port = 0,
+                             std::optional<CHttpReply> otherwise = std::nullopt);
     ~CLoopbackServer();
 
     CLoopbackServer(const CLoopbackServer&) = delete;
@@ -75,6 +79,7 @@ private:
     const CHttpReply* FindReply(const std::string& target) const;
 
     std::map<std::string, CHttpReply> m_replies;
+    std::optional<CHttpReply> m_otherwise;
     int m_listen = -1;
     int m_nPort = 0;
     std::atomic<bool> m_stop{false};

@@ -2,6 +2,7 @@
 
 #include "demo_competitions.h"
 #include "demo_odds.h"
+#include "sample_download.h"
 
 #include "model/globals.h"
 #include "model/helpers.h"
@@ -358,7 +359,8 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
     CDemoRandom oddsRandom(20261101u);
     int32_t nextRoundDate = 0;
     CWrittenSeason demoLeague, demoCup;
-    for (CDemoCompetition& demo : MakeDemoCompetitions(buildDay == 0 ? GetTodayDateNumber() : buildDay)) {
+    const int32_t day = buildDay == 0 ? GetTodayDateNumber() : buildDay;
+    for (CDemoCompetition& demo : MakeDemoCompetitions(day)) {
         // A folder of its own for each competition, as the archive of a
         // competition lists the entry of the first listed file of its folder.
         const std::string folder = JoinPath(kDemoFolder, demo.leagueCode == kDemoCupCode ? "Cup" : "League");
@@ -415,5 +417,6 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
     SaveConfiguration();
     SaveBookmakers();
     SaveFixtures();
+    WriteSampleDownloads(DottedDate(day));
     return written;
 }

@@ -12,8 +12,10 @@
 // today; see demo_competitions.h), which stay out of the factor statistics
 // and the prediction archive. Only the demo carries odds: invented bookmakers
 // price its matches and the demo league's fixtures (see demo_odds.h), which
-// are the fixtures file's only content. The same sources and build day always give the
-// same bytes, and the files of the real seasons do not depend on the day.
+// are the fixtures file's only content. The folder "download" (see
+// sample_download.h) offers the data again as a download server would, dated
+// the build day. The same sources and build day always give the same bytes,
+// and the files of the real seasons do not depend on the day.
 // Either folder may be relative to the current folder. Returns the number of
 // competition files written; throws std::runtime_error when a source cannot
 // be read.

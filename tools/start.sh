@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quorlin, builds the sample data directory
 # sample-data/ from the results in data/ (again whenever the builder is newer
-# than it) and starts the program in it.
+# than it) and starts the program in it, with a local download server that
+# serves sample-data/download/ and is named in sample-data/Server.cfg; the
+# server stops when the program ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/build.sh
@@ -10,5 +12,28 @@ if [ ! -f sample-data/Quorlin.cfg ] || [ build/tools/make_sample_data -nt sample
   build/tools/make_sample_data data/results sample-data
 fi
 cp resources/quorlin.html sample-data/
+
+# The server writes its address, the first line of Server.cfg, once it listens.
+rm -f sample-data/Server.cfg
+build/tools/serve_downloads sample-data/download >sample-data/Server.cfg &
+server=$!
+trap 'kill "$server" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+  if [ -s sample-data/Server.cfg ] || ! kill -0 "$server" 2>/dev/null; then break; fi
+  sleep 0.1
+done
+if [ ! -s sample-data/Server.cfg ]; then
+  echo "the download server did not start" >&2
+  exit 1
+fi
+
+# The program runs in the background so that a signal to this script reaches
+# the trap at once: it ends the program, and the exit ends the server.
 cd sample-data
-exec ../build/quorlin "$@"
+../build/quorlin "$@" &
+program=$!
+trap 'kill "$program" 2>/dev/null || true' INT TERM
+status=0
+wait "$program" || status=$?
+wait "$program" 2>/dev/null || true
+exit "$status"

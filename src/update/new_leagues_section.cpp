@@ -1,9 +1,12 @@
 #include "update/new_leagues_section.h"
 
 #include "platform/number_text.h"
+#include "storage/competition_file.h"
 #include "storage/field_cipher.h"
 #include "storage/record_io.h"
 #include "update/import_support.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -109,6 +112,48 @@ bool IsPlainNamePart(const std::string& part)
 }
 
 } // namespace
+
+CNewLeagueRecord MakeNewLeagueRecord(const CCompetition& season, const std::string& fileName,
+                                     const std::string& folder)
+{
+    const CCompetitionHeader& header = season.header;
+    CNewLeagueRecord record;
+    record.fileName = fileName;
+    record.kind = header.nKind;
+    record.oddsRecorded = header.nOddsRecorded;
+    record.folder = folder;
+    record.displayName = header.strDisplayName;
+    record.overtimeResults = header.bOvertimeResults;
+    record.useForCalculations = header.bUseForCalculations;
+    record.goalDetails = header.bGoalDetails;
+    for (const CTeamData& team : season.teams) {
+        record.teams.push_back({team.GetName(), team.GetAlias(), team.GetStartOverallPower(),
+                                team.GetStartHomePower(), team.GetStartAwayPower()});
+        const CTableCorrections& corrections = team.GetTableCorrections();
+        if (std::any_of(corrections.begin(), corrections.end(), [](int value) { return value != 0; }))
+            record.corrections.push_back({team.GetName(), corrections});
+        if (team.GetLeagueChangeMark() == kCameFromHigherCompetition)
+            record.fromHigherCompetition.push_back(team.GetName());
+        else if (team.GetLeagueChangeMark() == kCameFromLowerCompetition)
+            record.fromLowerCompetition.push_back(team.GetName());
+    }
+    record.pointsWin = header.nPointsWin;
+    record.pointsOvertimeWin = header.nPointsOvertimeWin;
+    record.pointsDraw = header.nPointsDraw;
+    record.pointsOvertimeLoss = header.nPointsOvertimeLoss;
+    record.championsPromotionPlaces = header.nChampionsPromotionPlaces;
+    record.uefaPromotionBaragePlaces = header.nUefaPromotionBaragePlaces;
+    record.relegationBaragePlaces = header.nRelegationBaragePlaces;
+    record.directRelegationPlaces = header.nDirectRelegationPlaces;
+    record.previousSeasonFiles = header.arrPreviousSeasonFiles;
+    record.texts1 = header.arrTexts1;
+    record.texts2 = header.arrTexts2;
+    record.texts3 = header.arrTexts3;
+    record.texts4 = header.arrTexts4;
+    record.tableGroups = header.arrTableGroups;
+    record.relatedFiles = header.arrRelatedFiles;
+    return record;
+}
 
 void WriteNewLeaguesSection(CByteStream& file, const std::vector<CNewLeagueRecord>& records)
 {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+struct CCompetition;
+
 struct CNewLeagueTeam
 {
     std::string name; // the matching name
@@ -59,6 +61,14 @@ struct CNewLeagueRecord
     CNamedValueArray tableGroups;
     CStringArray relatedFiles;
 };
+
+// The record that describes a stored season as it is: its settings, its teams
+// in the order of their indexes with their aliases, start powers, table
+// corrections (those that are not all zero) and league-change marks. Brought
+// into an existing file, it changes nothing but the last-results date; folder
+// is where a season whose previous seasons are not found would be created.
+CNewLeagueRecord MakeNewLeagueRecord(const CCompetition& season, const std::string& fileName,
+                                     const std::string& folder);
 
 // Writes the competition count and the records from the current position.
 void WriteNewLeaguesSection(CByteStream& file, const std::vector<CNewLeagueRecord>& records);

@@ -1,4 +1,4 @@
-#include "sample_data.h"
+#include "sample_data_fixture.h"
 
 #include "demo_competitions.h"
 
@@ -32,80 +32,6 @@
 #include <vector>
 
 namespace {
-
-const std::string kResults = QUORLIN_SAMPLE_RESULTS;
-// A Monday: the demo's last played round is Saturday 12 December.
-constexpr int32_t kBuildDay = 20261214;
-// 50 real seasons, the demo league with its earlier season, and the demo cup
-// with its two earlier editions.
-constexpr int kCompetitionFiles = 55;
-
-class SampleDataTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        std::string error;
-        ASSERT_TRUE(InitFieldCipher(error)) << error;
-        s_pFolder = new CTempFolder;
-        ASSERT_EQ(BuildSampleDataDirectory(kResults, s_pFolder->Path(), kBuildDay), kCompetitionFiles);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_pFolder;
-        ReleaseFieldCipher();
-    }
-
-    static std::map<std::string, std::string> FilesBelow(const std::string& folder)
-    {
-        std::map<std::string, std::string> files;
-        WalkDirectoryTree(folder, [&](const std::string& path, const std::string&) {
-            files[path.substr(folder.size())] = ReadWholeFile(path);
-            return false;
-        });
-        return files;
-    }
-
-    // The overall table of a competition, counted with its own points.
-    static CTableRowArray OverallTable(CCompetition& competition)
-    {
-        // The table takes the points from the globals.
-        const int savedWin = g_nPointsWin, savedDraw = g_nPointsDraw;
-        g_nPointsWin = competition.header.nPointsWin;
-        g_nPointsDraw = competition.header.nPointsDraw;
-        CTableRowArray rows;
-        ComputeLeagueTable(competition.teams, competition.matches, rows, kOverallTable, 0, 0, 0, 0, kFullScore);
-        g_nPointsWin = savedWin;
-        g_nPointsDraw = savedDraw;
-        return rows;
-    }
-
-    // The configuration, bookmakers and fixtures of the folder built in the
-    // set-up, read as the program reads them at start-up.
-    static void LoadAsAtStartUp()
-    {
-        g_strDataDir = s_pFolder->Path();
-        SetDefaultConfiguration();
-        g_arrActualCompetitions.clear();
-        LoadConfiguration();
-        LoadBookmakers();
-        LoadFixtures();
-    }
-
-    // A competition file of the folder built in the set-up.
-    static CCompetition Read(const std::string& fileName)
-    {
-        g_strDataDir = s_pFolder->Path();
-        CCompetition competition;
-        const CFileResult result = ReadCompetitionFile(fileName, competition);
-        EXPECT_TRUE(result.IsOk()) << fileName << ": " << result.GetProblemText();
-        return competition;
-    }
-
-    static CTempFolder* s_pFolder;
-};
-
-CTempFolder* SampleDataTest::s_pFolder = nullptr;
 
 // Makes a folder the current one for the object's lifetime.
 class CCurrentFolder
@@ -241,7 +167,7 @@ TEST_F(SampleDataTest, TheSameSourcesGiveTheSameBytes)
     ASSERT_EQ(BuildSampleDataDirectory(kResults, again.Path(), kBuildDay), kCompetitionFiles);
     const auto first = FilesBelow(s_pFolder->Path());
     const auto second = FilesBelow(again.Path());
-    EXPECT_EQ(first.size(), 60u);
+    EXPECT_EQ(first.size(), 63u) << "with the three files of the download folder";
     EXPECT_TRUE(first == second);
 }
 
@@ -449,6 +375,8 @@ TEST_F(SampleDataTest, TheRealSeasonsDoNotDependOnTheBuildDay)
         std::erase_if(files, [](const auto& file) { return file.first.find("Demo") != std::string::npos; });
         files.erase("/Quorlin.cfg");
         files.erase("/Fixtures.dat");
+        // The update offered for download carries the demo and the build day.
+        files.erase("/download/import_lqr.php");
         return files;
     };
     const auto today = FilesBelow(s_pFolder->Path());
@@ -456,7 +384,7 @@ TEST_F(SampleDataTest, TheRealSeasonsDoNotDependOnTheBuildDay)
     EXPECT_EQ(today.size(), other.size());
     EXPECT_EQ(other.count("/Demo/Cup/Demo Cup 2027-2028.qr"), 1u);
     EXPECT_EQ(today.count("/Demo/Cup/Demo Cup 2026-2027.qr"), 1u);
-    EXPECT_EQ(withoutDemo(today).size(), 53u);
+    EXPECT_EQ(withoutDemo(today).size(), 55u);
     EXPECT_EQ(today.at("/Bookmakers.dat"), other.at("/Bookmakers.dat"));
     EXPECT_TRUE(withoutDemo(today) == withoutDemo(other));
 }

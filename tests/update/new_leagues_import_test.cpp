@@ -137,6 +137,27 @@ TEST_F(NewLeaguesImportTest, AnExistingSeasonBesideItsPreviousSeasonTakesCorrect
     EXPECT_EQ(liga.teams[1].GetTableCorrections()[kPointsCorrection], 7);
 }
 
+// The record made of a stored season creates that season again where it is
+// missing: its settings and its teams with their aliases, start powers,
+// corrections and league-change marks.
+TEST_F(NewLeaguesImportTest, TheRecordOfAStoredSeasonCreatesItAgain)
+{
+    CScriptedProgress progress;
+    CMemoryFile first("import.lqr_", LeaguesUpdateBytes("15.08.2026", {LigaRecord()}, LigaResults({})));
+    ASSERT_EQ(Run(first, progress), kUpdateDone);
+    const CCompetition stored = ReadSeason("Data/Spain/Liga2026.qr");
+    ASSERT_EQ(stored.teams.size(), 3u);
+    ASSERT_EQ(stored.teams[2].GetLeagueChangeMark(), kCameFromLowerCompetition);
+
+    const CNewLeagueRecord record = MakeNewLeagueRecord(stored, "Liga2026.qr", "Again");
+    EXPECT_EQ(record.corrections.size(), 1u) << "only a team with corrections";
+    CMemoryFile again("import.lqr_", LeaguesUpdateBytes("15.08.2026", {record}, LigaResults({})));
+    ASSERT_EQ(Run(again, progress), kUpdateDone);
+    const CCompetition created = ReadSeason("Data/Again/Liga2026.qr");
+    EXPECT_EQ(created.header, stored.header);
+    EXPECT_EQ(created.teams, stored.teams);
+}
+
 TEST_F(NewLeaguesImportTest, ADamagedOrHostileFileWritesNothingAnywhere)
 {
     struct Case

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// The folder of the sample data directory that a local download server
+// serves as "/download/<name>" (see serve_downloads.cpp). It holds no
+// competition file (".qr"), so the program's searches for competition files
+// never pick anything up from it.
+inline constexpr const char* kSampleDownloadFolder = "download";
+
+// Writes the download folder of the data directory in g_strDataDir, whose
+// competition list, competition files and bookmakers are those to offer:
+// "import_lqr.php", the packed results and new-leagues update dated dateText
+// ("DD.MM.YYYY") with a new-leagues record of each listed season and every
+// competition file's matches as stored, so that importing it changes no
+// match; "bookmakers.dat", a copy of the bookmakers file; and "version.txt",
+// the program version. Throws std::runtime_error when a competition file
+// cannot be read or a file cannot be written.
+void WriteSampleDownloads(const std::string& dateText);
