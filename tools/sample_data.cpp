@@ -120,7 +120,8 @@ CActualCompetition WriteSeason(const std::string& folder, const std::string& lea
     if (!WriteCompetitionFile(path, header, teams, matches))
         throw std::runtime_error("cannot write " + path);
     CActualCompetition competition(header.strDisplayName);
-    competition.AddPart(leagueCode.empty() ? header.strLeagueId : leagueCode, fileName, 1);
+    // A part's flag is its competition's goal-details setting, which an update carries.
+    competition.AddPart(leagueCode.empty() ? header.strLeagueId : leagueCode, fileName, header.bGoalDetails);
     return competition;
 }
 
