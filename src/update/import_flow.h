@@ -19,7 +19,8 @@ enum class DownloadImport
     OpenedLeague,      // "Opened league import": the league file of the open competition
 };
 
-// The file of the data directory and the script of the download server of an import.
+// The file of the data directory and the script of the download server of an
+// import; the opened-league import's file is the open competition's league file.
 std::string GetDownloadImportFile(DownloadImport kind);
 const char* GetDownloadImportScript(DownloadImport kind);
 // The script's address with the program version: "<server><script>?param=06.03";
