@@ -291,3 +291,12 @@ std::string MakeDownloadUrl(const std::string& path)
         url += '/';
     return url + path;
 }
+
+std::string EncodeUrlValue(const std::string& text)
+{
+    if (text.empty() || !InitCurl())
+        return text;
+    // libcurl has needed no handle for this since 7.82.
+    const CurlString encoded(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
+    return encoded ? std::string(encoded.get()) : text;
+}

@@ -72,3 +72,8 @@ std::string GetDownloadServer();
 
 // The download server's base URL followed by path ("/download/version.txt").
 std::string MakeDownloadUrl(const std::string& path);
+
+// A text to put into a URL's query as one value: every byte but letters,
+// digits and "-._~" written as "%XX", so a blank becomes "%20" and "&" or "#"
+// cannot cut the value short.
+std::string EncodeUrlValue(const std::string& text);

@@ -5,9 +5,11 @@
 #include "platform/dates.h"
 #include "platform/directory_walk.h"
 #include "platform/messages.h"
+#include "storage/competition_file.h"
 #include "storage/data_files.h"
 #include "update/http_download.h"
 #include "update/new_leagues_import.h"
+#include "update/opened_league_import.h"
 #include "update/results_import.h"
 
 #include <filesystem>
@@ -46,6 +48,8 @@ int RunEngines(DownloadImport kind, CBinaryFile& copy, IUpdateProgress& progress
     int32_t dateNumber = 0;
     if (kind == DownloadImport::Results)
         return ImportResults(copy, true, dateText, dateNumber, progress);
+    if (kind == DownloadImport::OpenedLeague)
+        return ImportOpenedLeague(copy, progress);
     const int leagues = ImportNewLeagues(copy, dateText, dateNumber, progress);
     if (leagues != kUpdateDone)
         return leagues;
@@ -54,19 +58,26 @@ int RunEngines(DownloadImport kind, CBinaryFile& copy, IUpdateProgress& progress
 
 } // namespace
 
-const char* GetDownloadImportFile(DownloadImport kind)
+std::string GetDownloadImportFile(DownloadImport kind)
 {
+    if (kind == DownloadImport::OpenedLeague)
+        return GetLeagueFileName(g_strCompetitionFile);
     return kind == DownloadImport::Results ? "import.qri" : "import.lqr";
 }
 
 const char* GetDownloadImportScript(DownloadImport kind)
 {
+    if (kind == DownloadImport::OpenedLeague)
+        return "/download/import_league.php";
     return kind == DownloadImport::Results ? "/download/import.php" : "/download/import_lqr.php";
 }
 
 std::string MakeDownloadImportUrl(DownloadImport kind)
 {
-    return MakeDownloadUrl(GetDownloadImportScript(kind)) + "?param=" + g_strVersion;
+    std::string url = MakeDownloadUrl(GetDownloadImportScript(kind)) + "?param=" + g_strVersion;
+    if (kind == DownloadImport::OpenedLeague)
+        url += "&liga=" + EncodeUrlValue(GetDownloadImportFile(kind));
+    return url;
 }
 
 std::string FormatUpdateDate()
@@ -82,17 +93,24 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress)
     const std::string path = JoinPath(g_strDataDir, file);
     progress.SetStatusText("Downloading data file");
     const int downloaded = HttpDownload(MakeDownloadImportUrl(kind), file, nullptr);
-    if (downloaded != kDownloadDone || !IsDownloadComplete(path)) {
+    // A league file may be small: whether it came whole shows in its first field.
+    const bool sizeTested = kind != DownloadImport::OpenedLeague;
+    if (downloaded != kDownloadDone || (sizeTested && !IsDownloadComplete(path))) {
         progress.SetStatusText("");
         if (!IsQuitRequested())
             ShowMessage(kDownloadFailed, "Error", MessageIcon::Error);
         return run;
     }
 
+    bool unreadLeague = false;
     {
         CBinaryFile copy;
         run.result = UnpackUpdateFile(copy, path, progress);
-        if (run.result == kUpdateDone)
+        if (kind == DownloadImport::OpenedLeague)
+            unreadLeague = run.result != kUpdateDone || IsLeagueImportFileValid(copy);
+        if (unreadLeague)
+            run.result = kUpdateFailed;
+        else if (run.result == kUpdateDone)
             run.result = RunEngines(kind, copy, progress);
         run.dataChanged = true;
     }
@@ -102,7 +120,11 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress)
     progress.SetProgressPosition(0);
     if (IsQuitRequested())
         return run;
-    if (run.result == kUpdateDone) {
+    if (unreadLeague) {
+        ShowMessage(kDownloadFailed, "Error", MessageIcon::Error);
+    } else if (kind == DownloadImport::OpenedLeague && run.result == kUpdateDone) {
+        ShowMessage("League import finished", "Info", MessageIcon::Information);
+    } else if (run.result == kUpdateDone) {
         ShowMessage(kind == DownloadImport::Results ? "Results import finished" : "Results/New leagues import finished",
                     "Info", MessageIcon::Information);
         g_strLastResultsUpdate = FormatUpdateDate();

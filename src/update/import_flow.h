@@ -16,12 +16,15 @@ enum class DownloadImport
 {
     ResultsNewLeagues, // "Results / New Leagues": "import.lqr"
     Results,           // maintenance "Results": "import.qri"
+    OpenedLeague,      // "Opened league import": the league file of the open competition
 };
 
-// The file of the data directory and the script of the download server of an import.
-const char* GetDownloadImportFile(DownloadImport kind);
+// The file of the data directory and the script of the download server of an
+// import; the opened-league import's file is the open competition's league file.
+std::string GetDownloadImportFile(DownloadImport kind);
 const char* GetDownloadImportScript(DownloadImport kind);
-// The script's address with the program version: "<server><script>?param=06.03".
+// The script's address with the program version: "<server><script>?param=06.03";
+// the league file's name follows as "&liga=", percent-encoded.
 std::string MakeDownloadImportUrl(DownloadImport kind);
 
 // Today as the last-update dates show it: "05 March 2007".
@@ -43,7 +46,9 @@ struct CImportRun
 // deleted and the outcome is told: the button's message and today's date as
 // the last results update on kUpdateDone, "Import was not succesful !" on
 // kUpdateFailed, nothing more on kUpdateOldVersion. A quit request ends it
-// without a message.
+// without a message. The opened-league import has no size test and sets no
+// date; a league file that does not unpack or does not begin with a dotted
+// version is deleted unread and told as "Download was not succesful !".
 CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress);
 
 // "Bookmakers": the list is downloaded into a file of its own, which must

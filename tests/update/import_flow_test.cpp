@@ -8,7 +8,9 @@
 #include "storage/field_cipher.h"
 #include "update/gzip_file.h"
 #include "update/http_download.h"
+#include "update/import_support.h"
 #include "update/local_import.h"
+#include "update/opened_league_import.h"
 
 #include <gtest/gtest.h>
 
@@ -289,4 +291,79 @@ TEST_F(ImportFlowTest, TheFileDialogStartsWhereTheLastChoiceWas)
     EXPECT_EQ(dialogs.asked, (std::vector<std::string> {"Quorlin League Files (*.lqr)|*.lqr||@/start",
                                                         "Quorlin League Files (*.lqr)|*.lqr||@/builds"}));
     g_strUpdateFileFolder.clear();
+}
+
+TEST_F(ImportFlowTest, TheOpenedLeagueIsImportedFromTheLeagueFileOfItsName)
+{
+    // The open season, with blanks in its name, and the server's state of it:
+    // a team and two matches more.
+    const char* const season = "Data/Test/Test League 2026.qr";
+    const CMatchData first({}, {}, {}, {}, 0, 0, 20260801, 0, 1, 2, 0, 1000, 1000, 1000, 1000, 0, 0, 0, 0);
+    WriteSeason(season, kKindLeague, MakeTeams({"Alpha", "Beta", "Gamma"}), {first});
+    ASSERT_TRUE(LoadOpenCompetition(DataFile(season)));
+    CCompetition server = ReadSeason(season);
+    server.teams.push_back(MakeTeams({"Alpha", "Beta", "Gamma", "Delta"})[3]);
+    server.matches.emplace_back(CPlayerEventArray{}, CPlayerEventArray{}, CPlayerEventArray{}, CPlayerEventArray{}, 0,
+                                0, 20260808, 3, 2, 1, 1, 1000, 1065, 1000, 1065, 0, 0, 0, 0);
+    server.matches.emplace_back(CPlayerEventArray{}, CPlayerEventArray{}, CPlayerEventArray{}, CPlayerEventArray{}, 0,
+                                0, 20260815, 1, 0, 0, 3, 935, 1065, 935, 1065, 0, 0, 0, 0);
+    CMemoryFile league("Test League 2026.cqr_");
+    WriteLeagueFile(league, "08.08.2026", server);
+
+    const std::string script = "/download/import_league.php?param=06.03&liga=Test%20League%202026.cqr";
+    Serve({{script, HttpResponse("200 OK", Packed(league.GetBytes()))}});
+    CScriptedProgress progress;
+    const CImportRun run = RunDownloadImport(DownloadImport::OpenedLeague, progress);
+    EXPECT_EQ(run.result, kUpdateDone);
+    EXPECT_TRUE(run.dataChanged);
+    EXPECT_EQ(Texts(), (std::vector<std::string> {"League import finished"}));
+    EXPECT_EQ(m_messages.messages[0].caption, "Info");
+    EXPECT_EQ(m_server->Requests(), (std::vector<std::string> {"GET " + script + " HTTP/1.1"}));
+    // No date of an update is set.
+    EXPECT_EQ(g_strLastResultsUpdate, "01 December 2026");
+    const CCompetition stored = ReadSeason(season);
+    EXPECT_EQ(stored.matches, server.matches);
+    EXPECT_EQ(stored.teams.size(), 4u);
+    EXPECT_EQ(stored.header.strLastResultsDate, "08.08.2026");
+    EXPECT_FALSE(fs::exists(DataFile("Test League 2026.cqr")));
+    EXPECT_FALSE(fs::exists(DataFile("Test League 2026.cqr_")));
+
+    // Characters that end a query value or the URL are sent as data.
+    g_strCompetitionFile = "Data/Test/A&B #2.qr";
+    EXPECT_EQ(MakeDownloadImportUrl(DownloadImport::OpenedLeague),
+              m_server->Url("/download/import_league.php?param=06.03&liga=A%26B%20%232.cqr"));
+}
+
+TEST_F(ImportFlowTest, ALeagueFileThatIsNoneIsToldAsAFailedDownload)
+{
+    const std::string page = HtmlPageReply(5000);
+    const std::string pageBody = page.substr(page.find("\r\n\r\n") + 4);
+    ASSERT_TRUE(LoadOpenCompetition(DataFile("Data/Test/League2026.qr")));
+    const struct
+    {
+        const char* name;
+        std::string reply;
+        bool dataChanged;
+    } cases[] = {
+        {"404", NotFoundReply(), false},
+        // The unpacking refuses a page.
+        {"an HTML page", page, true},
+        // A page that unpacks does not begin with a version.
+        {"a packed HTML page", HttpResponse("200 OK", Packed(pageBody)), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_messages.messages.clear();
+        Serve({{"/download/import_league.php", c.reply}});
+        CScriptedProgress progress;
+        const CImportRun run = RunDownloadImport(DownloadImport::OpenedLeague, progress);
+        EXPECT_EQ(run.result, kUpdateFailed);
+        EXPECT_EQ(run.dataChanged, c.dataChanged);
+        EXPECT_EQ(Texts(), (std::vector<std::string> {kDownloadFailed}));
+        EXPECT_EQ(m_messages.messages.back().caption, "Error");
+        EXPECT_EQ(Bytes("Data/Test/League2026.qr"), m_strSeason);
+        EXPECT_TRUE(g_arrMatches.empty());
+        EXPECT_FALSE(fs::exists(DataFile("League2026.cqr")));
+        EXPECT_FALSE(fs::exists(DataFile("League2026.cqr_")));
+    }
 }
