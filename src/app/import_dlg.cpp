@@ -1,5 +1,6 @@
 #include "app/import_dlg.h"
 
+#include "model/competition_list.h"
 #include "model/globals.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
@@ -46,6 +47,10 @@ CImportDlg::CImportDlg(QWidget* parent) : QDialog(parent), m_bOnlyFavorites(g_bI
     m_pOnlyFavorites->setChecked(m_bOnlyFavorites);
     m_pResults->setVisible(g_nStartMode == kMaintenanceStartMode);
     m_pLocalImports->setVisible(g_nStartMode == kMaintenanceStartMode);
+    // Only a listed competition's league file is on the server; a local one
+    // needs only an open competition.
+    m_pOpenedLeague->setEnabled(IsActualCompetitionFile(g_strCompetitionFile));
+    m_pImportOpenedLeagueFile->setEnabled(!g_strCompetitionFile.empty());
     m_pBusyText->hide();
     ShowLastUpdates();
 }
@@ -102,9 +107,8 @@ void CImportDlg::BuildLayout()
     m_pImportLeagueFile = MakeButton("F.c.", "importLeagueFileButton", m_pLocalImports);
     m_pImportOddsFile = MakeButton("F.o.", "importOddsFileButton", m_pLocalImports);
     m_pImportOpenedLeagueFile = MakeButton("O.l.i", "importOpenedLeagueFileButton", m_pLocalImports);
-    // The odds and the opened-league files wait for their engines.
+    // The odds file waits for its engine.
     m_pImportOddsFile->setEnabled(false);
-    m_pImportOpenedLeagueFile->setEnabled(false);
     QPushButton* seasons = MakeButton("Leagues / Seasons", "leaguesSeasonsButton", m_pLocalImports);
     QPushButton* newImport = MakeButton("N.i.", "newImportButton", m_pLocalImports);
     for (QPushButton* button : {m_pImportResultsFile, m_pImportLeagueFile, m_pImportOddsFile, m_pImportOpenedLeagueFile,
@@ -139,6 +143,8 @@ void CImportDlg::BuildLayout()
     connect(m_pBookmakers, &QPushButton::clicked, this, &CImportDlg::OnBookmakers);
     connect(m_pImportResultsFile, &QPushButton::clicked, this, &CImportDlg::OnImportResultsFile);
     connect(m_pImportLeagueFile, &QPushButton::clicked, this, &CImportDlg::OnImportLeagueFile);
+    connect(m_pImportOpenedLeagueFile, &QPushButton::clicked, this, &CImportDlg::OnImportOpenedLeagueFile);
+    connect(m_pOpenedLeague, &QPushButton::clicked, this, &CImportDlg::OnOpenedLeagueImport);
     connect(m_pOnlyFavorites, &QCheckBox::clicked, this, &CImportDlg::OnOnlyFavorites);
     connect(m_pClose, &QPushButton::clicked, this, &CImportDlg::OnOK);
 }
@@ -173,8 +179,10 @@ void CImportDlg::SetBusy(bool busy)
     m_pBusyText->setVisible(busy);
     for (QPushButton* button : {m_pResultsNewLeagues, m_pBookmakers, m_pClose, m_pResults})
         button->setEnabled(!busy);
-    // The opened-league import is offered only to a dialog opened anew.
+    // The opened-league imports are offered only to a dialog opened anew: an
+    // import may have loaded another competition meanwhile.
     m_pOpenedLeague->setEnabled(false);
+    m_pImportOpenedLeagueFile->setEnabled(false);
     if (!busy)
         SetStatusText("");
     // The change shows before the download waits for the server.
@@ -254,6 +262,38 @@ void CImportDlg::OnImportLeagueFile()
         }
         ShowLastUpdates();
     } catch (const std::exception& error) {
+        ShowError(error.what(), "Error");
+    }
+}
+
+void CImportDlg::OnOpenedLeagueImport()
+{
+    if (IsImporting())
+        return;
+    try {
+        m_bDataChanged = RunDownloadImport(DownloadImport::OpenedLeague, *this).dataChanged || m_bDataChanged;
+    } catch (const std::exception& error) {
+        ShowError(error.what(), "Error");
+    }
+}
+
+void CImportDlg::OnImportOpenedLeagueFile()
+{
+    if (IsImporting())
+        return;
+    try {
+        // No busy state: the wait cursor only; the league file stays.
+        m_bLocalRunning = true;
+        {
+            const CWaitCursor wait;
+            m_bDataChanged =
+                RunLocalImport(LocalImport::OpenedLeagueFile, GetOpenedLeagueFilePath(), *this).dataChanged ||
+                m_bDataChanged;
+        }
+        m_bLocalRunning = false;
+        m_pImportOpenedLeagueFile->setEnabled(false);
+    } catch (const std::exception& error) {
+        m_bLocalRunning = false;
         ShowError(error.what(), "Error");
     }
 }

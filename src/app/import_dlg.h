@@ -34,6 +34,8 @@ public:
     // Maintenance mode: update files from disk.
     void OnImportResultsFile();
     void OnImportLeagueFile();
+    void OnOpenedLeagueImport();
+    void OnImportOpenedLeagueFile();
     void OnOnlyFavorites();
     // "Close": ignored while busy.
     void OnOK();

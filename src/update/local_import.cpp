@@ -2,13 +2,20 @@
 
 #include "model/globals.h"
 #include "model/helpers.h"
+#include "platform/directory_walk.h"
 #include "platform/messages.h"
 #include "update/import_flow.h"
 #include "update/new_leagues_import.h"
+#include "update/opened_league_import.h"
 #include "update/results_import.h"
 
 #include <filesystem>
 #include <system_error>
+
+std::string GetOpenedLeagueFilePath()
+{
+    return JoinPath(g_strDataDir, GetLeagueFileName(g_strCompetitionFile));
+}
 
 const char* GetLocalImportFilter(LocalImport kind)
 {
@@ -44,6 +51,8 @@ CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdat
             int32_t dateNumber = 0;
             if (kind == LocalImport::ResultsFile) {
                 run.result = ImportResults(copy, true, dateText, dateNumber, progress);
+            } else if (kind == LocalImport::OpenedLeagueFile) {
+                run.result = ImportOpenedLeague(copy, progress);
             } else {
                 run.result = ImportNewLeagues(copy, dateText, dateNumber, progress);
                 if (run.result == kUpdateDone)
@@ -59,6 +68,8 @@ CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdat
         if (run.result == kUpdateDone) {
             if (kind == LocalImport::ResultsFile) {
                 ShowMessage("Results import finished", "Info", MessageIcon::Information);
+            } else if (kind == LocalImport::OpenedLeagueFile) {
+                ShowMessage("League import finished", "Info", MessageIcon::Information);
             } else {
                 ShowMessage("Results/New leagues import finished", "Info", MessageIcon::Information);
                 g_strLastResultsUpdate = FormatUpdateDate();

@@ -13,7 +13,11 @@ enum class LocalImport
 {
     ResultsFile, // "F.i.": a ".qri", results with their header; sets no date
     LeagueFile,  // "F.c.": a ".lqr", new leagues then results; the last results update
+    OpenedLeagueFile, // "O.l.i": the open competition's league file in the data directory
 };
+
+// The league file of the open competition in the data directory ("O.l.i").
+std::string GetOpenedLeagueFilePath();
 
 // The open dialog's filter, default extension and the folder setting that
 // the file dialog starts in and keeps the chosen file's folder.

@@ -1,6 +1,7 @@
 #include "app/import_dlg.h"
 
 #include "loopback_http_server.h"
+#include "model/competition_list.h"
 #include "model/globals.h"
 #include "platform/dates.h"
 #include "storage/data_files.h"
@@ -143,4 +144,34 @@ TEST_F(ImportDlgTest, BusyWhileAnImportRunsAndClosingWaits)
     ASSERT_EQ(g_arrBookmakers.size(), 1u);
     dialog.OnOK();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(ImportDlgTest, TheOpenedLeagueImportsWaitForAListedOpenCompetitionAndEndWithABusyOperation)
+{
+    g_nStartMode = kMaintenanceStartMode;
+    g_strCompetitionFile.clear();
+    {
+        CImportDlg none;
+        EXPECT_FALSE(Button(none, "openedLeagueButton").isEnabled());
+        EXPECT_FALSE(Button(none, "importOpenedLeagueFileButton").isEnabled());
+    }
+    // Open but not listed: only the local league file can be tried.
+    g_strCompetitionFile = "League2026.qr";
+    {
+        CImportDlg unlisted;
+        EXPECT_FALSE(Button(unlisted, "openedLeagueButton").isEnabled());
+        EXPECT_TRUE(Button(unlisted, "importOpenedLeagueFileButton").isEnabled());
+    }
+    CActualCompetition listed("Test League");
+    listed.AddPart("TST1", "League2026.qr", 0);
+    g_arrActualCompetitions = {listed};
+    CImportDlg dialog;
+    EXPECT_TRUE(Button(dialog, "openedLeagueButton").isEnabled());
+    EXPECT_TRUE(Button(dialog, "importOpenedLeagueFileButton").isEnabled());
+    // Any busy operation may load another competition: both stay off until the dialog opens anew.
+    dialog.OnBookmakers();
+    EXPECT_FALSE(Button(dialog, "openedLeagueButton").isEnabled());
+    EXPECT_FALSE(Button(dialog, "importOpenedLeagueFileButton").isEnabled());
+    g_arrActualCompetitions.clear();
+    g_strCompetitionFile.clear();
 }

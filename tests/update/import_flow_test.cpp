@@ -367,3 +367,31 @@ TEST_F(ImportFlowTest, ALeagueFileThatIsNoneIsToldAsAFailedDownload)
         EXPECT_FALSE(fs::exists(DataFile("League2026.cqr_")));
     }
 }
+
+TEST_F(ImportFlowTest, TheLocalOpenedLeagueImportKeepsItsLeagueFile)
+{
+    ASSERT_TRUE(LoadOpenCompetition(DataFile("Data/Test/League2026.qr")));
+    CCompetition server = ReadSeason("Data/Test/League2026.qr");
+    server.matches.emplace_back(CPlayerEventArray{}, CPlayerEventArray{}, CPlayerEventArray{}, CPlayerEventArray{}, 0, 0,
+                                20260808, 1, 0, 2, 1, 1000, 1000, 1000, 1000, 0, 0, 0, 0);
+    CMemoryFile league("League2026.cqr_");
+    WriteLeagueFile(league, "08.08.2026", server);
+    const std::string packed = Packed(league.GetBytes());
+    EXPECT_EQ(GetOpenedLeagueFilePath(), DataFile("League2026.cqr"));
+    WriteWholeFile(GetOpenedLeagueFilePath(), packed);
+
+    CScriptedProgress progress;
+    const CLocalImportRun run = RunLocalImport(LocalImport::OpenedLeagueFile, GetOpenedLeagueFilePath(), progress);
+    EXPECT_EQ(run.result, kUpdateDone);
+    EXPECT_EQ(Texts(), (std::vector<std::string> {"League import finished"}));
+    EXPECT_EQ(ReadSeason("Data/Test/League2026.qr").matches, server.matches);
+    EXPECT_EQ(Bytes("League2026.cqr"), packed);
+    EXPECT_FALSE(fs::exists(DataFile("League2026.cqr_")));
+    EXPECT_EQ(g_strLastResultsUpdate, "01 December 2026");
+
+    // Without its league file the unpacking fails.
+    m_messages.messages.clear();
+    fs::remove(GetOpenedLeagueFilePath());
+    EXPECT_EQ(RunLocalImport(LocalImport::OpenedLeagueFile, GetOpenedLeagueFilePath(), progress).result, kUpdateFailed);
+    EXPECT_EQ(Texts(), (std::vector<std::string> {kImportFailed}));
+}
