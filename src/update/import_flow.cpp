@@ -8,6 +8,7 @@
 #include "storage/data_files.h"
 #include "update/http_download.h"
 #include "update/new_leagues_import.h"
+#include "update/odds_fixtures_import.h"
 #include "update/results_import.h"
 
 #include <filesystem>
@@ -46,6 +47,8 @@ int RunEngines(DownloadImport kind, CBinaryFile& copy, IUpdateProgress& progress
     int32_t dateNumber = 0;
     if (kind == DownloadImport::Results)
         return ImportResults(copy, true, dateText, dateNumber, progress);
+    if (kind == DownloadImport::OddsFixtures)
+        return ImportOddsFixtures(copy, progress);
     const int leagues = ImportNewLeagues(copy, dateText, dateNumber, progress);
     if (leagues != kUpdateDone)
         return leagues;
@@ -56,11 +59,15 @@ int RunEngines(DownloadImport kind, CBinaryFile& copy, IUpdateProgress& progress
 
 const char* GetDownloadImportFile(DownloadImport kind)
 {
+    if (kind == DownloadImport::OddsFixtures)
+        return "import.oqr";
     return kind == DownloadImport::Results ? "import.qri" : "import.lqr";
 }
 
 const char* GetDownloadImportScript(DownloadImport kind)
 {
+    if (kind == DownloadImport::OddsFixtures)
+        return "/download/import_oqr.php";
     return kind == DownloadImport::Results ? "/download/import.php" : "/download/import_lqr.php";
 }
 
@@ -102,7 +109,10 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress)
     progress.SetProgressPosition(0);
     if (IsQuitRequested())
         return run;
-    if (run.result == kUpdateDone) {
+    if (run.result == kUpdateDone && kind == DownloadImport::OddsFixtures) {
+        ShowMessage("Odds/Fixtures import finished", "Info", MessageIcon::Information);
+        g_strLastOddsUpdate = FormatUpdateDate();
+    } else if (run.result == kUpdateDone) {
         ShowMessage(kind == DownloadImport::Results ? "Results import finished" : "Results/New leagues import finished",
                     "Info", MessageIcon::Information);
         g_strLastResultsUpdate = FormatUpdateDate();

@@ -16,6 +16,7 @@ enum class DownloadImport
 {
     ResultsNewLeagues, // "Results / New Leagues": "import.lqr"
     Results,           // maintenance "Results": "import.qri"
+    OddsFixtures,      // "Odds / Fixtures": "import.oqr"
 };
 
 // The file of the data directory and the script of the download server of an import.
@@ -41,7 +42,7 @@ struct CImportRun
 // when the download fails or holds 1000 bytes or less (the file is left);
 // otherwise the file is unpacked, the engines run on the copy, both files are
 // deleted and the outcome is told: the button's message and today's date as
-// the last results update on kUpdateDone, "Import was not succesful !" on
+// the last results (odds for OddsFixtures) update on kUpdateDone, "Import was not succesful !" on
 // kUpdateFailed, nothing more on kUpdateOldVersion. A quit request ends it
 // without a message.
 CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress);
