@@ -336,6 +336,17 @@ TEST_F(OddsFixturesImportTest, ACompetitionThatCannotBeStoredFailsTheRunAndTheOt
     EXPECT_EQ(m_messages.messages[0].text.rfind("File problem : ", 0), 0u);
 }
 
+TEST_F(OddsFixturesImportTest, ADamagedCompetitionFileFailsTheRunAndTheOthersImport)
+{
+    const std::string cup = Bytes("Data/Cups/Cup2026.qr");
+    WriteWholeFile(DataFile("Data/Cups/Cup2026.qr"), cup.substr(0, cup.size() / 2));
+    CScriptedProgress progress;
+    EXPECT_EQ(Run(PlacingSections(), progress), kUpdateFailed);
+    EXPECT_EQ(Bytes("Data/Cups/Cup2026.qr"), cup.substr(0, cup.size() / 2));
+    EXPECT_EQ(ReadSeason("Data/Test/League2026.qr").header.strLastResultsDate, "09.08.2026");
+    EXPECT_TRUE(fs::exists(DataFile("Fixtures.dat")));
+}
+
 TEST_F(OddsFixturesImportTest, AQuitRequestStopsTheRunAsNotDone)
 {
     CScriptedProgress progress;
