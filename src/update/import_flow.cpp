@@ -9,6 +9,7 @@
 #include "storage/data_files.h"
 #include "update/http_download.h"
 #include "update/new_leagues_import.h"
+#include "update/odds_fixtures_import.h"
 #include "update/opened_league_import.h"
 #include "update/results_import.h"
 
@@ -50,6 +51,8 @@ int RunEngines(DownloadImport kind, CBinaryFile& copy, IUpdateProgress& progress
         return ImportResults(copy, true, dateText, dateNumber, progress);
     if (kind == DownloadImport::OpenedLeague)
         return ImportOpenedLeague(copy, progress);
+    if (kind == DownloadImport::OddsFixtures)
+        return ImportOddsFixtures(copy, progress);
     const int leagues = ImportNewLeagues(copy, dateText, dateNumber, progress);
     if (leagues != kUpdateDone)
         return leagues;
@@ -62,6 +65,8 @@ std::string GetDownloadImportFile(DownloadImport kind)
 {
     if (kind == DownloadImport::OpenedLeague)
         return GetLeagueFileName(g_strCompetitionFile);
+    if (kind == DownloadImport::OddsFixtures)
+        return "import.oqr";
     return kind == DownloadImport::Results ? "import.qri" : "import.lqr";
 }
 
@@ -69,6 +74,8 @@ const char* GetDownloadImportScript(DownloadImport kind)
 {
     if (kind == DownloadImport::OpenedLeague)
         return "/download/import_league.php";
+    if (kind == DownloadImport::OddsFixtures)
+        return "/download/import_oqr.php";
     return kind == DownloadImport::Results ? "/download/import.php" : "/download/import_lqr.php";
 }
 
@@ -124,6 +131,9 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress)
         ShowMessage(kDownloadFailed, "Error", MessageIcon::Error);
     } else if (kind == DownloadImport::OpenedLeague && run.result == kUpdateDone) {
         ShowMessage("League import finished", "Info", MessageIcon::Information);
+    } else if (run.result == kUpdateDone && kind == DownloadImport::OddsFixtures) {
+        ShowMessage("Odds/Fixtures import finished", "Info", MessageIcon::Information);
+        g_strLastOddsUpdate = FormatUpdateDate();
     } else if (run.result == kUpdateDone) {
         ShowMessage(kind == DownloadImport::Results ? "Results import finished" : "Results/New leagues import finished",
                     "Info", MessageIcon::Information);

@@ -16,6 +16,7 @@ enum class DownloadImport
 {
     ResultsNewLeagues, // "Results / New Leagues": "import.lqr"
     Results,           // maintenance "Results": "import.qri"
+    OddsFixtures,      // "Odds / Fixtures": "import.oqr"
     OpenedLeague,      // "Opened league import": the league file of the open competition
 };
 
@@ -44,7 +45,7 @@ struct CImportRun
 // when the download fails or holds 1000 bytes or less (the file is left);
 // otherwise the file is unpacked, the engines run on the copy, both files are
 // deleted and the outcome is told: the button's message and today's date as
-// the last results update on kUpdateDone, "Import was not succesful !" on
+// the last results (odds for OddsFixtures) update on kUpdateDone, "Import was not succesful !" on
 // kUpdateFailed, nothing more on kUpdateOldVersion. A quit request ends it
 // without a message. The opened-league import has no size test and sets no
 // date; a league file that does not unpack or does not begin with a dotted

@@ -11,6 +11,7 @@
 #include "storage/field_cipher.h"
 #include "support/test_support.h"
 #include "update/new_leagues_section.h"
+#include "update/odds_section.h"
 #include "update/results_section.h"
 #include "update/update_file.h"
 #include "views/statistics_fixtures.h"
@@ -130,6 +131,14 @@ protected:
         WriteUpdateFileHeader(file, date);
         WriteNewLeaguesSection(file, records);
         WriteResultsSection(file, results);
+        return file.GetBytes();
+    }
+
+    static std::string OddsUpdateBytes(const std::string& date, const std::vector<COddsUpdateSection>& sections)
+    {
+        CMemoryFile file("import.oqr_");
+        WriteUpdateFileHeader(file, date);
+        WriteOddsSection(file, sections);
         return file.GetBytes();
     }
 

@@ -50,6 +50,7 @@ protected:
         g_strVersion = m_strOldVersion;
         ClearTodayOverride();
         g_strLastResultsUpdate.clear();
+        g_strLastOddsUpdate.clear();
         g_arrBookmakers.clear();
         ImportTest::TearDown();
     }
@@ -188,6 +189,52 @@ TEST_F(ImportFlowTest, TheMaintenanceResultsImportReadsItsOwnFileWithItsHeader)
     EXPECT_EQ(Texts(), (std::vector<std::string> {"Results import finished"}));
     EXPECT_EQ(ReadSeason("Data/Test/League2026.qr").matches.size(), 28u);
     EXPECT_FALSE(fs::exists(DataFile("import.qri")));
+}
+
+TEST_F(ImportFlowTest, OddsAndFixturesAreImportedAndDatedAsTheLastOddsUpdate)
+{
+    const char* const script = "/download/import_oqr.php?param=06.03";
+    // Fixtures of the coming fortnight, each with three bookmakers.
+    COddsUpdateSection section{"League2026.qr", {}, 0};
+    for (int i = 0; i < 40; ++i) {
+        const double step = 0.01 * i;
+        const int home = i % 4;
+        const int away = (home + 1 + (i / 4) % 3) % 4;
+        section.records.push_back({20261216 + i % 14, "20:00", home, away, 0,
+                                   {{1, 1.80 + step, 3.40, 4.10 - step, 0, 0, 0, 0, 1},
+                                    {2, 1.85 + step, 3.30, 4.00 - step, 0, 0, 0, 0, 1},
+                                    {3, 1.75 + step, 3.50, 4.20 - step, 0, 0, 0, 0, 1}}});
+    }
+    const std::string packed = Packed(OddsUpdateBytes("15.12.2026", {section}));
+    ASSERT_GT(packed.size(), 1000u);
+    g_strLastOddsUpdate = "01 December 2026";
+
+    // The fixtures file cannot be written: not done, no date.
+    fs::create_directories(DataFile("Fixtures.dat/held"));
+    Serve({{script, HttpResponse("200 OK", packed)}});
+    CScriptedProgress failed;
+    EXPECT_EQ(RunDownloadImport(DownloadImport::OddsFixtures, failed).result, kUpdateFailed);
+    ASSERT_FALSE(Texts().empty());
+    EXPECT_EQ(Texts().back(), kImportFailed);
+    EXPECT_EQ(g_strLastOddsUpdate, "01 December 2026");
+    fs::remove_all(DataFile("Fixtures.dat"));
+
+    m_messages.messages.clear();
+    g_arrCompetitionFixtures.clear();
+    Serve({{script, HttpResponse("200 OK", packed)}});
+    CScriptedProgress progress;
+    const CImportRun run = RunDownloadImport(DownloadImport::OddsFixtures, progress);
+    EXPECT_EQ(run.result, kUpdateDone);
+    EXPECT_TRUE(run.dataChanged);
+    EXPECT_EQ(Texts(), (std::vector<std::string> {"Odds/Fixtures import finished"}));
+    EXPECT_EQ(g_strLastOddsUpdate, "15 December 2026");
+    EXPECT_EQ(g_strLastResultsUpdate, "01 December 2026");
+    EXPECT_TRUE(fs::exists(DataFile("Fixtures.dat")));
+    ASSERT_EQ(g_arrCompetitionFixtures.size(), 1u);
+    EXPECT_FALSE(g_arrCompetitionFixtures[0].m_arrFixtures.empty());
+    EXPECT_FALSE(fs::exists(DataFile("import.oqr")));
+    EXPECT_FALSE(fs::exists(DataFile("import.oqr_")));
+    EXPECT_EQ(m_server->Requests(), (std::vector<std::string> {std::string("GET ") + script + " HTTP/1.1"}));
 }
 
 TEST_F(ImportFlowTest, OnlyAWholeBookmakersListReplacesTheOldOne)
