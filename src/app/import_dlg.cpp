@@ -15,9 +15,11 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -62,10 +64,7 @@ void CImportDlg::BuildLayout()
     m_pOnlyFavorites = new QCheckBox(QStringLiteral("Import data only for favorite competitions"), daily);
     m_pOnlyFavorites->setObjectName(QStringLiteral("onlyFavorites"));
     m_pResultsNewLeagues = MakeButton("Results / New Leagues", "resultsNewLeaguesButton", daily);
-    // The odds and fixtures import and the opened-league import come with
-    // their engines; until then their buttons are there but idle.
     m_pOddsFixtures = MakeButton("Odds / Fixtures", "oddsFixturesButton", daily);
-    m_pOddsFixtures->setEnabled(false);
     dailyLayout->addWidget(m_pOnlyFavorites);
     dailyLayout->addWidget(m_pResultsNewLeagues);
     dailyLayout->addWidget(m_pOddsFixtures);
@@ -107,8 +106,6 @@ void CImportDlg::BuildLayout()
     m_pImportLeagueFile = MakeButton("F.c.", "importLeagueFileButton", m_pLocalImports);
     m_pImportOddsFile = MakeButton("F.o.", "importOddsFileButton", m_pLocalImports);
     m_pImportOpenedLeagueFile = MakeButton("O.l.i", "importOpenedLeagueFileButton", m_pLocalImports);
-    // The odds file waits for its engine.
-    m_pImportOddsFile->setEnabled(false);
     QPushButton* seasons = MakeButton("Leagues / Seasons", "leaguesSeasonsButton", m_pLocalImports);
     QPushButton* newImport = MakeButton("N.i.", "newImportButton", m_pLocalImports);
     for (QPushButton* button : {m_pImportResultsFile, m_pImportLeagueFile, m_pImportOddsFile, m_pImportOpenedLeagueFile,
@@ -143,6 +140,8 @@ void CImportDlg::BuildLayout()
     connect(m_pBookmakers, &QPushButton::clicked, this, &CImportDlg::OnBookmakers);
     connect(m_pImportResultsFile, &QPushButton::clicked, this, &CImportDlg::OnImportResultsFile);
     connect(m_pImportLeagueFile, &QPushButton::clicked, this, &CImportDlg::OnImportLeagueFile);
+    connect(m_pImportOddsFile, &QPushButton::clicked, this, &CImportDlg::OnImportOddsFile);
+    connect(m_pOddsFixtures, &QPushButton::clicked, this, &CImportDlg::OnOddsFixtures);
     connect(m_pImportOpenedLeagueFile, &QPushButton::clicked, this, &CImportDlg::OnImportOpenedLeagueFile);
     connect(m_pOpenedLeague, &QPushButton::clicked, this, &CImportDlg::OnOpenedLeagueImport);
     connect(m_pOnlyFavorites, &QCheckBox::clicked, this, &CImportDlg::OnOnlyFavorites);
@@ -177,7 +176,7 @@ void CImportDlg::SetBusy(bool busy)
     m_bBusy = busy;
     GetMessageService().SetWaitCursor(busy);
     m_pBusyText->setVisible(busy);
-    for (QPushButton* button : {m_pResultsNewLeagues, m_pBookmakers, m_pClose, m_pResults})
+    for (QPushButton* button : {m_pResultsNewLeagues, m_pOddsFixtures, m_pBookmakers, m_pClose, m_pResults})
         button->setEnabled(!busy);
     // The opened-league imports are offered only to a dialog opened anew: an
     // import may have loaded another competition meanwhile.
@@ -189,113 +188,96 @@ void CImportDlg::SetBusy(bool busy)
     PumpMessages();
 }
 
-void CImportDlg::OnResultsNewLeagues()
+void CImportDlg::RunImport(const std::function<bool()>& run, bool local)
 {
     if (IsImporting())
         return;
+    // A local import may run without the busy state: no second one starts meanwhile all the same.
+    m_bLocalRunning = local;
     try {
-        m_bDataChanged = RunDownloadImport(DownloadImport::ResultsNewLeagues, *this).dataChanged || m_bDataChanged;
-        ShowLastUpdates();
+        m_bDataChanged = run() || m_bDataChanged;
     } catch (const std::exception& error) {
         ShowError(error.what(), "Error");
     }
+    m_bLocalRunning = false;
+    ShowLastUpdates();
+}
+
+void CImportDlg::OnResultsNewLeagues()
+{
+    RunImport([this] { return RunDownloadImport(DownloadImport::ResultsNewLeagues, *this).dataChanged; });
+}
+
+void CImportDlg::OnOddsFixtures()
+{
+    RunImport([this] { return RunDownloadImport(DownloadImport::OddsFixtures, *this).dataChanged; });
 }
 
 void CImportDlg::OnResults()
 {
-    if (IsImporting())
-        return;
-    try {
-        m_bDataChanged = RunDownloadImport(DownloadImport::Results, *this).dataChanged || m_bDataChanged;
-        ShowLastUpdates();
-    } catch (const std::exception& error) {
-        ShowError(error.what(), "Error");
-    }
-}
-
-void CImportDlg::OnBookmakers()
-{
-    if (IsImporting())
-        return;
-    try {
-        m_bDataChanged = RunBookmakersImport(*this) || m_bDataChanged;
-    } catch (const std::exception& error) {
-        ShowError(error.what(), "Error");
-    }
-}
-
-void CImportDlg::OnImportResultsFile()
-{
-    if (IsImporting())
-        return;
-    try {
-        const std::string path = AskLocalImportFile(LocalImport::ResultsFile);
-        if (path.empty())
-            return;
-        // Only the busy text shows: the buttons stay as they are.
-        m_bLocalRunning = true;
-        m_pBusyText->show();
-        {
-            const CWaitCursor wait;
-            m_bDataChanged = RunLocalImport(LocalImport::ResultsFile, path, *this).dataChanged || m_bDataChanged;
-        }
-        m_pBusyText->hide();
-        m_bLocalRunning = false;
-    } catch (const std::exception& error) {
-        m_pBusyText->hide();
-        m_bLocalRunning = false;
-        ShowError(error.what(), "Error");
-    }
-}
-
-void CImportDlg::OnImportLeagueFile()
-{
-    if (IsImporting())
-        return;
-    try {
-        const std::string path = AskLocalImportFile(LocalImport::LeagueFile);
-        if (path.empty()) {
-            // A cancelled choice still ends as a busy operation does.
-            SetBusy(false);
-        } else {
-            m_bDataChanged = RunLocalImport(LocalImport::LeagueFile, path, *this).dataChanged || m_bDataChanged;
-        }
-        ShowLastUpdates();
-    } catch (const std::exception& error) {
-        ShowError(error.what(), "Error");
-    }
+    RunImport([this] { return RunDownloadImport(DownloadImport::Results, *this).dataChanged; });
 }
 
 void CImportDlg::OnOpenedLeagueImport()
 {
-    if (IsImporting())
-        return;
-    try {
-        m_bDataChanged = RunDownloadImport(DownloadImport::OpenedLeague, *this).dataChanged || m_bDataChanged;
-    } catch (const std::exception& error) {
-        ShowError(error.what(), "Error");
-    }
+    RunImport([this] { return RunDownloadImport(DownloadImport::OpenedLeague, *this).dataChanged; });
+}
+
+void CImportDlg::OnBookmakers()
+{
+    RunImport([this] { return RunBookmakersImport(*this); });
+}
+
+void CImportDlg::OnImportResultsFile()
+{
+    RunImport(
+        [this] {
+            const std::string path = AskLocalImportFile(LocalImport::ResultsFile);
+            if (path.empty())
+                return false;
+            // Only the busy text shows: the buttons stay as they are.
+            m_pBusyText->show();
+            const auto hide = qScopeGuard([this] { m_pBusyText->hide(); });
+            const CWaitCursor wait;
+            return RunLocalImport(LocalImport::ResultsFile, path, *this).dataChanged;
+        },
+        true);
+}
+
+void CImportDlg::OnImportFileBusy(LocalImport kind)
+{
+    RunImport([this, kind] {
+        const std::string path = AskLocalImportFile(kind);
+        if (path.empty()) {
+            // A cancelled choice still ends as a busy operation does.
+            SetBusy(false);
+            return false;
+        }
+        return RunLocalImport(kind, path, *this).dataChanged;
+    });
+}
+
+void CImportDlg::OnImportLeagueFile()
+{
+    OnImportFileBusy(LocalImport::LeagueFile);
+}
+
+void CImportDlg::OnImportOddsFile()
+{
+    OnImportFileBusy(LocalImport::OddsFile);
 }
 
 void CImportDlg::OnImportOpenedLeagueFile()
 {
-    if (IsImporting())
-        return;
-    try {
-        // No busy state: the wait cursor only; the league file stays.
-        m_bLocalRunning = true;
-        {
+    RunImport(
+        [this] {
+            // No busy state: the wait cursor only; the league file stays.
             const CWaitCursor wait;
-            m_bDataChanged =
-                RunLocalImport(LocalImport::OpenedLeagueFile, GetOpenedLeagueFilePath(), *this).dataChanged ||
-                m_bDataChanged;
-        }
-        m_bLocalRunning = false;
-        m_pImportOpenedLeagueFile->setEnabled(false);
-    } catch (const std::exception& error) {
-        m_bLocalRunning = false;
-        ShowError(error.what(), "Error");
-    }
+            const bool changed = RunLocalImport(LocalImport::OpenedLeagueFile, GetOpenedLeagueFilePath(), *this).dataChanged;
+            m_pImportOpenedLeagueFile->setEnabled(false);
+            return changed;
+        },
+        true);
 }
 
 void CImportDlg::OnOnlyFavorites()

@@ -5,9 +5,12 @@
 // import engines and reports the outcome. While an import runs the dialog is
 // busy: the download buttons and "Close" are disabled and closing is refused.
 
+#include "update/local_import.h"
 #include "update/update_file.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -29,11 +32,13 @@ public:
 
     // The buttons' commands, public for the tests as a click would call them.
     void OnResultsNewLeagues();
+    void OnOddsFixtures();
     void OnResults();
     void OnBookmakers();
     // Maintenance mode: update files from disk.
     void OnImportResultsFile();
     void OnImportLeagueFile();
+    void OnImportOddsFile();
     void OnOpenedLeagueImport();
     void OnImportOpenedLeagueFile();
     void OnOnlyFavorites();
@@ -54,6 +59,10 @@ protected:
 private:
     void BuildLayout();
     void ShowLastUpdates();
+    // Runs an import unless one runs; run says whether data changed.
+    void RunImport(const std::function<bool()>& run, bool local = false);
+    // "F.c." and "F.o.": a file chosen from disk, imported in the busy state.
+    void OnImportFileBusy(LocalImport kind);
     bool IsImporting() const { return m_bBusy || m_bLocalRunning; }
 
     bool m_bOnlyFavorites = false;

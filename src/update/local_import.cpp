@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "update/import_flow.h"
 #include "update/new_leagues_import.h"
+#include "update/odds_fixtures_import.h"
 #include "update/opened_league_import.h"
 #include "update/results_import.h"
 
@@ -19,8 +20,11 @@ std::string GetOpenedLeagueFilePath()
 
 const char* GetLocalImportFilter(LocalImport kind)
 {
-    return kind == LocalImport::ResultsFile ? "Quorlin Import Files (*.qri)|*.qri||"
-                                            : "Quorlin League Files (*.lqr)|*.lqr||";
+    switch (kind) {
+    case LocalImport::ResultsFile: return "Quorlin Import Files (*.qri)|*.qri||";
+    case LocalImport::OddsFile: return "Quorlin Odds Files (*.oqr)|*.oqr||";
+    default: return "Quorlin League Files (*.lqr)|*.lqr||";
+    }
 }
 
 std::string& GetLocalImportFolder(LocalImport kind)
@@ -40,7 +44,7 @@ std::string AskLocalImportFile(LocalImport kind)
 CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdateProgress& progress)
 {
     CLocalImportRun run;
-    const bool busy = kind == LocalImport::LeagueFile;
+    const bool busy = kind == LocalImport::LeagueFile || kind == LocalImport::OddsFile;
     if (busy)
         progress.SetBusy(true);
     {
@@ -53,6 +57,8 @@ CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdat
                 run.result = ImportResults(copy, true, dateText, dateNumber, progress);
             } else if (kind == LocalImport::OpenedLeagueFile) {
                 run.result = ImportOpenedLeague(copy, progress);
+            } else if (kind == LocalImport::OddsFile) {
+                run.result = ImportOddsFixtures(copy, progress);
             } else {
                 run.result = ImportNewLeagues(copy, dateText, dateNumber, progress);
                 if (run.result == kUpdateDone)
@@ -70,6 +76,9 @@ CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdat
                 ShowMessage("Results import finished", "Info", MessageIcon::Information);
             } else if (kind == LocalImport::OpenedLeagueFile) {
                 ShowMessage("League import finished", "Info", MessageIcon::Information);
+            } else if (kind == LocalImport::OddsFile) {
+                ShowMessage("Odds/Fixtures import finished", "Info", MessageIcon::Information);
+                g_strLastOddsUpdate = FormatUpdateDate();
             } else {
                 ShowMessage("Results/New leagues import finished", "Info", MessageIcon::Information);
                 g_strLastResultsUpdate = FormatUpdateDate();

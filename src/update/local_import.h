@@ -13,6 +13,7 @@ enum class LocalImport
 {
     ResultsFile, // "F.i.": a ".qri", results with their header; sets no date
     LeagueFile,  // "F.c.": a ".lqr", new leagues then results; the last results update
+    OddsFile,    // "F.o.": a ".oqr", odds and fixtures; the last odds update
     OpenedLeagueFile, // "O.l.i": the open competition's league file in the data directory
 };
 
@@ -36,8 +37,8 @@ struct CLocalImportRun
 };
 
 // Unpacks the file into its copy, runs the engines on it, deletes the copy
-// and tells the outcome: the button's message (and, for "F.c.", today's date
-// as the last results update) on kUpdateDone, "Import was not succesful !" on
-// kUpdateFailed, nothing more on kUpdateOldVersion. "F.c." is busy meanwhile;
-// "F.i." only shows its status.
+// and tells the outcome: the button's message (and, for "F.c." and "F.o.",
+// today's date as the last results or odds update) on kUpdateDone, "Import was
+// not succesful !" on kUpdateFailed, nothing more on kUpdateOldVersion. "F.c."
+// and "F.o." are busy meanwhile; "F.i." and "O.l.i" only show their status.
 CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdateProgress& progress);

@@ -46,7 +46,7 @@ protected:
         g_nStartMode = 0;
         g_bImportOnlyFavorites = 1;
         g_strLastResultsUpdate = "01 December 2026";
-        g_strLastOddsUpdate.clear();
+        g_strLastOddsUpdate = "02 December 2026";
         SetTodayOverride({2026, 12, 15});
         m_timeouts = GetDownloadTimeouts();
         SetDownloadTimeouts({std::chrono::milliseconds(2000), std::chrono::milliseconds(10000)});
@@ -61,6 +61,7 @@ protected:
         g_strDataDir = m_strOldDataDir;
         g_bImportOnlyFavorites = 0;
         g_strLastResultsUpdate.clear();
+        g_strLastOddsUpdate.clear();
         g_arrBookmakers.clear();
         g_nStartMode = 0;
         ReleaseFieldCipher();
@@ -86,7 +87,7 @@ TEST_F(ImportDlgTest, StartsWithTheLastUpdateAndTheFavouritesChoice)
     CImportDlg dialog;
     EXPECT_EQ(dialog.windowTitle(), "Import");
     EXPECT_EQ(dialog.findChild<QLabel*>("lastResultsUpdate")->text(), "01 December 2026");
-    EXPECT_TRUE(dialog.findChild<QLabel*>("lastOddsUpdate")->text().isEmpty());
+    EXPECT_EQ(dialog.findChild<QLabel*>("lastOddsUpdate")->text(), "02 December 2026");
     EXPECT_TRUE(dialog.findChild<QCheckBox*>("onlyFavorites")->isChecked());
     EXPECT_TRUE(dialog.IsOnlyFavoriteCompetitions());
     dialog.findChild<QCheckBox*>("onlyFavorites")->click();
@@ -113,7 +114,8 @@ TEST_F(ImportDlgTest, BusyWhileAnImportRunsAndClosingWaits)
         if (seen || !dialog.IsBusy())
             return;
         seen = true;
-        for (const char* name : {"resultsNewLeaguesButton", "bookmakersButton", "closeButton", "openedLeagueButton"})
+        for (const char* name :
+             {"resultsNewLeaguesButton", "oddsFixturesButton", "bookmakersButton", "closeButton", "openedLeagueButton"})
             EXPECT_FALSE(Button(dialog, name).isEnabled()) << name;
         EXPECT_FALSE(dialog.findChild<QLabel*>("busyText")->isHidden());
         // Neither "Close", Escape nor a second import gets through.
@@ -132,7 +134,7 @@ TEST_F(ImportDlgTest, BusyWhileAnImportRunsAndClosingWaits)
     EXPECT_EQ(dialog.findChild<QLabel*>("lastResultsUpdate")->text(), "01 December 2026");
     EXPECT_TRUE(dialog.findChild<QLabel*>("busyText")->isHidden());
     EXPECT_TRUE(dialog.findChild<QLabel*>("status")->text().isEmpty());
-    for (const char* name : {"resultsNewLeaguesButton", "bookmakersButton", "closeButton"})
+    for (const char* name : {"resultsNewLeaguesButton", "oddsFixturesButton", "bookmakersButton", "closeButton"})
         EXPECT_TRUE(Button(dialog, name).isEnabled()) << name;
     EXPECT_FALSE(Button(dialog, "openedLeagueButton").isEnabled());
 

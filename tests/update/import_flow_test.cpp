@@ -442,3 +442,23 @@ TEST_F(ImportFlowTest, TheLocalOpenedLeagueImportKeepsItsLeagueFile)
     EXPECT_EQ(RunLocalImport(LocalImport::OpenedLeagueFile, GetOpenedLeagueFilePath(), progress).result, kUpdateFailed);
     EXPECT_EQ(Texts(), (std::vector<std::string> {kImportFailed}));
 }
+
+TEST_F(ImportFlowTest, TheLocalOddsImportDatesTheLastOddsUpdateAndKeepsItsFile)
+{
+    COddsUpdateSection section{"League2026.qr", {}, 0};
+    section.records.push_back({20261216, "20:00", 0, 1, 0, {{1, 1.80, 3.40, 4.10, 0, 0, 0, 0, 1}}});
+    const std::string file = m_root.Path() + "/today.oqr";
+    const std::string bytes = Packed(OddsUpdateBytes("15.12.2026", {section}));
+    WriteWholeFile(file, bytes);
+    g_strLastOddsUpdate = "01 December 2026";
+    CScriptedProgress progress;
+    const CLocalImportRun run = RunLocalImport(LocalImport::OddsFile, file, progress);
+    EXPECT_EQ(run.result, kUpdateDone);
+    EXPECT_EQ(Texts(), (std::vector<std::string> {"Odds/Fixtures import finished"}));
+    EXPECT_EQ(g_strLastOddsUpdate, "15 December 2026");
+    EXPECT_EQ(g_strLastResultsUpdate, "01 December 2026");
+    EXPECT_EQ(ReadWholeFile(file), bytes);
+    EXPECT_FALSE(fs::exists(file + "_"));
+    EXPECT_EQ(std::string(GetLocalImportFilter(LocalImport::OddsFile)), "Quorlin Odds Files (*.oqr)|*.oqr||");
+    g_strLastOddsUpdate.clear();
+}
