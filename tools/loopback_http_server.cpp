@@ -50,8 +50,22 @@ CHttpReply CHttpReply::File(std::string path)
 
 CLoopbackServer::CLoopbackServer(std::map<std::string, CHttpReply> replies, int port,
                                  std::optional<CHttpReply> otherwise)
-    : m_replies(std::move(replies))
-    , m_otherwise(std::move(otherwise))
+    : CLoopbackServer(
+          [replies = std::move(replies), otherwise = std::move(otherwise)](
+              const std::string& target) -> std::optional<CHttpReply> {
+              auto reply = replies.find(target);
+              if (reply == replies.end())
+                  reply = replies.find(target.substr(0, target.find('?')));
+              if (reply != replies.end())
+                  return reply->second;
+              return otherwise;
+          },
+          port)
+{
+}
+
+CLoopbackServer::CLoopbackServer(CReplyResolver resolve, int port)
+    : m_resolve(std::move(resolve))
 {
     m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
     // A server started again on its fixed port must not wait for the old
@@ -153,8 +167,8 @@ void CLoopbackServer::Serve(int client)
     const std::string requestLine = request.substr(0, request.find("\r\n"));
     const auto pathStart = requestLine.find(' ') + 1;
     const std::string target = requestLine.substr(pathStart, requestLine.find(' ', pathStart) - pathStart);
-    const CHttpReply* reply = FindReply(target);
-    const bool hasReply = reply != nullptr;
+    const std::optional<CHttpReply> reply = m_resolve(target);
+    const bool hasReply = reply.has_value();
     const bool wait = !hasReply || m_hold;
     // Set before the request is recorded: a test that has seen the request sees the hold.
     if (wait)
@@ -178,14 +192,4 @@ void CLoopbackServer::Serve(int client)
             return;
         sent += static_cast<size_t>(done);
     }
-}
-
-const CHttpReply* CLoopbackServer::FindReply(const std::string& target) const
-{
-    auto reply = m_replies.find(target);
-    if (reply == m_replies.end())
-        reply = m_replies.find(target.substr(0, target.find('?')));
-    if (reply != m_replies.end())
-        return &reply->second;
-    return m_otherwise ? &*m_otherwise : nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -47,8 +48,15 @@ std::string HtmlPageReply(size_t size);
 class CLoopbackServer
 {
 public:
+    // The reply of a request's whole target (path and query), or nothing.
+    // Called on the server's own thread.
+    using CReplyResolver = std::function<std::optional<CHttpReply>(const std::string& target)>;
+
     explicit CLoopbackServer(std::map<std::string, CHttpReply> replies, int port = 0,
                              std::optional<CHttpReply> otherwise = std::nullopt);
+    // Replies found by resolve instead of a table (the port has no default,
+    // so that "{}" stays an empty table).
+    CLoopbackServer(CReplyResolver resolve, int port);
     ~CLoopbackServer();
 
     CLoopbackServer(const CLoopbackServer&) = delete;
@@ -76,10 +84,8 @@ private:
     // Keeps the client waiting until it leaves, the server stops or, for a
     // held reply, Release(); true when the reply is to be sent. Clears m_holding.
     bool HoldClient(int client, bool hasReply);
-    const CHttpReply* FindReply(const std::string& target) const;
 
-    std::map<std::string, CHttpReply> m_replies;
-    std::optional<CHttpReply> m_otherwise;
+    CReplyResolver m_resolve;
     int m_listen = -1;
     int m_nPort = 0;
     std::atomic<bool> m_stop{false};

@@ -1,11 +1,14 @@
 // Serves a folder on 127.0.0.1 as the download server does, until it is
-// killed: "/download/<name>" (any query ignored) is the file <name> that the
-// folder held at the start, read afresh for every request, so a folder built
-// again is served as it is now; anything else is not found.
+// killed: "/download/<name>" (any query ignored) is the file <name> of the
+// folder, and the opened-league import's "/download/import_league.php?...&liga=<name>"
+// the league file <name> (see download_request.h), read afresh for every
+// request, so a folder built again is served as it is now; anything else,
+// and a name that would leave the folder, is not found.
 //   serve_downloads <folder> [<port>]
 // Without a port it takes a free one. Its first line of output is its address,
 // "http://127.0.0.1:<port>", the line a data directory's "Server.cfg" wants.
 
+#include "download_request.h"
 #include "loopback_http_server.h"
 
 #include <unistd.h>
@@ -14,8 +17,10 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -35,14 +40,19 @@ int main(int argc, char* argv[])
         }
         port = static_cast<int>(value);
     }
-    std::map<std::string, CHttpReply> replies;
     try {
-        for (const auto& entry : fs::directory_iterator(argv[1])) {
-            if (entry.is_regular_file())
-                replies.emplace("/download/" + entry.path().filename().string(),
-                                CHttpReply::File(fs::absolute(entry.path()).string()));
-        }
-        const CLoopbackServer server(std::move(replies), port, NotFoundReply());
+        const fs::path folder = fs::absolute(argv[1]);
+        if (!fs::is_directory(folder))
+            throw std::runtime_error("not a folder: " + folder.string());
+        const CLoopbackServer server(
+            [folder](const std::string& target) -> std::optional<CHttpReply> {
+                const std::optional<std::string> name = GetDownloadFileName(target);
+                std::error_code error;
+                if (!name || !fs::is_regular_file(folder / *name, error))
+                    return NotFoundReply();
+                return CHttpReply::File((folder / *name).string());
+            },
+            port);
         std::printf("%s\n", server.Url("").c_str());
         std::fflush(stdout);
         while (true)

@@ -167,7 +167,7 @@ TEST_F(SampleDataTest, TheSameSourcesGiveTheSameBytes)
     ASSERT_EQ(BuildSampleDataDirectory(kResults, again.Path(), kBuildDay), kCompetitionFiles);
     const auto first = FilesBelow(s_pFolder->Path());
     const auto second = FilesBelow(again.Path());
-    EXPECT_EQ(first.size(), 63u) << "with the three files of the download folder";
+    EXPECT_EQ(first.size(), 71u) << "with the eleven files of the download folder";
     EXPECT_TRUE(first == second);
 }
 
@@ -375,8 +375,11 @@ TEST_F(SampleDataTest, TheRealSeasonsDoNotDependOnTheBuildDay)
         std::erase_if(files, [](const auto& file) { return file.first.find("Demo") != std::string::npos; });
         files.erase("/Quorlin.cfg");
         files.erase("/Fixtures.dat");
-        // The update offered for download carries the demo and the build day.
+        // The updates offered for download carry the demo and the build day,
+        // and every league file the build day.
         files.erase("/download/import_lqr.php");
+        files.erase("/download/import_oqr.php");
+        std::erase_if(files, [](const auto& file) { return file.first.ends_with(".cqr"); });
         return files;
     };
     const auto today = FilesBelow(s_pFolder->Path());

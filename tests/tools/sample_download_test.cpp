@@ -1,6 +1,8 @@
 #include "sample_data_fixture.h"
 #include "sample_download.h"
 
+#include "demo_competitions.h"
+#include "download_request.h"
 #include "loopback_http_server.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
@@ -11,7 +13,10 @@
 #include "support/test_support.h"
 #include "update/gzip_file.h"
 #include "update/import_flow.h"
+#include "update/import_support.h"
 #include "update/new_leagues_section.h"
+#include "update/odds_section.h"
+#include "update/opened_league_import.h"
 #include "update/results_section.h"
 #include "update/update_file.h"
 
@@ -20,6 +25,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -80,34 +86,86 @@ CMatchArray ByDay(CMatchArray matches)
     return matches;
 }
 
+// Runs a download import, which must end done with the one message given.
+void ExpectImportFinished(DownloadImport kind, const std::string& message)
+{
+    CRecordingMessages messages;
+    CQuietProgress progress;
+    EXPECT_EQ(RunDownloadImport(kind, progress).result, kUpdateDone);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, message);
+}
+
+// Unpacks a packed update of the download folder into work and reads its
+// header, which must be dated the build day.
+void OpenUpdate(const std::string& folder, const std::string& name, const CTempFolder& work, CBinaryFile& file)
+{
+    ASSERT_EQ(GunzipFile(JoinPath(folder, name), work.File("update_")), GzipReadResult::Done);
+    file.Open(work.File("update_"), CBinaryFile::Mode::Read);
+    CUpdateFileHeader header;
+    ASSERT_EQ(ReadUpdateFileHeader(file, header), kUpdateDone);
+    EXPECT_EQ(header.dateText, "14.12.2026");
+}
+
+// A copy of the sample data directory whose download folder a loopback server
+// serves as serve_downloads does, named in its "Server.cfg"; the copy is the
+// data directory, read as at start-up.
+class CServedCopy
+{
+public:
+    explicit CServedCopy(const std::string& sample)
+    {
+        fs::copy(sample, m_copy.Path(), fs::copy_options::recursive);
+        WriteWholeFile(m_copy.File("Server.cfg"), m_server.Url("") + "\n");
+        g_strDataDir = m_copy.Path();
+        SetDefaultConfiguration();
+        g_arrActualCompetitions.clear();
+        LoadConfiguration();
+        LoadBookmakers();
+        LoadFixtures();
+    }
+
+    const CTempFolder& Folder() const { return m_copy; }
+
+private:
+    CTempFolder m_copy;
+    const std::string m_folder = JoinPath(m_copy.Path(), kSampleDownloadFolder);
+    CLoopbackServer m_server {[this](const std::string& target) -> std::optional<CHttpReply> {
+        const std::optional<std::string> name = GetDownloadFileName(target);
+        return name ? CHttpReply::File(JoinPath(m_folder, *name)) : CHttpReply(NotFoundReply());
+    }, 0};
+};
+
 } // namespace
 
-// The folder holds the three files of the download server: the update, packed
-// and dated the build day, lists each listed season once as a new league and
-// carries the matches of every competition file; the bookmakers list and the
-// version are the sample's.
+// The folder holds the files of the download server: the updates, the league
+// file of each listed season, the bookmakers list and the version. The
+// results update, packed and dated the build day, lists each listed season
+// once as a new league and carries the matches of every competition file; the
+// bookmakers list and the version are the sample's.
 TEST_F(SampleDataTest, TheDownloadFolderOffersTheUpdateTheBookmakersAndTheVersion)
 {
+    LoadAsAtStartUp();
+    std::set<std::string> expected {"bookmakers.dat", "import_lqr.php", "import_oqr.php", "version.txt"};
+    for (const CActualCompetition& competition : g_arrActualCompetitions)
+        expected.insert(GetLeagueFileName(competition.GetPartFileName(0)));
+    EXPECT_TRUE(expected.count("England Premier League 2024-2025.cqr"));
     const std::string folder = JoinPath(s_pFolder->Path(), kSampleDownloadFolder);
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))
         names.insert(entry.path().filename().string());
-    EXPECT_EQ(names, (std::set<std::string> {"bookmakers.dat", "import_lqr.php", "version.txt"}));
+    EXPECT_EQ(names, expected);
     EXPECT_EQ(ReadWholeFile(JoinPath(folder, "bookmakers.dat")), ReadWholeFile(s_pFolder->File("Bookmakers.dat")));
     EXPECT_EQ(ReadWholeFile(JoinPath(folder, "version.txt")), "06.03");
 
     CTempFolder work;
-    ASSERT_EQ(GunzipFile(JoinPath(folder, "import_lqr.php"), work.File("import.lqr_")), GzipReadResult::Done);
-    CBinaryFile file(work.File("import.lqr_"), CBinaryFile::Mode::Read);
-    CUpdateFileHeader header;
-    ASSERT_EQ(ReadUpdateFileHeader(file, header), kUpdateDone);
-    EXPECT_EQ(header.dateText, "14.12.2026");
+    CBinaryFile file;
+    ASSERT_NO_FATAL_FAILURE(OpenUpdate(folder, "import_lqr.php", work, file));
     std::vector<CNewLeagueRecord> records;
     ReadNewLeaguesSection(file, records);
     CResultsSection results;
     ReadResultsSection(file, results);
 
-    LoadAsAtStartUp();
     std::vector<std::string> listed, recorded, parts;
     for (const CActualCompetition& competition : g_arrActualCompetitions)
         listed.push_back(competition.GetPartFileName(0));
@@ -140,28 +198,15 @@ TEST_F(SampleDataTest, TheDownloadFolderOffersTheUpdateTheBookmakersAndTheVersio
 // fixtures stay as they were.
 TEST_F(SampleDataTest, ImportingTheDownloadedUpdateChangesNoMatch)
 {
-    CTempFolder copy;
-    fs::copy(s_pFolder->Path(), copy.Path(), fs::copy_options::recursive);
+    const CServedCopy served(s_pFolder->Path());
+    const CTempFolder& copy = served.Folder();
     const std::map<std::string, CCompetition> before = ReadSeasonsBelow(copy.Path());
     ASSERT_EQ(before.size(), static_cast<size_t>(kCompetitionFiles));
     const std::string fixtures = ReadWholeFile(copy.File("Fixtures.dat"));
-
-    const std::string folder = JoinPath(copy.Path(), kSampleDownloadFolder);
-    CLoopbackServer server({{"/download/import_lqr.php", CHttpReply::File(JoinPath(folder, "import_lqr.php"))}});
-    WriteWholeFile(copy.File("Server.cfg"), server.Url("") + "\n");
-    g_strDataDir = copy.Path();
-    SetDefaultConfiguration();
-    g_arrActualCompetitions.clear();
-    LoadConfiguration();
-    LoadFixtures();
     const std::vector<CActualCompetition> listed = g_arrActualCompetitions;
 
-    CRecordingMessages messages;
-    CQuietProgress progress;
-    const CImportRun run = RunDownloadImport(DownloadImport::ResultsNewLeagues, progress);
-    EXPECT_EQ(run.result, kUpdateDone);
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text, "Results/New leagues import finished");
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectImportFinished(DownloadImport::ResultsNewLeagues, "Results/New leagues import finished"));
     EXPECT_EQ(g_arrActualCompetitions, listed);
     EXPECT_EQ(ReadWholeFile(copy.File("Fixtures.dat")), fixtures);
 
@@ -180,5 +225,135 @@ TEST_F(SampleDataTest, ImportingTheDownloadedUpdateChangesNoMatch)
         header.strLastResultsDate = season.header.strLastResultsDate;
         header.bGoalDetails = season.header.bGoalDetails;
         EXPECT_EQ(header, season.header);
+    }
+}
+
+namespace {
+
+// The demo league's entry in the competition list.
+std::string DemoLeagueFile()
+{
+    for (const CActualCompetition& competition : g_arrActualCompetitions) {
+        if (competition.GetPartLeagueCode(0) == kDemoLeagueCode)
+            return competition.GetPartFileName(0);
+    }
+    return {};
+}
+
+} // namespace
+
+// Downloaded and imported as the Import dialog's "Odds / Fixtures" does, the
+// odds update gives every match of the demo league odds again after they were
+// taken away, and its fixtures keep odds; the real seasons stay as they were.
+TEST_F(SampleDataTest, ImportingTheDownloadedOddsUpdateGivesTheDemoLeagueOdds)
+{
+    const CServedCopy copy(s_pFolder->Path());
+    const std::string demoFile = DemoLeagueFile();
+    ASSERT_FALSE(demoFile.empty());
+    const std::string demoPath = FindCompetitionFile(demoFile);
+    CCompetition demo;
+    ASSERT_TRUE(ReadCompetitionFile(demoPath, demo));
+    for (CMatchData& match : demo.matches)
+        match.ClearOdds();
+    ASSERT_TRUE(WriteCompetitionFile(demoPath, demo.header, demo.teams, demo.matches));
+    const std::string realFile = FindCompetitionFile("England Premier League 2024-2025.qr");
+    const std::string realBytes = ReadWholeFile(realFile);
+
+    ASSERT_NO_FATAL_FAILURE(ExpectImportFinished(DownloadImport::OddsFixtures, "Odds/Fixtures import finished"));
+
+    CCompetition imported;
+    ASSERT_TRUE(ReadCompetitionFile(demoPath, imported));
+    ASSERT_EQ(imported.matches.size(), demo.matches.size());
+    for (const CMatchData& match : imported.matches)
+        EXPECT_GT(match.GetOddsCount(), 0)
+            << match.GetDate() << " " << match.GetHomeTeam() << "-" << match.GetAwayTeam();
+    EXPECT_EQ(ReadWholeFile(realFile), realBytes);
+    LoadFixtures();
+    size_t fixtures = 0;
+    for (const CCompetitionFixtures& competition : g_arrCompetitionFixtures) {
+        if (competition.GetName() != demoFile)
+            continue;
+        for (const CFixtureEntry& fixture : competition.m_arrFixtures) {
+            ++fixtures;
+            EXPECT_GT(fixture.GetOddsCount(), 0) << fixture.GetHomeTeamName() << "-" << fixture.GetAwayTeamName();
+        }
+    }
+    EXPECT_GT(fixtures, 0u);
+}
+
+// The update holds a section of the demo league alone, dated the build day,
+// with a record of each of its matches.
+TEST_F(SampleDataTest, TheOddsUpdatePricesTheDemoLeagueAlone)
+{
+    LoadAsAtStartUp();
+    CTempFolder work;
+    CBinaryFile file;
+    const std::string folder = JoinPath(s_pFolder->Path(), kSampleDownloadFolder);
+    ASSERT_NO_FATAL_FAILURE(OpenUpdate(folder, "import_oqr.php", work, file));
+    std::vector<COddsUpdateSection> sections;
+    ReadOddsSection(file, sections);
+    ASSERT_EQ(sections.size(), 1u);
+    EXPECT_EQ(sections[0].fileName, DemoLeagueFile());
+    EXPECT_GT(sections[0].records.size(), Read(DemoLeagueFile()).matches.size());
+}
+
+// Downloaded and imported as the Import dialog's "Opened league import" does
+// on each listed season, opened, its league file leaves its matches as they are.
+TEST_F(SampleDataTest, ImportingTheLeagueFileOfAListedSeasonLeavesItsMatches)
+{
+    const CServedCopy copy(s_pFolder->Path());
+    const std::vector<CActualCompetition> listed = g_arrActualCompetitions;
+    ASSERT_FALSE(listed.empty());
+    for (const CActualCompetition& competition : listed) {
+        const std::string season = competition.GetPartFileName(0);
+        SCOPED_TRACE(season);
+        const std::string path = FindCompetitionFile(season);
+        CCompetition before;
+        ASSERT_TRUE(ReadCompetitionFile(path, before));
+        ASSERT_TRUE(LoadOpenCompetition(path));
+
+        ASSERT_NO_FATAL_FAILURE(ExpectImportFinished(DownloadImport::OpenedLeague, "League import finished"));
+        CCompetition after;
+        ASSERT_TRUE(ReadCompetitionFile(path, after));
+        EXPECT_EQ(after.matches, before.matches);
+    }
+    g_strCompetitionFile.clear();
+}
+
+// The server's file of a request: the name after "/download/", or for the
+// league script the decoded "liga" value, never a name that leaves the folder.
+TEST(DownloadRequestTest, ATargetNamesAFileOfTheFolderOrNone)
+{
+    const struct
+    {
+        const char* target;
+        std::optional<std::string> name;
+    } cases[] = {
+        {"/download/import_lqr.php", "import_lqr.php"},
+        {"/download/import_oqr.php?param=06.03", "import_oqr.php"},
+        {"/download/import_league.php?param=06.03&liga=England%20Premier%20League%202024-2025.cqr",
+         "England Premier League 2024-2025.cqr"},
+        {"/download/import_league.php?liga=A%26B%20%232.cqr&param=06.03", "A&B #2.cqr"},
+        {"/download/import_league.php?liga=a+b%2b.cqr", "a+b+.cqr"},
+        {"/download/import_league.php?param=06.03", std::nullopt},
+        {"/download/import_league.php", std::nullopt},
+        {"/download/import_league.php?liga=", std::nullopt},
+        {"/download/import_league.php?liga=..%2FServer.cfg", std::nullopt},
+        {"/download/import_league.php?liga=%2e%2e", std::nullopt},
+        {"/download/import_league.php?liga=a%5Cb.cqr", std::nullopt},
+        {"/download/import_league.php?liga=a%2fb.cqr", std::nullopt},
+        {"/download/import_league.php?liga=a%00.cqr", std::nullopt},
+        {"/download/import_league.php?liga=a%2.cqr", std::nullopt},
+        {"/download/import_league.php?liga=a%2", std::nullopt},
+        {"/download/import_league.php?liga=a%zz", std::nullopt},
+        {"/download/../Server.cfg", std::nullopt},
+        {"/download/sub/file", std::nullopt},
+        {"/download/", std::nullopt},
+        {"/other/import_lqr.php", std::nullopt},
+        {"/download", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        EXPECT_EQ(GetDownloadFileName(c.target), c.name);
     }
 }
