@@ -8,6 +8,7 @@
 #include "storage/competition_file.h"
 #include "storage/data_files.h"
 #include "update/http_download.h"
+#include "update/import_support.h"
 #include "update/new_leagues_import.h"
 #include "update/odds_fixtures_import.h"
 #include "update/opened_league_import.h"
@@ -22,19 +23,6 @@ const char* const kDownloadFailed = "Download was not succesful !";
 const char* const kImportFailed = "Import was not succesful !";
 // The bookmakers list arrives beside the good file until it has proved whole.
 const char* const kBookmakersDownload = "Bookmakers.dat.download";
-
-// Busy from construction to destruction, whatever way the flow ends.
-class CBusy
-{
-public:
-    explicit CBusy(IUpdateProgress& progress) : m_progress(progress) { m_progress.SetBusy(true); }
-    ~CBusy() { m_progress.SetBusy(false); }
-    CBusy(const CBusy&) = delete;
-    CBusy& operator=(const CBusy&) = delete;
-
-private:
-    IUpdateProgress& m_progress;
-};
 
 void RemoveQuietly(const std::string& path)
 {
@@ -95,7 +83,7 @@ std::string FormatUpdateDate()
 CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress)
 {
     CImportRun run;
-    const CBusy busy(progress);
+    const CBusyScope busy(progress);
     const std::string file = GetDownloadImportFile(kind);
     const std::string path = JoinPath(g_strDataDir, file);
     progress.SetStatusText("Downloading data file");
@@ -146,7 +134,7 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress)
 
 bool RunBookmakersImport(IUpdateProgress& progress)
 {
-    const CBusy busy(progress);
+    const CBusyScope busy(progress);
     const std::string path = JoinPath(g_strDataDir, kBookmakersDownload);
     progress.SetProgressRange(0, 100);
     progress.SetProgressPosition(0);

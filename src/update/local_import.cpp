@@ -5,12 +5,14 @@
 #include "platform/directory_walk.h"
 #include "platform/messages.h"
 #include "update/import_flow.h"
+#include "update/import_support.h"
 #include "update/new_leagues_import.h"
 #include "update/odds_fixtures_import.h"
 #include "update/opened_league_import.h"
 #include "update/results_import.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 std::string GetOpenedLeagueFilePath()
@@ -44,9 +46,9 @@ std::string AskLocalImportFile(LocalImport kind)
 CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdateProgress& progress)
 {
     CLocalImportRun run;
-    const bool busy = kind == LocalImport::LeagueFile || kind == LocalImport::OddsFile;
-    if (busy)
-        progress.SetBusy(true);
+    std::optional<CBusyScope> busy;
+    if (kind == LocalImport::LeagueFile || kind == LocalImport::OddsFile)
+        busy.emplace(progress);
     {
         CBinaryFile copy;
         run.result = UnpackUpdateFile(copy, path, progress);
@@ -88,7 +90,5 @@ CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdat
         }
     }
     progress.SetProgressPosition(0);
-    if (busy)
-        progress.SetBusy(false);
     return run;
 }

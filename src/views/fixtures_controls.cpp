@@ -11,7 +11,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -91,10 +93,14 @@ void RunChoosingFixture(const std::function<bool(CChosenFixture&)>& run)
 
 CFixturesDialog::CFixturesDialog(QWidget* parent, int awayColumn) : CSearchDialog(parent), m_nAwayColumn(awayColumn) {}
 
-void CFixturesDialog::AddList(QVBoxLayout& layout, const char* name)
+void CFixturesDialog::AddList(QVBoxLayout& layout, const char* name, std::vector<CColumnCaption> captions)
 {
     m_pList = new CColorListCtrl(this);
     m_pList->setObjectName(QString::fromLatin1(name));
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("F1 - Help"), this));
+    top->addWidget(new CColumnCaptions(*m_pList, std::move(captions), this), 1);
+    layout.addLayout(top);
     layout.addWidget(m_pList, 1);
     connect(m_pList, &CColorListCtrl::cellClicked, this, [this] { OnListClicked(); });
     connect(m_pList, &CColorListCtrl::rowDoubleClicked, this, &CFixturesDialog::OnRowDoubleClicked);

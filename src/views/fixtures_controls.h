@@ -5,6 +5,7 @@
 // whose settings are g_dFilterOddsFrom and g_dFilterOddsTo.
 
 #include "app/window_registry.h"
+#include "views/column_captions.h"
 #include "views/fixtures_list.h"
 #include "views/search_dialog.h"
 
@@ -53,8 +54,9 @@ protected:
     // The fixtures that have a row, in list order.
     virtual const std::vector<CFixtureData>& GetShownFixtures() const = 0;
 
-    // The list, added to the layout, and the two buttons, to be placed.
-    void AddList(QVBoxLayout& layout, const char* name);
+    // The list, added to the layout under a row of "F1 - Help" and the
+    // captions over its column groups, and the two buttons, to be placed.
+    void AddList(QVBoxLayout& layout, const char* name, std::vector<CColumnCaption> captions);
     void MakeOddsPreviewAndClose();
     // The fixtures count and competition name of the fixture set.
     void CountFixtures();

@@ -144,16 +144,10 @@ void CFixturesDlg::BuildLayout()
     setWindowTitle(QStringLiteral("Fixtures"));
     auto* layout = new QVBoxLayout(this);
 
-    AddList(*layout, "fixturesList");
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("F1 - Help"), this));
     // Over the bookmakers' 1, X and 2 and over the predictions, the last columns.
-    top->addWidget(new CColumnCaptions(GetList(),
-                                       {{QStringLiteral("Odds"), kFixturesOddsColumn, kFixturesOddsColumn + 2},
-                                        {QStringLiteral("Predictions"), kFixturesOddsColumn + 4, -1}},
-                                       this),
-                   1);
-    layout->insertLayout(0, top);
+    AddList(*layout, "fixturesList",
+            {{QStringLiteral("Odds"), kFixturesOddsColumn, kFixturesOddsColumn + 2},
+             {QStringLiteral("Predictions"), kFixturesOddsColumn + 4, -1}});
 
     auto* controls = new QHBoxLayout;
     layout->addLayout(controls);

@@ -79,13 +79,7 @@ void COddsFinderDlg::BuildLayout()
     setWindowTitle(QStringLiteral("Odds Finder"));
     auto* layout = new QVBoxLayout(this);
 
-    AddList(*layout, "oddsFinderList");
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("F1 - Help"), this));
-    top->addWidget(new CColumnCaptions(GetList(), {{QStringLiteral("Odds"), kOddsFinderOddsColumn, kOddsFinderOddsColumn + 2}},
-                                       this),
-                   1);
-    layout->insertLayout(0, top);
+    AddList(*layout, "oddsFinderList", {{QStringLiteral("Odds"), kOddsFinderOddsColumn, kOddsFinderOddsColumn + 2}});
 
     auto* controls = new QHBoxLayout;
     layout->addLayout(controls);
