@@ -1,0 +1,58 @@
+#include "maintenance/competition_walks.h"
+
+#include "model/globals.h"
+#include "platform/directory_walk.h"
+#include "platform/number_text.h"
+#include "storage/competition_file.h"
+
+bool IsCompetitionFilePath(const std::string& path)
+{
+    // The temporary file of a report being written ends in ".tmp-" and six
+    // letters or digits, so it never passes this test whatever the report's name.
+    const size_t point = path.rfind('.');
+    if (point == std::string::npos || point == 0)
+        return false;
+    return EqualsIgnoringCase(path.substr(point + 1), "qr");
+}
+
+CFileResult WalkCompetitionFolder(std::string& folder, const CCompetitionVisitor& visit)
+{
+    if (folder.empty())
+        folder = g_strDataDir;
+    CFileResult result = CFileResult::Done(folder);
+    WalkDirectoryTree(folder, [&](const std::string& path, const std::string&) {
+        if (!IsCompetitionFilePath(path))
+            return false;
+        g_strCompetitionFile = path;
+        const CFileResult loaded = OpenCompetitionFile(path, false);
+        if (!loaded) {
+            result = loaded;
+            return true;
+        }
+        visit(path);
+        return false;
+    });
+    return result;
+}
+
+CFileResult WalkCompetitionCatalogue(CatalogueParts parts, const CCompetitionLoader& load,
+                                     const std::function<void(const CCataloguePart&)>& visit)
+{
+    for (const CActualCompetition& competition : g_arrActualCompetitions) {
+        for (const CCompetitionPartData& data : competition.GetParts()) {
+            if (parts == CatalogueParts::Flagged && data.GetFlag() <= 0)
+                continue;
+            CCataloguePart part {data.GetLeagueCode(), data.GetFileName(), data.GetFlag(), {}, false};
+            std::string folder;
+            part.path = FindCompetitionFile(part.fileName, folder, true);
+            if (!part.path.empty()) {
+                const CFileResult loaded = load(part.path);
+                if (!loaded && loaded.status != FileStatus::Missing)
+                    return loaded;
+                part.loaded = loaded.IsOk();
+            }
+            visit(part);
+        }
+    }
+    return CFileResult::Done(g_strDataDir);
+}
