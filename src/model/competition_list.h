@@ -15,6 +15,7 @@ public:
     }
 
     const std::string& GetLeagueCode() const { return m_strLeagueCode; }
+    void SetLeagueCode(const std::string& leagueCode) { m_strLeagueCode = leagueCode; }
     const std::string& GetFileName() const { return m_strFileName; }
     int GetFlag() const { return m_nFlag; }
 
@@ -42,6 +43,10 @@ public:
     }
     int GetPartCount() const { return static_cast<int>(m_arrParts.size()); }
     const std::string& GetPartLeagueCode(int i) const { return m_arrParts.at(static_cast<size_t>(i)).GetLeagueCode(); }
+    void SetPartLeagueCode(int i, const std::string& leagueCode)
+    {
+        m_arrParts.at(static_cast<size_t>(i)).SetLeagueCode(leagueCode);
+    }
     const std::string& GetPartFileName(int i) const { return m_arrParts.at(static_cast<size_t>(i)).GetFileName(); }
     int GetPartFlag(int i) const { return m_arrParts.at(static_cast<size_t>(i)).GetFlag(); }
     const std::vector<CCompetitionPartData>& GetParts() const { return m_arrParts; }

@@ -43,6 +43,7 @@ public:
         return {};
     }
     // A colour chosen from a dialog seeded with initial; false when cancelled.
+    // kDefaultColor gives no initial colour: the dialog starts at its own default.
     virtual bool AskColor(ColorRef /*initial*/, ColorRef& /*chosen*/) { return false; }
     // Opens a document or web address with the desktop's default application.
     virtual bool OpenWithShell(const std::string& /*target*/) { return false; }

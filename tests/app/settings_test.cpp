@@ -60,22 +60,6 @@ void Pick(QComboBox& combo, const std::string& text)
     emit combo.activated(index);
 }
 
-// Runs the action on the modal dialog of the type once its run has started; the
-// action must end that run.
-template <class Dialog>
-void WhenModalRuns(std::function<void(Dialog&)> action)
-{
-    QTimer::singleShot(0, [action] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            action(*dialog);
-            return;
-        }
-        ADD_FAILURE() << "the expected dialog is not running";
-        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            modal->reject();
-    });
-}
-
 // A table window that records the rebuilds asked of it.
 class CRecordingTable : public CViewWindow
 {

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -14,4 +20,25 @@ Widget& Child(QWidget& dialog, const char* name)
     if (widget == nullptr)
         throw std::runtime_error(std::string("no control ") + name);
     return *widget;
+}
+
+// Runs the action on the modal dialog of the type once its run has started; the
+// action must end that run. A run the action left going fails the test and is
+// ended, so that a broken dialog does not keep the test waiting.
+template <class Dialog>
+void WhenModalRuns(std::function<void(Dialog&)> action)
+{
+    QTimer::singleShot(0, [action] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            action(*dialog);
+            if (QApplication::activeModalWidget() == dialog) {
+                ADD_FAILURE() << "the action did not end the dialog";
+                dialog->reject();
+            }
+            return;
+        }
+        ADD_FAILURE() << "the expected dialog is not running";
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            modal->reject();
+    });
 }

@@ -62,6 +62,7 @@ std::string FromHex(const std::string& hex);
 
 #include "platform/messages.h"
 
+#include <optional>
 #include <vector>
 
 // Records every message box and answers questions from a script (default: no).
@@ -98,8 +99,21 @@ public:
         return true;
     }
 
+    // Records the initial colour asked with; answers colorChoice, or cancels
+    // when it holds none.
+    bool AskColor(ColorRef initial, ColorRef& chosen) override
+    {
+        colorsAskedWith.push_back(initial);
+        if (!colorChoice)
+            return false;
+        chosen = *colorChoice;
+        return true;
+    }
+
     std::vector<Message> messages;
     std::vector<MessageAnswer> answers;
+    std::optional<ColorRef> colorChoice;
+    std::vector<ColorRef> colorsAskedWith;
     // What was handed to the desktop to open.
     std::vector<std::string> openedTargets;
 };

@@ -110,10 +110,12 @@ std::string CQtUiService::AskOpenFileName(const std::string& caption, const std:
 
 bool CQtUiService::AskColor(ColorRef initial, ColorRef& chosen)
 {
-    const QColor color = QColorDialog::getColor(ToQColor(initial), QApplication::activeWindow());
-    if (!color.isValid())
+    QColorDialog dialog(QApplication::activeWindow());
+    if (initial != kDefaultColor)
+        dialog.setCurrentColor(ToQColor(initial));
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
         return false;
-    chosen = FromQColor(color);
+    chosen = FromQColor(dialog.selectedColor());
     return true;
 }
 
