@@ -1,5 +1,6 @@
 #include "app/quorlin_app.h"
 #include "app/quorlin_dlg.h"
+#include "maintenance/maintenance_windows.h"
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
 #include "views/view_commands.h"
@@ -66,6 +67,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     RegisterViewCommands();
+    RegisterMaintenanceWindows();
     int result = 0;
     {
         CQuorlinDlg window(startMode);

@@ -1,5 +1,6 @@
 #include "app/import_dlg.h"
 
+#include "app/dialog_button.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "platform/messages.h"
@@ -22,14 +23,6 @@
 #include <functional>
 
 namespace {
-
-QPushButton* MakeButton(const char* text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 QLabel* MakeCentredLabel(const char* name, QWidget* parent)
 {
@@ -63,8 +56,8 @@ void CImportDlg::BuildLayout()
     auto* dailyLayout = new QVBoxLayout(daily);
     m_pOnlyFavorites = new QCheckBox(QStringLiteral("Import data only for favorite competitions"), daily);
     m_pOnlyFavorites->setObjectName(QStringLiteral("onlyFavorites"));
-    m_pResultsNewLeagues = MakeButton("Results / New Leagues", "resultsNewLeaguesButton", daily);
-    m_pOddsFixtures = MakeButton("Odds / Fixtures", "oddsFixturesButton", daily);
+    m_pResultsNewLeagues = MakeDialogButton("Results / New Leagues", "resultsNewLeaguesButton", daily);
+    m_pOddsFixtures = MakeDialogButton("Odds / Fixtures", "oddsFixturesButton", daily);
     dailyLayout->addWidget(m_pOnlyFavorites);
     dailyLayout->addWidget(m_pResultsNewLeagues);
     dailyLayout->addWidget(m_pOddsFixtures);
@@ -83,14 +76,14 @@ void CImportDlg::BuildLayout()
     top->addWidget(daily);
     top->addLayout(last, 1);
 
-    m_pBookmakers = MakeButton("Bookmakers", "bookmakersButton", this);
-    m_pOpenedLeague = MakeButton("Opened league import", "openedLeagueButton", this);
+    m_pBookmakers = MakeDialogButton("Bookmakers", "bookmakersButton", this);
+    m_pOpenedLeague = MakeDialogButton("Opened league import", "openedLeagueButton", this);
     m_pOpenedLeague->setEnabled(false);
     auto* more = new QHBoxLayout;
     more->addWidget(m_pBookmakers);
     more->addWidget(m_pOpenedLeague);
 
-    m_pResults = MakeButton("Results", "resultsButton", this);
+    m_pResults = MakeDialogButton("Results", "resultsButton", this);
     m_pBusyText = new QLabel(QStringLiteral("Data importing, please wait .."), this);
     m_pBusyText->setObjectName(QStringLiteral("busyText"));
     auto* busyRow = new QHBoxLayout;
@@ -102,12 +95,12 @@ void CImportDlg::BuildLayout()
     m_pLocalImports = new QWidget(this);
     auto* local = new QHBoxLayout(m_pLocalImports);
     local->setContentsMargins(0, 0, 0, 0);
-    m_pImportResultsFile = MakeButton("F.i.", "importResultsFileButton", m_pLocalImports);
-    m_pImportLeagueFile = MakeButton("F.c.", "importLeagueFileButton", m_pLocalImports);
-    m_pImportOddsFile = MakeButton("F.o.", "importOddsFileButton", m_pLocalImports);
-    m_pImportOpenedLeagueFile = MakeButton("O.l.i", "importOpenedLeagueFileButton", m_pLocalImports);
-    QPushButton* seasons = MakeButton("Leagues / Seasons", "leaguesSeasonsButton", m_pLocalImports);
-    QPushButton* newImport = MakeButton("N.i.", "newImportButton", m_pLocalImports);
+    m_pImportResultsFile = MakeDialogButton("F.i.", "importResultsFileButton", m_pLocalImports);
+    m_pImportLeagueFile = MakeDialogButton("F.c.", "importLeagueFileButton", m_pLocalImports);
+    m_pImportOddsFile = MakeDialogButton("F.o.", "importOddsFileButton", m_pLocalImports);
+    m_pImportOpenedLeagueFile = MakeDialogButton("O.l.i", "importOpenedLeagueFileButton", m_pLocalImports);
+    QPushButton* seasons = MakeDialogButton("Leagues / Seasons", "leaguesSeasonsButton", m_pLocalImports);
+    QPushButton* newImport = MakeDialogButton("N.i.", "newImportButton", m_pLocalImports);
     for (QPushButton* button : {m_pImportResultsFile, m_pImportLeagueFile, m_pImportOddsFile, m_pImportOpenedLeagueFile,
                                 seasons, newImport})
         local->addWidget(button);
@@ -118,7 +111,7 @@ void CImportDlg::BuildLayout()
     m_pProgress->setTextVisible(false);
     m_pProgress->setValue(0);
 
-    m_pClose = MakeButton("Close", "closeButton", this);
+    m_pClose = MakeDialogButton("Close", "closeButton", this);
     m_pClose->setDefault(true);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);

@@ -433,6 +433,7 @@ void CQuorlinDlg::EnableCompetitionCommands()
     m_pHomeCombo->setEnabled(true);
     m_pAwayCombo->setEnabled(true);
     m_pPartCombo->setEnabled(true);
+    EnableMaintenanceCommand(MaintenanceCommand::PrevSeason, true);
 }
 
 void CQuorlinDlg::CloseCompetition(int keepKind)
@@ -441,6 +442,7 @@ void CQuorlinDlg::CloseCompetition(int keepKind)
     ResetSelection(true);
     for (MainCommand command : kCompetitionCommands)
         EnableCommand(command, false);
+    EnableMaintenanceCommand(MaintenanceCommand::PrevSeason, false);
     SetTitle();
     m_pHomeCombo->setEnabled(false);
     m_pAwayCombo->setEnabled(false);

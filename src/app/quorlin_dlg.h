@@ -5,12 +5,15 @@
 
 #include "app/color_list_ctrl.h"
 #include "app/main_commands.h"
+#include "app/maintenance_commands.h"
+#include "maintenance/competition_walks.h"
 #include "app/window_registry.h"
 #include "storage/file_result.h"
 
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <string>
 
 class CByteStream;
@@ -19,6 +22,7 @@ class QComboBox;
 class QDateEdit;
 class QKeyEvent;
 class QLabel;
+class QMouseEvent;
 class QMenu;
 class QPushButton;
 
@@ -87,6 +91,13 @@ public:
     QComboBox& GetHomeCombo() { return *m_pHomeCombo; }
     QComboBox& GetAwayCombo() { return *m_pAwayCombo; }
     QPushButton& GetButton(MainCommand command) const { return *m_buttons[static_cast<size_t>(command)]; }
+    QPushButton& GetMaintenanceButton(MaintenanceCommand command) const
+    {
+        return *m_maintenanceButtons[static_cast<size_t>(command)];
+    }
+    // Whether the tool is built: the main window runs it, and the window it
+    // opens (if any) is registered. The others' buttons stay disabled.
+    static bool IsMaintenanceCommandAvailable(MaintenanceCommand command);
 
     // The right-click menu of the common matches (also of the window itself).
     // The caller owns it.
@@ -96,6 +107,7 @@ protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -135,10 +147,31 @@ private:
 
     // The maintenance strip's tools (quorlin_dlg_maintenance.cpp).
     void BuildMaintenanceStrip();
+    using MaintenanceHandler = void (CQuorlinDlg::*)();
+    static MaintenanceHandler GetMaintenanceHandler(MaintenanceCommand command);
+    void EnableMaintenanceCommand(MaintenanceCommand command, bool enable);
+    // A check tool's run under the wait cursor with every view closed; the
+    // competition it left loaded is closed, and a failure reported.
+    void RunCheckReport(const std::function<CFileResult()>& run);
+    // A tool over the competition list, loading each part as the window does.
+    void RunCatalogueCheck(CFileResult (*run)(const CCompetitionLoader&));
     // Packs and proves every file below the folder into the log; an empty
     // folder means the data directory, and is set to it.
     void PackFolderFiles(CByteStream& log, std::string& folder);
     void OnCompPack();
+    void OnColors();
+    void OnRemovedMatches();
+    void OnCheckLastSeason();
+    void OnTableCheck();
+    void OnCheckGoals();
+    void OnZeroMatches();
+    void OnStartPowers();
+    void OnCheckPlayers();
+    void OnCupRoundsCheck();
+    void OnRoundsPrev();
+    // League Info: a double-click on a free area of the window, in the
+    // maintenance mode with a competition open.
+    void OnLButtonDblClk();
 
     bool m_bReady = false;
     bool m_bClosing = false;
@@ -147,6 +180,7 @@ private:
     std::string m_strActualCompetition;
 
     std::array<QPushButton*, kMainCommandCount> m_buttons {};
+    std::array<QPushButton*, kMaintenanceCommandCount> m_maintenanceButtons {};
     QComboBox* m_pHomeCombo = nullptr;
     QComboBox* m_pAwayCombo = nullptr;
     QComboBox* m_pPartCombo = nullptr;

@@ -1,28 +1,97 @@
 // The main window's maintenance strip: the data editors' tools of the
-// maintenance mode. The tools' work lies in the maintenance library.
+// maintenance mode. The tools' work lies in the maintenance library; the
+// main window only lays out the strip and runs the tools.
 
 #include "app/quorlin_dlg.h"
 
+#include "maintenance/check_reports.h"
 #include "maintenance/update_packer.h"
 #include "model/globals.h"
 #include "platform/byte_stream.h"
 #include "platform/directory_walk.h"
 #include "platform/exceptions.h"
 #include "platform/messages.h"
+#include "storage/data_files.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QMouseEvent>
 #include <QPushButton>
+
+#include <optional>
+
+CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCommand command)
+{
+    switch (command) {
+    case MaintenanceCommand::CompPack: return &CQuorlinDlg::OnCompPack;
+    case MaintenanceCommand::Colors: return &CQuorlinDlg::OnColors;
+    case MaintenanceCommand::CheckLastSeason: return &CQuorlinDlg::OnCheckLastSeason;
+    case MaintenanceCommand::TableCheck: return &CQuorlinDlg::OnTableCheck;
+    case MaintenanceCommand::CheckGoals: return &CQuorlinDlg::OnCheckGoals;
+    case MaintenanceCommand::ZeroMatches: return &CQuorlinDlg::OnZeroMatches;
+    case MaintenanceCommand::StartPowers: return &CQuorlinDlg::OnStartPowers;
+    case MaintenanceCommand::CheckPlayers: return &CQuorlinDlg::OnCheckPlayers;
+    case MaintenanceCommand::CupRnd: return &CQuorlinDlg::OnCupRoundsCheck;
+    case MaintenanceCommand::RoundsPrev: return &CQuorlinDlg::OnRoundsPrev;
+    case MaintenanceCommand::RemovedMatches: return &CQuorlinDlg::OnRemovedMatches;
+    default: return nullptr;
+    }
+}
+
+namespace {
+
+// The window of a layer above the shell that a tool needs: without it the
+// tool's button stays disabled.
+std::optional<MaintenanceWindow> GetNeededWindow(MaintenanceCommand command)
+{
+    switch (command) {
+    case MaintenanceCommand::Colors: return MaintenanceWindow::Colors;
+    case MaintenanceCommand::RemovedMatches: return MaintenanceWindow::RemovedMatches;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool CQuorlinDlg::IsMaintenanceCommandAvailable(MaintenanceCommand command)
+{
+    if (!GetMaintenanceHandler(command))
+        return false;
+    const std::optional<MaintenanceWindow> window = GetNeededWindow(command);
+    return !window || HasMaintenanceWindowRunner(*window);
+}
 
 void CQuorlinDlg::BuildMaintenanceStrip()
 {
-    auto* layout = new QHBoxLayout(m_pMaintenanceStrip);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* compPack = new QPushButton(QStringLiteral("Comp.pack"), m_pMaintenanceStrip);
-    compPack->setObjectName(QStringLiteral("compPack"));
-    compPack->setAutoDefault(false);
-    connect(compPack, &QPushButton::clicked, this, &CQuorlinDlg::OnCompPack);
-    layout->addWidget(compPack);
-    layout->addStretch();
+    // A grid of small buttons, row by row as the tools are grouped; the
+    // buttons of a column share its width, so the strip reads as a table.
+    auto* grid = new QGridLayout(m_pMaintenanceStrip);
+    grid->setContentsMargins(0, 4, 0, 0);
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(2);
+    QFont font = m_pMaintenanceStrip->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    int row = -1;
+    int column = 0;
+    for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
+        if (info.row != row) {
+            row = info.row;
+            column = 0;
+        }
+        auto* button = new QPushButton(QString::fromLatin1(info.caption), m_pMaintenanceStrip);
+        button->setObjectName(QString::fromLatin1(info.objectName));
+        button->setAutoDefault(false);
+        button->setFont(font);
+        button->setEnabled(IsMaintenanceCommandAvailable(info.id) && info.id != MaintenanceCommand::PrevSeason);
+        m_maintenanceButtons[static_cast<size_t>(info.id)] = button;
+        grid->addWidget(button, row, column++);
+        if (const MaintenanceHandler handler = GetMaintenanceHandler(info.id))
+            connect(button, &QPushButton::clicked, this, handler);
+    }
+}
+
+void CQuorlinDlg::EnableMaintenanceCommand(MaintenanceCommand command, bool enable)
+{
+    GetMaintenanceButton(command).setEnabled(enable && IsMaintenanceCommandAvailable(command));
 }
 
 void CQuorlinDlg::PackFolderFiles(CByteStream& log, std::string& folder)
@@ -49,4 +118,108 @@ void CQuorlinDlg::OnCompPack()
     }
     if (!problem.empty())
         ShowError("File problem : " + problem, "Error");
+}
+
+void CQuorlinDlg::OnColors()
+{
+    if (m_nStartMode != kMaintenanceStartMode)
+        return;
+    const CNotReady notReady(m_bReady);
+    // "Set Color" changes the table at once; only "Save" writes it.
+    if (RunMaintenanceWindow(MaintenanceWindow::Colors, this))
+        SaveColors();
+}
+
+void CQuorlinDlg::OnRemovedMatches()
+{
+    // The view keeps the window busy itself while it runs.
+    RunMaintenanceWindow(MaintenanceWindow::RemovedMatches, this);
+}
+
+void CQuorlinDlg::RunCheckReport(const std::function<CFileResult()>& run)
+{
+    const CNotReady notReady(m_bReady);
+    CWaitCursor wait;
+    // The tools load one competition after another into the program state:
+    // no view may go on showing one competition while another is loaded.
+    CloseOtherWindows(-1);
+    CFileResult result;
+    try {
+        result = run();
+    } catch (const std::exception& error) {
+        CloseCompetition(-1);
+        ShowError(error.what(), "Error");
+        return;
+    }
+    // The last competition a tool loaded is not one the user opened.
+    CloseCompetition(-1);
+    if (!result)
+        ShowError(result.GetProblemText(), "Error");
+}
+
+void CQuorlinDlg::RunCatalogueCheck(CFileResult (*run)(const CCompetitionLoader&))
+{
+    RunCheckReport([this, run] {
+        return run([this](const std::string& path) { return LoadCompetition(path, false, false, -1); });
+    });
+}
+
+void CQuorlinDlg::OnCheckLastSeason()
+{
+    if (m_nStartMode == kMaintenanceStartMode)
+        RunCheckReport(RunCheckLastSeason);
+}
+
+void CQuorlinDlg::OnTableCheck()
+{
+    if (m_nStartMode == kMaintenanceStartMode)
+        RunCheckReport(RunTableCheck);
+}
+
+void CQuorlinDlg::OnCheckGoals()
+{
+    RunCatalogueCheck(RunCheckGoals);
+}
+
+void CQuorlinDlg::OnZeroMatches()
+{
+    RunCatalogueCheck(RunZeroMatches);
+}
+
+void CQuorlinDlg::OnStartPowers()
+{
+    RunCatalogueCheck(RunStartPowers);
+}
+
+void CQuorlinDlg::OnCheckPlayers()
+{
+    RunCatalogueCheck(RunCheckPlayers);
+}
+
+void CQuorlinDlg::OnCupRoundsCheck()
+{
+    RunCatalogueCheck(RunCupRoundsCheck);
+}
+
+void CQuorlinDlg::OnRoundsPrev()
+{
+    RunCatalogueCheck(RunRoundsPrev);
+}
+
+void CQuorlinDlg::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDblClk();
+    QDialog::mouseDoubleClickEvent(event);
+}
+
+void CQuorlinDlg::OnLButtonDblClk()
+{
+    if (m_nStartMode != kMaintenanceStartMode || g_strCompetitionFile.empty())
+        return;
+    {
+        const CNotReady notReady(m_bReady);
+        RunMaintenanceWindow(MaintenanceWindow::LeagueInfo, this);
+    }
+    SetTitle();
 }

@@ -1,5 +1,6 @@
 #include "maintenance/league_info_dlg.h"
 
+#include "app/dialog_button.h"
 #include "maintenance/league_code.h"
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
@@ -17,15 +18,6 @@
 #include <utility>
 
 namespace {
-
-QPushButton* MakeButton(const char* text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromUtf8(name));
-    // Enter takes the values without applying any of them: no button is the default.
-    button->setAutoDefault(false);
-    return button;
-}
 
 // A value of the open competition's header takes effect only with the file
 // that holds it: the save reports its own failure, and then the program keeps
@@ -55,9 +47,9 @@ CLeagueInfoDlg::CLeagueInfoDlg(const std::string& leagueName, const std::string&
     m_pUseForCalculations = new QCheckBox(QStringLiteral("Use for calculations"), this);
     m_pUseForCalculations->setObjectName(QStringLiteral("useForCalculations"));
     m_pUseForCalculations->setChecked(useForCalculations);
-    m_pApplyName = MakeButton("Apply name", "applyName", this);
-    m_pApplyId = MakeButton("Apply ID", "applyId", this);
-    QPushButton* applyCalc = MakeButton("Apply Calc", "applyCalc", this);
+    m_pApplyName = MakeDialogButton("Apply name", "applyName", this);
+    m_pApplyId = MakeDialogButton("Apply ID", "applyId", this);
+    QPushButton* applyCalc = MakeDialogButton("Apply Calc", "applyCalc", this);
 
     auto* form = new QFormLayout;
     auto* nameRow = new QHBoxLayout;

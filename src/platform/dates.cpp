@@ -122,3 +122,11 @@ std::string FormatCivilDate(const CCivilDate& date, const char* format)
     }
     return out;
 }
+
+int GetIsoWeekday(const CCivilDate& date)
+{
+    // 1 January 1970 was a Thursday (4); the remainder is kept non-negative
+    // for the days before it.
+    const long days = DaysFromCivil(date);
+    return static_cast<int>(((days + 3) % 7 + 7) % 7) + 1;
+}

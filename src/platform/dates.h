@@ -29,6 +29,8 @@ CCivilDate CivilFromDays(long days);
 // of the next year, day 0 is the last day of the month before.
 CCivilDate NormalizeCivilDate(int year, int month, int day);
 CCivilDate AddDays(const CCivilDate& date, long days);
+// The day of the week: 1 for Monday to 7 for Sunday.
+int GetIsoWeekday(const CCivilDate& date);
 
 // English month names, whatever the locale: "Jan".."Dec" and "January".."December".
 // An empty text for a month outside 1..12.

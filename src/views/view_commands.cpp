@@ -1,6 +1,7 @@
 #include "views/view_commands.h"
 
 #include "app/main_commands.h"
+#include "app/maintenance_commands.h"
 #include "views/archive_dlg.h"
 #include "views/fixtures_dlg.h"
 #include "views/history_dlg.h"
@@ -13,6 +14,7 @@
 #include "views/odds_table_dlg.h"
 #include "views/odds_finder_dlg.h"
 #include "views/power_table_dlg.h"
+#include "views/removed_matches_dlg.h"
 #include "views/series_dlg.h"
 #include "views/sure_wins_dlg.h"
 #include "views/team_graph_dlg.h"
@@ -42,4 +44,8 @@ void RegisterViewCommands()
     SetMainCommandOpener(MainCommand::TeamStatistics, OpenTeamStatistics);
     SetMainCommandOpener(MainCommand::SureWins, RunSureWins);
     SetMainCommandOpener(MainCommand::OddsTable, OpenOddsTable);
+    SetMaintenanceWindowRunner(MaintenanceWindow::RemovedMatches, [](QWidget*) {
+        RunRemovedMatches();
+        return true;
+    });
 }

@@ -73,3 +73,21 @@ TEST(Dates, FormatsUseEnglishMonthNames)
     EXPECT_STREQ(GetMonthAbbreviation(13), "");
     EXPECT_STREQ(GetMonthName(9), "September");
 }
+
+TEST(Dates, WeekdaysRunFromMondayOneToSundaySeven)
+{
+    const struct
+    {
+        CCivilDate date;
+        int weekday;
+    } cases[] = {
+        {{1970, 1, 1}, 4},   // the day count's origin
+        {{1969, 12, 28}, 7}, // before it
+        {{2026, 12, 13}, 7},
+        {{2026, 12, 14}, 1},
+        {{2000, 2, 29}, 2},
+        {{1900, 3, 1}, 4},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetIsoWeekday(c.date), c.weekday) << c.date.year << "-" << c.date.month << "-" << c.date.day;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+// The buttons of the maintenance strip: the data editors' tools. A tool is
+// known by its id; its caption is only what the button shows.
+
+#include <array>
+#include <functional>
+
+class QWidget;
+
+enum class MaintenanceCommand
+{
+    HistFiles,
+    RepFi,
+    SvkFinder,
+    Colors,
+    FixDatabase,
+    PredictionMethod,
+    CompPack,
+    PrevSeason,
+    RightMatches,
+    CompLqr,
+    OddsClean,
+    OddsSuccess,
+    CheFi,
+    RepairPowers,
+    AvgPowers,
+    SeriesRes,
+    Soccerway,
+    ZeroMatches,
+    MxGenData,
+    StartPowers,
+    CompOqr,
+    OddsAv,
+    BuildImpodds,
+    CreateBookmakers,
+    ImportOddsAvg,
+    StatesShortid,
+    CheckPlayers,
+    FlImport,
+    Histoods,
+    RepCups,
+    SvkBook,
+    CommCompetit,
+    OddFix,
+    OddsOff,
+    ValueBets,
+    RoundsPrev,
+    MarvexCheck,
+    ClearAllOdds,
+    RemovedMatches,
+    UnOv,
+    TableCheck,
+    MakeBinImp,
+    OddsCorr,
+    CheckLastSeason,
+    ChangeFiles,
+    MakeBinNewTable,
+    MdSrv,
+    CheckGoals,
+    RepairGoals,
+    CheckOdds,
+    CupRnd,
+};
+
+inline constexpr int kMaintenanceCommandCount = static_cast<int>(MaintenanceCommand::CupRnd) + 1;
+inline constexpr int kMaintenanceStripRows = 5;
+
+struct CMaintenanceCommandInfo
+{
+    MaintenanceCommand id;
+    const char* caption;    // the button's text
+    const char* objectName; // how tests find the button
+    int row;                // the strip's row, top to bottom
+};
+
+// Every tool, row by row and left to right within a row.
+const std::array<CMaintenanceCommandInfo, kMaintenanceCommandCount>& GetMaintenanceCommands();
+const CMaintenanceCommandInfo& GetMaintenanceCommandInfo(MaintenanceCommand command);
+
+// The windows of the layers above the shell that maintenance tools open; they
+// register their runners at start-up, as the views do, so that the main
+// window needs to know none of them.
+enum class MaintenanceWindow
+{
+    Colors,         // true when it ended with "Save"
+    LeagueInfo,     // the open competition's display name, flag and league code
+    RemovedMatches, // the removed-matches view
+};
+
+// Runs the window modally over parent; returns whether it ended accepted.
+using CMaintenanceWindowRunner = std::function<bool(QWidget* parent)>;
+void SetMaintenanceWindowRunner(MaintenanceWindow window, CMaintenanceWindowRunner runner);
+bool HasMaintenanceWindowRunner(MaintenanceWindow window);
+// False, with nothing run, when no runner is registered.
+bool RunMaintenanceWindow(MaintenanceWindow window, QWidget* parent);

@@ -1,0 +1,14 @@
+#include "maintenance/maintenance_windows.h"
+
+#include "app/maintenance_commands.h"
+#include "maintenance/colors_dlg.h"
+#include "maintenance/league_info_dlg.h"
+
+void RegisterMaintenanceWindows()
+{
+    SetMaintenanceWindowRunner(MaintenanceWindow::Colors, RunColorsDlg);
+    SetMaintenanceWindowRunner(MaintenanceWindow::LeagueInfo, [](QWidget* parent) {
+        RunLeagueInfo(parent);
+        return true;
+    });
+}

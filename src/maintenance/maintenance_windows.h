@@ -1,0 +1,5 @@
+#pragma once
+
+// Gives the main window's maintenance tools the dialogs they open. Call once
+// at start-up, before the main window is made.
+void RegisterMaintenanceWindows();

@@ -1,0 +1,224 @@
+// The maintenance mode's main window: its strip of tools, the check tools as
+// the window runs them, the colours and the league information.
+
+#include "app/maintenance_commands.h"
+#include "app/quorlin_app.h"
+#include "app/quorlin_dlg.h"
+#include "app/window_registry.h"
+#include "maintenance/colors_dlg.h"
+#include "maintenance/league_info_dlg.h"
+#include "maintenance/maintenance_windows.h"
+#include "model/globals.h"
+#include "platform/byte_stream.h"
+#include "storage/competition_file.h"
+#include "storage/data_files.h"
+#include "support/dialog_controls.h"
+#include "support/test_support.h"
+#include "views/view_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <set>
+
+namespace {
+
+// Writes a season of a kind with one match between its first two teams.
+void WriteSeasonFile(const std::string& fileName, const std::string& shownName, const std::vector<std::string>& teamNames)
+{
+    CCompetitionHeader header;
+    header.strDisplayName = shownName;
+    header.nKind = 1;
+    header.bUseForCalculations = 1;
+    CTeamArray teams;
+    for (size_t i = 0; i < teamNames.size(); ++i) {
+        CTeamData team;
+        team.SetNameAndId(static_cast<int>(i), teamNames[i]);
+        team.SetDisplayName(teamNames[i]);
+        teams.push_back(team);
+    }
+    CMatchArray matches;
+    CMatchData match;
+    match.SetDate(20240901);
+    match.SetTeams(0, 1);
+    match.SetGoals(2, 1, {}, {}, {}, {});
+    matches.push_back(match);
+    teams[0].SetHomeMatchCount(1);
+    teams[1].SetAwayMatchCount(1);
+    ASSERT_TRUE(WriteCompetitionFile(fileName, header, teams, matches));
+}
+
+class MaintenanceWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The version fetch of the start-up goes to a closed local port.
+        WriteWholeFile(m_data.File("Server.cfg"), "http://127.0.0.1:9\n");
+        std::string error;
+        ASSERT_TRUE(InitializeApplication(m_data.Path(), kMaintenanceStartMode, error)) << error;
+        WriteSeasonFile("Alpha 2024.qr", "Alpha League", {"Ash", "Birch", "Cedar"});
+        WriteSeasonFile("Beta 2024.qr", "Beta League", {"Dune", "Elm"});
+        g_arrActualCompetitions.clear();
+        CActualCompetition alpha("Alpha League");
+        alpha.AddPart("ALP", "Alpha 2024.qr", 1);
+        CActualCompetition beta("Beta League");
+        beta.AddPart("BET", "Beta 2024.qr", 0);
+        g_arrActualCompetitions = {alpha, beta};
+        SaveConfiguration();
+        RegisterViewCommands();
+        RegisterMaintenanceWindows();
+        m_pWindow = new CQuorlinDlg(kMaintenanceStartMode);
+        m_pWindow->Initialize();
+        // The start-up's own reports on the hand-made data directory.
+        m_messages.messages.clear();
+    }
+    void TearDown() override
+    {
+        delete m_pWindow;
+        ShutdownApplication();
+    }
+
+    void Click(MaintenanceCommand command) { m_pWindow->GetMaintenanceButton(command).click(); }
+
+    CTempFolder m_data;
+    CRecordingMessages m_messages;
+    CQuorlinDlg* m_pWindow = nullptr;
+};
+
+} // namespace
+
+TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
+{
+    const std::set<MaintenanceCommand> built = {
+        MaintenanceCommand::CompPack,     MaintenanceCommand::Colors,      MaintenanceCommand::CheckLastSeason,
+        MaintenanceCommand::TableCheck,   MaintenanceCommand::CheckGoals,  MaintenanceCommand::ZeroMatches,
+        MaintenanceCommand::StartPowers,  MaintenanceCommand::CheckPlayers, MaintenanceCommand::CupRnd,
+        MaintenanceCommand::RoundsPrev,   MaintenanceCommand::RemovedMatches};
+    for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
+        const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
+        EXPECT_EQ(button.text(), QString::fromLatin1(info.caption));
+        EXPECT_TRUE(button.isVisibleTo(m_pWindow)) << info.caption;
+        EXPECT_EQ(button.isEnabled(), built.count(info.id) == 1) << info.caption;
+    }
+    EXPECT_EQ(m_pWindow->GetMaintenanceButton(MaintenanceCommand::ValueBets).text(), "Value bets");
+
+    // "Prev.season" waits for a competition; its tool is not built, so it stays off even then.
+    m_pWindow->OpenCompetition("Alpha 2024.qr", "Alpha League", -1);
+    EXPECT_FALSE(m_pWindow->GetMaintenanceButton(MaintenanceCommand::PrevSeason).isEnabled());
+
+    CQuorlinDlg ordinary(0);
+    for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands())
+        EXPECT_FALSE(ordinary.GetMaintenanceButton(info.id).isVisibleTo(&ordinary)) << info.caption;
+}
+
+TEST_F(MaintenanceWindowTest, ACheckClosesTheViewsAndEndsWithNoCompetitionOpen)
+{
+    m_pWindow->OpenCompetition("Alpha 2024.qr", "Alpha League", -1);
+    m_pWindow->GetButton(MainCommand::OverallTable).click();
+    ASSERT_NE(GetViewWindow(kOverallTableWindow), nullptr);
+
+    Click(MaintenanceCommand::ZeroMatches);
+
+    EXPECT_EQ(GetViewWindow(kOverallTableWindow), nullptr);
+    EXPECT_TRUE(g_arrTeams.empty());
+    EXPECT_TRUE(g_strCompetitionFile.empty());
+    EXPECT_EQ(m_pWindow->windowTitle(), "Quorlin");
+    EXPECT_FALSE(m_pWindow->GetButton(MainCommand::OverallTable).isEnabled());
+    EXPECT_EQ(ReadWholeFile(m_data.File("ZeroMatches.txt")), "Alpha 2024.qr : Cedar\r\n");
+    EXPECT_TRUE(m_messages.messages.empty());
+}
+
+TEST_F(MaintenanceWindowTest, AFileThatCannotBeReadEndsTheToolAndTheReportKeepsItsLines)
+{
+    const std::string beta = FindCompetitionFile("Beta 2024.qr");
+    const std::string bytes = ReadWholeFile(beta);
+    WriteWholeFile(beta, bytes.substr(0, bytes.size() / 2));
+
+    Click(MaintenanceCommand::ZeroMatches);
+
+    EXPECT_EQ(ReadWholeFile(m_data.File("ZeroMatches.txt")), "Alpha 2024.qr : Cedar\r\n");
+    ASSERT_EQ(m_messages.messages.size(), 1u);
+    EXPECT_EQ(m_messages.messages[0].text, "Archive problem : " + beta);
+    EXPECT_EQ(m_messages.messages[0].caption, "Error");
+    EXPECT_TRUE(g_strCompetitionFile.empty());
+}
+
+TEST_F(MaintenanceWindowTest, TheReportsGoToTheDataDirectoryWhereverTheWorkingDirectoryIs)
+{
+    CTempFolder elsewhere;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere.Path());
+    Click(MaintenanceCommand::StartPowers);
+    Click(MaintenanceCommand::TableCheck);
+    std::filesystem::current_path(before);
+
+    EXPECT_TRUE(std::filesystem::exists(m_data.File("StartPowers.txt")));
+    EXPECT_TRUE(std::filesystem::exists(m_data.File("TablesCheck.txt")));
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
+}
+
+TEST_F(MaintenanceWindowTest, ColoursAreWrittenOnlyAfterSave)
+{
+    const std::string colors = m_data.File("Colors.cfg");
+    std::filesystem::remove(colors);
+    m_messages.colorChoice = 0x00112233;
+    const auto setFirstColour = [](CColorsDlg& dialog) {
+        Child<QComboBox>(dialog, "category").setCurrentIndex(0);
+        Child<QPushButton>(dialog, "setColor").click();
+    };
+
+    WhenModalRuns<CColorsDlg>([&](CColorsDlg& dialog) {
+        setFirstColour(dialog);
+        dialog.reject();
+    });
+    Click(MaintenanceCommand::Colors);
+    EXPECT_FALSE(std::filesystem::exists(colors)) << "closed without Save";
+    ASSERT_EQ(g_arrColors.size(), 1u) << "the change stays in memory";
+
+    WhenModalRuns<CColorsDlg>([](CColorsDlg& dialog) { Child<QPushButton>(dialog, "save").click(); });
+    Click(MaintenanceCommand::Colors);
+    g_arrColors.clear();
+    LoadColors();
+    ASSERT_EQ(g_arrColors.size(), 1u);
+    EXPECT_EQ(g_arrColors[0], CColorData("Config file", 0x00112233, 0));
+}
+
+TEST_F(MaintenanceWindowTest, ADoubleClickOnTheWindowOpensLeagueInfoForTheOpenCompetition)
+{
+    int runs = 0;
+    const auto applyName = [&runs](const char* name) {
+        WhenModalRuns<CLeagueInfoDlg>([&runs, name](CLeagueInfoDlg& dialog) {
+            ++runs;
+            Child<QLineEdit>(dialog, "name").setText(QString::fromLatin1(name));
+            Child<QPushButton>(dialog, "applyName").click();
+        });
+    };
+    const QPoint freeArea(2, 2);
+
+    // No competition open: nothing to show.
+    QTest::mouseDClick(m_pWindow, Qt::LeftButton, {}, freeArea);
+    EXPECT_EQ(runs, 0);
+
+    m_pWindow->OpenCompetition("Alpha 2024.qr", "Alpha League", -1);
+    EXPECT_EQ(m_pWindow->windowTitle(), "Quorlin - Alpha League (ALP)");
+    applyName("Alpha Premier");
+    QTest::mouseDClick(m_pWindow, Qt::LeftButton, {}, freeArea);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(m_pWindow->windowTitle(), "Quorlin - Alpha Premier (ALP)");
+    CCompetition stored;
+    ASSERT_TRUE(ReadCompetitionFile("Alpha 2024.qr", stored));
+    EXPECT_EQ(stored.header.strDisplayName, "Alpha Premier");
+
+    // The ordinary mode has no League Info.
+    CQuorlinDlg ordinary(0);
+    QTest::mouseDClick(&ordinary, Qt::LeftButton, {}, freeArea);
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+}
