@@ -93,8 +93,9 @@ TEST(MatchReportTest, LinesOfEveryFormGiveTheirMatch)
         {kGoalsHead + "FA Cup Final |GOALS|1|Smith|23|", kGoals, 5, kArsenal, kChelsea, 20080112, 2, 1, 0, 0,
          "hg: Smith 23"},
         {kGoalsHead + "FULL TIME|GOALS|", kGoals, 5, kNone, kNone, 0, 0, 0, 0, 0, ""},
-        {"12.01.2008|Arsenal|Chelsea|0-0|x|A.E.T. 2-1|GOALS|1|Smith|95|", kGoals, 5, kArsenal, kChelsea, 20080112, 2, 1, 1, 1,
-         "hg: Smith 95"},
+        {kGoalsHead + "FULL TIME AET 3-2|GOALS|", kGoals, 5, kArsenal, kChelsea, 20080112, 3, 2, 1, 1, ""},
+        {"12.01.2008|Arsenal|Chelsea|0-0|x|A.E.T. 2-1|GOALS|1|Smith|95|", kGoals, 5, kArsenal, kChelsea, 20080112, 2,
+         1, 1, 1, "hg: Smith 95"},
         {kGoalsHead + "A.E.T. 1-1 A.P. 4-3|GOALS|", kGoals, 5, kArsenal, kChelsea, 20080112, 2, 1, 1, 2, ""},
         {kGoalsHead + "A.E.T. 1-1 A.P. 3-3|GOALS|", kGoals, 5, kArsenal, kChelsea, 20080112, 1, 1, 1, 1, ""},
         {"12.01.2008|Man Utd|Hull City|0-0|x|Full Time|GOALS|", kGoals, 5, kManUnited, kHullCity, 20080112, 0, 0, 0,
@@ -128,8 +129,8 @@ TEST(MatchReportTest, LinesOfEveryFormGiveTheirMatch)
         // Red cards: the side is set by "2.team", not by the parentheses.
         {kScorersHead + "0-0|||SCORERS|x|(5) A B|RED CARDS|SMITH(30)|2.team|(ET 100) GREEN|(ETPen 7) BROWN|",
          kScorers, 0, kArsenal, kChelsea, 20080112, 0, 0, 0, 0, "hg: A B 5 hr: Smith 30 ar: Green 90"},
-        {kScorersHead + "0-0|||SCORERS|x|(10) MÜLLER|x|ÉMILE ÖZIL(11)|", kScorers, 0, kArsenal, kChelsea, 20080112, 0,
-         0, 0, 0, "hg: Müller 10 ag: Émile Özil 11"},
+        {kScorersHead + "0-0|||SCORERS|x|(10) MÜLLER|x|ÉMILE ÖZIL(11)|x|DE BRUYNE (33)|", kScorers, 0, kArsenal,
+         kChelsea, 20080112, 0, 0, 0, 0, "hg: Müller 10 ag: Émile Özil 11, De Bruyne 33"},
         // A blank date field keeps the date passed in, which must be one.
         {" |x|Fin|x|x|Arsenal|Chelsea|x|2-1|||SCORERS|", kScorers, 20070303, kArsenal, kChelsea, 20070303, 2, 1, 0, 0,
          ""},
