@@ -2,6 +2,7 @@
 
 #include "demo_competitions.h"
 #include "demo_odds.h"
+#include "example_odds_config.h"
 #include "sample_download.h"
 
 #include "model/globals.h"
@@ -418,6 +419,7 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
     SaveConfiguration();
     SaveBookmakers();
     SaveFixtures();
+    WriteExampleOddsConfig(dataFolder);
     WriteSampleDownloads(DottedDate(day));
     return written;
 }

@@ -14,7 +14,9 @@
 // price its matches and the demo league's fixtures (see demo_odds.h), which
 // are the fixtures file's only content. The folder "download" (see
 // sample_download.h) offers the data again as a download server would, dated
-// the build day. The same sources and build day always give the same bytes,
+// the build day. "Maintenance/Example.config" is an example odds-text
+// configuration of an invented bookmaker for the listed competitions (see
+// example_odds_config.h). The same sources and build day always give the same bytes,
 // and the files of the real seasons do not depend on the day.
 // Either folder may be relative to the current folder. Returns the number of
 // competition files written; throws std::runtime_error when a source cannot

@@ -171,6 +171,14 @@ char AsciiToUpper(char c)
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+std::string ToUpperAscii(const std::string& text)
+{
+    std::string upper = text;
+    for (char& c : upper)
+        c = AsciiToUpper(c);
+    return upper;
+}
+
 bool EqualsIgnoringCase(const std::string& a, const std::string& b)
 {
     if (a.size() != b.size())

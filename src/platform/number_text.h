@@ -31,4 +31,5 @@ double ParseDoublePrefix(const char* text, const char** end);
 // ASCII-only case folding: names of files and months compare ignoring case
 // without depending on the locale.
 char AsciiToUpper(char c);
+std::string ToUpperAscii(const std::string& text);
 bool EqualsIgnoringCase(const std::string& a, const std::string& b);

@@ -16,13 +16,6 @@
 
 namespace {
 
-std::string ToUpperAscii(const std::string& text)
-{
-    std::string upper = text;
-    std::transform(upper.begin(), upper.end(), upper.begin(), AsciiToUpper);
-    return upper;
-}
-
 bool IsCompetitionFileName(const std::string& name)
 {
     const size_t point = name.rfind('.');

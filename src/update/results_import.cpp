@@ -25,19 +25,12 @@ struct CSeasonRecords
     uint64_t endPosition = 0;
 };
 
-std::string UpperName(const std::string& name)
-{
-    std::string upper = name;
-    std::transform(upper.begin(), upper.end(), upper.begin(), AsciiToUpper);
-    return upper;
-}
-
 std::vector<CSeasonRecords> GroupSeasons(std::vector<CResultsSeasonSection>& sections)
 {
     std::vector<CSeasonRecords> seasons;
     std::vector<std::string> keys;
     for (CResultsSeasonSection& section : sections) {
-        const std::string key = UpperName(section.fileName);
+        const std::string key = ToUpperAscii(section.fileName);
         const auto found = std::find(keys.begin(), keys.end(), key);
         CSeasonRecords* season;
         if (found == keys.end()) {
@@ -178,7 +171,7 @@ SeasonOutcome CResultsRun::ImportSeason(CSeasonRecords& season)
     if (!loaded) {
         g_strCompetitionFile.clear();
         if (loaded.status == FileStatus::Damaged) {
-            m_handled.insert(UpperName(season.fileName));
+            m_handled.insert(ToUpperAscii(season.fileName));
             return SeasonOutcome::Failed;
         }
         ShowError("Not loaded : " + path, "Error");
@@ -197,7 +190,7 @@ SeasonOutcome CResultsRun::ImportSeason(CSeasonRecords& season)
 
     g_bGoalDetails = GetPartFlagOfFile(season.fileName);
     g_strLastResultsDate = m_strDateText;
-    m_handled.insert(UpperName(season.fileName));
+    m_handled.insert(ToUpperAscii(season.fileName));
     const bool saved = static_cast<bool>(SaveCompetitionFile(path));
     RemovePlayedFixtures(m_nDateNumber);
     return saved ? SeasonOutcome::Stored : SeasonOutcome::Failed;
@@ -250,7 +243,7 @@ bool CResultsRun::RedateOthers()
     bool allWritten = true;
     for (const CActualCompetition& competition : g_arrActualCompetitions) {
         for (const CCompetitionPartData& part : competition.GetParts()) {
-            const std::string key = UpperName(part.GetFileName());
+            const std::string key = ToUpperAscii(part.GetFileName());
             if (part.GetFileName().empty() || !m_handled.insert(key).second)
                 continue;
             const std::string path = m_index.Find(part.GetFileName());

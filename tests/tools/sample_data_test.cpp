@@ -167,7 +167,7 @@ TEST_F(SampleDataTest, TheSameSourcesGiveTheSameBytes)
     ASSERT_EQ(BuildSampleDataDirectory(kResults, again.Path(), kBuildDay), kCompetitionFiles);
     const auto first = FilesBelow(s_pFolder->Path());
     const auto second = FilesBelow(again.Path());
-    EXPECT_EQ(first.size(), 71u) << "with the eleven files of the download folder";
+    EXPECT_EQ(first.size(), 72u) << "with the eleven files of the download folder and the example configuration";
     EXPECT_TRUE(first == second);
 }
 
@@ -387,7 +387,8 @@ TEST_F(SampleDataTest, TheRealSeasonsDoNotDependOnTheBuildDay)
     EXPECT_EQ(today.size(), other.size());
     EXPECT_EQ(other.count("/Demo/Cup/Demo Cup 2027-2028.qr"), 1u);
     EXPECT_EQ(today.count("/Demo/Cup/Demo Cup 2026-2027.qr"), 1u);
-    EXPECT_EQ(withoutDemo(today).size(), 55u);
+    // The example odds-text configuration names leagues, not seasons: it stays.
+    EXPECT_EQ(withoutDemo(today).size(), 56u);
     EXPECT_EQ(today.at("/Bookmakers.dat"), other.at("/Bookmakers.dat"));
     EXPECT_TRUE(withoutDemo(today) == withoutDemo(other));
 }
