@@ -76,9 +76,9 @@ constexpr bool IsInIdAndRowOrder()
 }
 static_assert(IsInIdAndRowOrder(), "the strip's table must follow MaintenanceCommand, row by row");
 
-std::array<CMaintenanceWindowRunner, 3>& Runners()
+std::array<CMaintenanceWindowRunner, kMaintenanceWindowCount>& Runners()
 {
-    static std::array<CMaintenanceWindowRunner, 3> runners;
+    static std::array<CMaintenanceWindowRunner, kMaintenanceWindowCount> runners;
     return runners;
 }
 

@@ -86,7 +86,9 @@ enum class MaintenanceWindow
     Colors,         // true when it ended with "Save"
     LeagueInfo,     // the open competition's display name, flag and league code
     RemovedMatches, // the removed-matches view
+    ValueBets,      // the value bet finder
 };
+inline constexpr int kMaintenanceWindowCount = static_cast<int>(MaintenanceWindow::ValueBets) + 1;
 
 // Runs the window modally over parent; returns whether it ended accepted.
 using CMaintenanceWindowRunner = std::function<bool(QWidget* parent)>;

@@ -161,6 +161,7 @@ private:
     void OnCompPack();
     void OnColors();
     void OnRemovedMatches();
+    void OnValueBets();
     void OnCheckLastSeason();
     void OnTableCheck();
     void OnCheckGoals();

@@ -33,6 +33,7 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::CupRnd: return &CQuorlinDlg::OnCupRoundsCheck;
     case MaintenanceCommand::RoundsPrev: return &CQuorlinDlg::OnRoundsPrev;
     case MaintenanceCommand::RemovedMatches: return &CQuorlinDlg::OnRemovedMatches;
+    case MaintenanceCommand::ValueBets: return &CQuorlinDlg::OnValueBets;
     default: return nullptr;
     }
 }
@@ -46,6 +47,7 @@ std::optional<MaintenanceWindow> GetNeededWindow(MaintenanceCommand command)
     switch (command) {
     case MaintenanceCommand::Colors: return MaintenanceWindow::Colors;
     case MaintenanceCommand::RemovedMatches: return MaintenanceWindow::RemovedMatches;
+    case MaintenanceCommand::ValueBets: return MaintenanceWindow::ValueBets;
     default: return std::nullopt;
     }
 }
@@ -134,6 +136,14 @@ void CQuorlinDlg::OnRemovedMatches()
 {
     // The view keeps the window busy itself while it runs.
     RunMaintenanceWindow(MaintenanceWindow::RemovedMatches, this);
+}
+
+void CQuorlinDlg::OnValueBets()
+{
+    if (m_nStartMode != kMaintenanceStartMode)
+        return;
+    const CNotReady notReady(m_bReady);
+    RunMaintenanceWindow(MaintenanceWindow::ValueBets, this);
 }
 
 void CQuorlinDlg::RunCheckReport(const std::function<CFileResult()>& run)

@@ -3,6 +3,7 @@
 #include "app/maintenance_commands.h"
 #include "maintenance/colors_dlg.h"
 #include "maintenance/league_info_dlg.h"
+#include "maintenance/value_bet_finder_dlg.h"
 
 void RegisterMaintenanceWindows()
 {
@@ -11,4 +12,5 @@ void RegisterMaintenanceWindows()
         RunLeagueInfo(parent);
         return true;
     });
+    SetMaintenanceWindowRunner(MaintenanceWindow::ValueBets, RunValueBetFinderDlg);
 }
