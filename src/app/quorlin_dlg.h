@@ -17,6 +17,7 @@
 #include <string>
 
 class CByteStream;
+class CImportTextSource;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -155,6 +156,11 @@ private:
     void RunCheckReport(const std::function<CFileResult()>& run);
     // A tool over the competition list, loading each part as the window does.
     void RunCatalogueCheck(CFileResult (*run)(const CCompetitionLoader&));
+    // An update-file builder's run from its chosen source: build writes the
+    // unpacked "<name>_" of the data directory, which is then packed to
+    // "<name>" and proved. A failed build is reported and packs nothing.
+    void BuildAndPackUpdateFile(const std::string& sourcePath, const std::string& name,
+                                const std::function<void(CImportTextSource&, CByteStream&)>& build);
     // Packs and proves every file below the folder into the log; an empty
     // folder means the data directory, and is set to it.
     void PackFolderFiles(CByteStream& log, std::string& folder);

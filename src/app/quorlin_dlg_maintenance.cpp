@@ -5,6 +5,7 @@
 #include "app/quorlin_dlg.h"
 
 #include "maintenance/check_reports.h"
+#include "maintenance/import_text_source.h"
 #include "maintenance/update_packer.h"
 #include "model/globals.h"
 #include "platform/byte_stream.h"
@@ -214,6 +215,31 @@ void CQuorlinDlg::OnCupRoundsCheck()
 void CQuorlinDlg::OnRoundsPrev()
 {
     RunCatalogueCheck(RunRoundsPrev);
+}
+
+void CQuorlinDlg::BuildAndPackUpdateFile(const std::string& sourcePath, const std::string& name,
+                                         const std::function<void(CImportTextSource&, CByteStream&)>& build)
+{
+    const CNotReady notReady(m_bReady);
+    CWaitCursor wait;
+    // The builders load one competition after another into the program state:
+    // nothing the user opened may stay on show meanwhile, nor afterwards.
+    CloseCompetition(-1);
+    std::optional<std::string> problem;
+    try {
+        problem = BuildUnpackedUpdateFile(name, [&](CByteStream& out) {
+            CTextSource text(sourcePath);
+            CImportTextSource source(text);
+            build(source, out);
+        });
+    } catch (const std::exception& error) {
+        problem = error.what();
+    }
+    CloseCompetition(-1);
+    if (problem)
+        ShowError(*problem, "Error");
+    else
+        PackUpdateFile(GetUnpackedUpdateFilePath(name), GetDataDirectoryFile(name), true);
 }
 
 void CQuorlinDlg::mouseDoubleClickEvent(QMouseEvent* event)

@@ -1,10 +1,10 @@
 #include "maintenance/value_bet_finder_dlg.h"
 
 #include "app/dialog_button.h"
+#include "maintenance/import_text_source.h"
 #include "maintenance/odds_import_config.h"
 #include "model/globals.h"
 #include "platform/dates.h"
-#include "platform/directory_walk.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
 
@@ -248,12 +248,9 @@ void CValueBetFinderDlg::CommitControls()
 
 void CValueBetFinderDlg::OnSortCfgFile()
 {
-    const std::string path = GetMessageService().AskOpenFileName("Open", "Config Files (*.config)|*.config||",
-                                                                 g_strOddsConfigFolder);
+    const std::string path = AskToolSourceFile("Config Files (*.config)|*.config||", g_strOddsConfigFolder);
     if (path.empty())
         return;
-    const size_t separator = FindLastPathSeparator(path);
-    g_strOddsConfigFolder = separator == std::string::npos ? std::string() : path.substr(0, separator);
     m_strConfigFile = path;
     PushControls();
     // A file without a column keyword is no configuration: it stays as it is, unreported.
