@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 CColorsDlg::CColorsDlg(QWidget* parent)
     : QDialog(parent)
 {
@@ -20,7 +22,9 @@ CColorsDlg::CColorsDlg(QWidget* parent)
     m_pCategoryList->setObjectName(QStringLiteral("category"));
     for (const CCheckCategory& category : kCheckCategories)
         m_pCategoryList->addItem(QString::fromUtf8(category.text));
-    // Nothing is chosen until the user picks a category.
+    // Nothing is chosen until the user picks a category; the list is as wide
+    // as its longest category all the same.
+    m_pCategoryList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_pCategoryList->setCurrentIndex(-1);
     auto* setColor = new QPushButton(QStringLiteral("Set Color"), this);
     setColor->setObjectName(QStringLiteral("setColor"));
@@ -28,6 +32,11 @@ CColorsDlg::CColorsDlg(QWidget* parent)
     m_pDescription = new QLabel(this);
     m_pDescription->setObjectName(QStringLiteral("description"));
     m_pDescription->setAlignment(Qt::AlignCenter);
+    // The longest description fits without the dialog growing under the user's eyes.
+    int widest = 0;
+    for (const CCheckCategory& category : kCheckCategories)
+        widest = std::max(widest, m_pDescription->fontMetrics().horizontalAdvance(QString::fromUtf8(category.description)));
+    m_pDescription->setMinimumWidth(widest);
     auto* save = new QPushButton(QStringLiteral("Save"), this);
     save->setObjectName(QStringLiteral("save"));
     save->setDefault(true);
