@@ -55,12 +55,14 @@ inline CCompetition MakeFullCompetition()
 
 // Writes a plain competition file (no earlier seasons unless given).
 inline void WriteSeason(const std::string& fileName, const std::vector<std::string>& teamNames,
-                        const CStringArray& previous = {}, int kind = 1, int useForCalculations = 1)
+                        const CStringArray& previous = {}, int kind = 1, int useForCalculations = 1,
+                        int overtimeResults = 0)
 {
     CCompetitionHeader header;
     header.strDisplayName = fileName;
     header.nKind = kind;
     header.bUseForCalculations = useForCalculations;
+    header.bOvertimeResults = overtimeResults;
     header.arrPreviousSeasonFiles = previous;
     CTeamArray teams;
     for (size_t i = 0; i < teamNames.size(); ++i) {
