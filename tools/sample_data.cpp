@@ -3,6 +3,7 @@
 #include "demo_competitions.h"
 #include "demo_odds.h"
 #include "example_odds_config.h"
+#include "example_text_sources.h"
 #include "sample_download.h"
 
 #include "model/globals.h"
@@ -420,6 +421,7 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
     SaveBookmakers();
     SaveFixtures();
     WriteExampleOddsConfig(dataFolder);
+    WriteExampleTextSources(dataFolder, DottedDate(day));
     WriteSampleDownloads(DottedDate(day));
     return written;
 }

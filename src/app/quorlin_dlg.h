@@ -176,6 +176,10 @@ private:
     void OnCheckPlayers();
     void OnCupRoundsCheck();
     void OnRoundsPrev();
+    // "Make bin_imp": a results text (".tqri") to "import.qri".
+    void OnMakeBinImp();
+    // "Soccerway": a pure-text source (".sqri") to "socc.lqr".
+    void OnSoccerway();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

@@ -167,7 +167,8 @@ TEST_F(SampleDataTest, TheSameSourcesGiveTheSameBytes)
     ASSERT_EQ(BuildSampleDataDirectory(kResults, again.Path(), kBuildDay), kCompetitionFiles);
     const auto first = FilesBelow(s_pFolder->Path());
     const auto second = FilesBelow(again.Path());
-    EXPECT_EQ(first.size(), 72u) << "with the eleven files of the download folder and the example configuration";
+    EXPECT_EQ(first.size(), 80u) << "with the eleven files of the download folder, the example configuration, the "
+                                    "four example sources and their four dictionaries";
     EXPECT_TRUE(first == second);
 }
 
@@ -380,6 +381,13 @@ TEST_F(SampleDataTest, TheRealSeasonsDoNotDependOnTheBuildDay)
         files.erase("/download/import_lqr.php");
         files.erase("/download/import_oqr.php");
         std::erase_if(files, [](const auto& file) { return file.first.ends_with(".cqr"); });
+        // The example sources carry the build day and the demo's last rounds,
+        // and their dictionaries the demo's seasons and clubs.
+        std::erase_if(files, [](const auto& file) {
+            return file.first.starts_with("/Maintenance/Example.") && !file.first.ends_with(".config");
+        });
+        for (const char* dictionary : {"/Rnx.dat", "/Rnx_ID.dat", "/RightNames.dat", "/PlayerNameMistakes.dat"})
+            files.erase(dictionary);
         return files;
     };
     const auto today = FilesBelow(s_pFolder->Path());
