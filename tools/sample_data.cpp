@@ -420,6 +420,10 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
     SaveConfiguration();
     SaveBookmakers();
     SaveFixtures();
+    // The maintenance mode reads the colour table at start-up: an empty one
+    // spares a data editor's first start the message of a missing file.
+    g_arrColors.clear();
+    SaveColors();
     WriteExampleOddsConfig(dataFolder);
     WriteExampleTextSources(dataFolder, DottedDate(day));
     WriteSampleDownloads(DottedDate(day));

@@ -167,8 +167,8 @@ TEST_F(SampleDataTest, TheSameSourcesGiveTheSameBytes)
     ASSERT_EQ(BuildSampleDataDirectory(kResults, again.Path(), kBuildDay), kCompetitionFiles);
     const auto first = FilesBelow(s_pFolder->Path());
     const auto second = FilesBelow(again.Path());
-    EXPECT_EQ(first.size(), 80u) << "with the eleven files of the download folder, the example configuration, the "
-                                    "four example sources and their four dictionaries";
+    EXPECT_EQ(first.size(), 81u) << "with the eleven files of the download folder, the colour table, the example "
+                                    "configuration, the four example sources and their four dictionaries";
     EXPECT_TRUE(first == second);
 }
 
@@ -395,8 +395,9 @@ TEST_F(SampleDataTest, TheRealSeasonsDoNotDependOnTheBuildDay)
     EXPECT_EQ(today.size(), other.size());
     EXPECT_EQ(other.count("/Demo/Cup/Demo Cup 2027-2028.qr"), 1u);
     EXPECT_EQ(today.count("/Demo/Cup/Demo Cup 2026-2027.qr"), 1u);
-    // The example odds-text configuration names leagues, not seasons: it stays.
-    EXPECT_EQ(withoutDemo(today).size(), 56u);
+    // The example odds-text configuration names leagues, not seasons, and the
+    // colour table is empty: both stay.
+    EXPECT_EQ(withoutDemo(today).size(), 57u);
     EXPECT_EQ(today.at("/Bookmakers.dat"), other.at("/Bookmakers.dat"));
     EXPECT_TRUE(withoutDemo(today) == withoutDemo(other));
 }
