@@ -100,7 +100,8 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         MaintenanceCommand::CompPack,     MaintenanceCommand::Colors,      MaintenanceCommand::CheckLastSeason,
         MaintenanceCommand::TableCheck,   MaintenanceCommand::CheckGoals,  MaintenanceCommand::ZeroMatches,
         MaintenanceCommand::StartPowers,  MaintenanceCommand::CheckPlayers, MaintenanceCommand::CupRnd,
-        MaintenanceCommand::RoundsPrev,   MaintenanceCommand::RemovedMatches, MaintenanceCommand::ValueBets};
+        MaintenanceCommand::RoundsPrev,   MaintenanceCommand::RemovedMatches, MaintenanceCommand::ValueBets,
+        MaintenanceCommand::BuildImpodds, MaintenanceCommand::FlImport};
     for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
         const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
         EXPECT_EQ(button.text(), QString::fromLatin1(info.caption));
