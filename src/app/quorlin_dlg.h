@@ -180,6 +180,9 @@ private:
     void OnMakeBinImp();
     // "Soccerway": a pure-text source (".sqri") to "socc.lqr".
     void OnSoccerway();
+    // The update files built from the local database (quorlin_dlg_database_files.cpp).
+    void OnBuildImpOdds();
+    void OnFlImport();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

@@ -37,6 +37,8 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::ValueBets: return &CQuorlinDlg::OnValueBets;
     case MaintenanceCommand::MakeBinImp: return &CQuorlinDlg::OnMakeBinImp;
     case MaintenanceCommand::Soccerway: return &CQuorlinDlg::OnSoccerway;
+    case MaintenanceCommand::BuildImpodds: return &CQuorlinDlg::OnBuildImpOdds;
+    case MaintenanceCommand::FlImport: return &CQuorlinDlg::OnFlImport;
     default: return nullptr;
     }
 }

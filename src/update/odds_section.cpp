@@ -56,27 +56,31 @@ void ReadRecord(CByteStream& file, COddsUpdateRecord& record)
 void WriteOddsSection(CByteStream& file, const std::vector<COddsUpdateSection>& sections)
 {
     WriteFileCipherInt(file, static_cast<int32_t>(sections.size()));
-    for (const COddsUpdateSection& section : sections) {
-        WriteFileCipherString(file, section.fileName);
-        WriteFileCipherInt(file, static_cast<int32_t>(section.records.size()));
-        for (const COddsUpdateRecord& record : section.records) {
-            WriteFileCipherInt(file, record.date);
-            WriteFileCipherCode(file, record.time);
-            WriteFileCipherInt(file, record.homeTeam);
-            WriteFileCipherInt(file, record.awayTeam);
-            WriteFileCipherInt(file, record.round);
-            WriteFileCipherInt(file, static_cast<int32_t>(record.odds.size()));
-            for (const COddsUpdateEntry& entry : record.odds) {
-                WriteFileCipherInt(file, entry.bookmakerId);
-                WriteFileCipherDouble(file, entry.home);
-                WriteFileCipherDouble(file, entry.draw);
-                WriteFileCipherDouble(file, entry.away);
-                WriteFileCipherDouble(file, entry.startHome);
-                WriteFileCipherDouble(file, entry.startDraw);
-                WriteFileCipherDouble(file, entry.startAway);
-                WriteFileCipherInt(file, entry.combination);
-                WriteFileCipherInt(file, entry.inOffer);
-            }
+    for (const COddsUpdateSection& section : sections)
+        WriteOddsUpdateSection(file, section);
+}
+
+void WriteOddsUpdateSection(CByteStream& file, const COddsUpdateSection& section)
+{
+    WriteFileCipherString(file, section.fileName);
+    WriteFileCipherInt(file, static_cast<int32_t>(section.records.size()));
+    for (const COddsUpdateRecord& record : section.records) {
+        WriteFileCipherInt(file, record.date);
+        WriteFileCipherCode(file, record.time);
+        WriteFileCipherInt(file, record.homeTeam);
+        WriteFileCipherInt(file, record.awayTeam);
+        WriteFileCipherInt(file, record.round);
+        WriteFileCipherInt(file, static_cast<int32_t>(record.odds.size()));
+        for (const COddsUpdateEntry& entry : record.odds) {
+            WriteFileCipherInt(file, entry.bookmakerId);
+            WriteFileCipherDouble(file, entry.home);
+            WriteFileCipherDouble(file, entry.draw);
+            WriteFileCipherDouble(file, entry.away);
+            WriteFileCipherDouble(file, entry.startHome);
+            WriteFileCipherDouble(file, entry.startDraw);
+            WriteFileCipherDouble(file, entry.startAway);
+            WriteFileCipherInt(file, entry.combination);
+            WriteFileCipherInt(file, entry.inOffer);
         }
     }
 }

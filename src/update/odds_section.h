@@ -46,9 +46,13 @@ struct COddsUpdateSection
 
 // Writes the competition count and the sections from the file's current position.
 void WriteOddsSection(CByteStream& file, const std::vector<COddsUpdateSection>& sections);
+// Writes one section: a writer that holds one competition at a time writes
+// the count itself, then each section as it comes.
+void WriteOddsUpdateSection(CByteStream& file, const COddsUpdateSection& section);
 
-// Reads them. Every count is checked against the bytes left, so a file that
-// ends inside the body throws CArchiveException; so does a competition name
-// that climbs out of its folder (".."), which no server writes. Any other
-// folder in front of a name is dropped: names are data, never places.
+// Reads the count and the sections. Every count is checked against the bytes
+// left, so a file that ends inside the body throws CArchiveException; so does
+// a competition name that climbs out of its folder (".."), which no server
+// writes. Any other folder in front of a name is dropped: names are data,
+// never places.
 void ReadOddsSection(CByteStream& file, std::vector<COddsUpdateSection>& sections);

@@ -110,6 +110,11 @@ std::string GetLeagueFileName(const std::string& competitionFile)
 void WriteLeagueFile(CByteStream& file, const std::string& dateText, const CCompetition& season)
 {
     WriteUpdateFileHeader(file, dateText);
+    WriteLeagueFileBody(file, season);
+}
+
+void WriteLeagueFileBody(CByteStream& file, const CCompetition& season)
+{
     // Storing mends a record on the way as the competition file does (a
     // missing shown name, averages without odds); the season stays as given.
     CTeamArray teams = season.teams;

@@ -23,6 +23,8 @@ std::string GetLeagueFileName(const std::string& competitionFile);
 // setting) and the matches, each in the layout of the competition file.
 // Throws CFileException when the file cannot be written.
 void WriteLeagueFile(CByteStream& file, const std::string& dateText, const CCompetition& season);
+// The same file behind a header that the caller wrote.
+void WriteLeagueFileBody(CByteStream& file, const CCompetition& season);
 
 // Runs the import on an unpacked league file open at its first byte, into the
 // open competition (g_strCompetitionFile and the globals).

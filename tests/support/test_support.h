@@ -117,3 +117,18 @@ public:
     // What was handed to the desktop to open.
     std::vector<std::string> openedTargets;
 };
+
+// Records messages as above and answers every open-file question with answer
+// (empty: cancelled), noting each question as "<filter>@<folder>".
+class CScriptedOpenFile : public CRecordingMessages
+{
+public:
+    std::string AskOpenFileName(const std::string&, const std::string& filter, const std::string& folder) override
+    {
+        asked.push_back(filter + "@" + folder);
+        return answer;
+    }
+
+    std::vector<std::string> asked;
+    std::string answer;
+};
