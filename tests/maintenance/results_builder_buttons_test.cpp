@@ -23,19 +23,6 @@
 
 namespace {
 
-class CScriptedOpen : public CRecordingMessages
-{
-public:
-    std::string AskOpenFileName(const std::string&, const std::string& filter, const std::string& folder) override
-    {
-        asked.push_back({filter, folder});
-        return answer;
-    }
-
-    std::vector<std::pair<std::string, std::string>> asked; // filter, folder
-    std::string answer;
-};
-
 struct CButtonCase
 {
     MaintenanceCommand command;
@@ -93,7 +80,7 @@ protected:
     }
 
     CTempFolder m_data;
-    CScriptedOpen m_service;
+    CScriptedOpenFile m_service;
     CQuorlinDlg* m_pWindow = nullptr;
 };
 
@@ -115,8 +102,7 @@ TEST_F(ResultsBuilderButtonsTest, TheSourceChosenInTheToolsFolderIsBuiltAndPacke
         m_pWindow->GetMaintenanceButton(button.command).click();
 
         ASSERT_EQ(m_service.asked.size(), 1u) << button.output;
-        EXPECT_EQ(m_service.asked[0].first, button.filter);
-        EXPECT_EQ(m_service.asked[0].second, m_data.Path());
+        EXPECT_EQ(m_service.asked[0], std::string(button.filter) + "@" + m_data.Path());
         EXPECT_EQ(g_strToolFolder, m_data.File("Sources"));
         ASSERT_EQ(m_service.messages.size(), 1u) << button.output;
         EXPECT_EQ(m_service.messages[0].text, "Packed file is ok");

@@ -14,25 +14,6 @@
 
 namespace {
 
-// Answers the open-file question with a scripted path and records how it was asked.
-class CScriptedOpen : public CRecordingMessages
-{
-public:
-    std::string AskOpenFileName(const std::string& caption, const std::string& filter,
-                                const std::string& folder) override
-    {
-        asked.push_back({caption, filter, folder});
-        return answer;
-    }
-
-    struct Question
-    {
-        std::string caption, filter, folder;
-    };
-    std::vector<Question> asked;
-    std::string answer;
-};
-
 const char kUnsorted[] = "HOME\n0\n0\n0\n0\nODDS1X2 0 1 2\nODDS12 0 2\n|Specials\n"
                          "Liga@SPA\nBetis#Betis\nPremier League@ANG\nArsenal#Arsenal\n";
 
@@ -68,7 +49,7 @@ protected:
     }
 
     CTempFolder m_folder;
-    CScriptedOpen m_service;
+    CScriptedOpenFile m_service;
     std::string m_savedFolder;
 };
 
@@ -144,13 +125,13 @@ TEST_F(ValueBetFinderTest, SortCfgFileRewritesTheChosenConfiguration)
         dialog.OnSortCfgFile();
 
         ASSERT_EQ(m_service.asked.size(), 1u);
-        EXPECT_EQ(m_service.asked[0].filter, "Config Files (*.config)|*.config||");
+        EXPECT_TRUE(m_service.asked[0].starts_with("Config Files (*.config)|*.config||@")) << m_service.asked[0];
         EXPECT_EQ(ReadWholeFile(path), c.expected) << c.specialComments;
         EXPECT_EQ(Child<QLineEdit>(dialog, "configFile").text().toStdString(), path);
         EXPECT_EQ(dialog.GetConfigFile(), path);
     }
     // The question starts in the folder of the last chosen file.
-    EXPECT_EQ(m_service.asked[0].folder, configs.Path());
+    EXPECT_EQ(m_service.asked[0], "Config Files (*.config)|*.config||@" + configs.Path());
     EXPECT_EQ(g_strOddsConfigFolder, configs.Path());
     EXPECT_TRUE(m_service.messages.empty());
 
