@@ -176,6 +176,8 @@ private:
     void OnCheckPlayers();
     void OnCupRoundsCheck();
     void OnRoundsPrev();
+    void OnMakeBinNewTable();
+    void OnRightMatches();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

@@ -35,6 +35,8 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::RoundsPrev: return &CQuorlinDlg::OnRoundsPrev;
     case MaintenanceCommand::RemovedMatches: return &CQuorlinDlg::OnRemovedMatches;
     case MaintenanceCommand::ValueBets: return &CQuorlinDlg::OnValueBets;
+    case MaintenanceCommand::MakeBinNewTable: return &CQuorlinDlg::OnMakeBinNewTable;
+    case MaintenanceCommand::RightMatches: return &CQuorlinDlg::OnRightMatches;
     default: return nullptr;
     }
 }
