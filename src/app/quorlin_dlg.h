@@ -178,6 +178,7 @@ private:
     void OnRoundsPrev();
     void OnMakeBinNewTable();
     void OnRightMatches();
+    void OnCompLqr();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

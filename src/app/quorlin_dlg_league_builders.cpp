@@ -30,3 +30,11 @@ void CQuorlinDlg::OnRightMatches()
         return;
     BuildAndPackUpdateFile(path, "import.lqr", BuildRightMatchesImportFile);
 }
+
+void CQuorlinDlg::OnCompLqr()
+{
+    const std::string path = AskToolSourceFile(kLeagueSourceFilter, g_strUpdateFileFolder);
+    if (path.empty())
+        return;
+    BuildAndPackUpdateFile(path, "import.lqr", BuildCompLqrImportFile);
+}

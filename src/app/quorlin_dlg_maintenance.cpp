@@ -37,6 +37,7 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::ValueBets: return &CQuorlinDlg::OnValueBets;
     case MaintenanceCommand::MakeBinNewTable: return &CQuorlinDlg::OnMakeBinNewTable;
     case MaintenanceCommand::RightMatches: return &CQuorlinDlg::OnRightMatches;
+    case MaintenanceCommand::CompLqr: return &CQuorlinDlg::OnCompLqr;
     default: return nullptr;
     }
 }

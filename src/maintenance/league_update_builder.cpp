@@ -1,6 +1,7 @@
 #include "maintenance/league_update_builder.h"
 
 #include "maintenance/import_text_source.h"
+#include "maintenance/results_builder.h"
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "model/import_match.h"
@@ -11,8 +12,8 @@
 #include "platform/number_text.h"
 #include "storage/competition_file.h"
 #include "storage/field_cipher.h"
-#include "storage/import_match_file.h"
 #include "update/new_leagues_section.h"
+#include "update/results_section.h"
 
 #include <string>
 #include <vector>
@@ -162,17 +163,19 @@ void AppendAllMatchesToImportFile(CByteStream& out)
         }
         if (season.matches.empty())
             continue;
-        const std::vector<CImportMatchData> records = MakeImportMatches(season);
-        WriteFileCipherText(out, name);
-        WriteFileCipherInt(out, static_cast<int32_t>(records.size()));
-        for (const CImportMatchData& record : records)
-            WriteImportMatch(out, record);
+        WriteResultsSeasonSection(out, name, MakeImportMatches(season));
     }
 }
 
 void BuildRightMatchesImportFile(CImportTextSource& source, CByteStream& out)
 {
     BuildNewLeagueImportFile(source, out);
-    source.CopyCompetitionList(out);
+    BuildResultsImportFile(out, source, false, false);
     AppendAllMatchesToImportFile(out);
+}
+
+void BuildCompLqrImportFile(CImportTextSource& source, CByteStream& out)
+{
+    BuildNewLeagueImportFile(source, out);
+    BuildResultsImportFile(out, source, false, true);
 }

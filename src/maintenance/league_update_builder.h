@@ -32,9 +32,13 @@ void BuildNewLeagueImportFile(CImportTextSource& source, CByteStream& out);
 // "Archive problem : <path>", so that nothing is packed.
 void AppendAllMatchesToImportFile(CByteStream& out);
 
-// "Right matches": the header, the new-league blocks and the competition list
-// with its reserved lists from the league text source ("import.lqr"), then the
-// matches of every listed competition from the local database. Whatever
-// follows the competition list in the source is not read. Throws as the two
-// builders above.
+// The league text source (".tlqr") gives "import.lqr": the header and the
+// new-league blocks, then the competition list with its reserved lists, then
+// the results. Both throw as the builders they run.
+//
+// "Right matches": the results are the matches of every listed competition
+// from the local database; whatever follows the reserved lists is not read.
 void BuildRightMatchesImportFile(CImportTextSource& source, CByteStream& out);
+// "Comp lqr": the results are the source's report lines, as the results
+// builder recognises them.
+void BuildCompLqrImportFile(CImportTextSource& source, CByteStream& out);

@@ -32,6 +32,8 @@ namespace fs = std::filesystem;
 
 const char kFileDate[] = "14.12.2026";
 
+std::vector<CActualCompetition> CompetitionListOfA();
+
 // Copy A is the fixture's data directory, in maintenance mode; copy B another
 // one, in the ordinary mode.
 class LeagueRoundTripTest : public ImportTest
@@ -44,6 +46,10 @@ protected:
         g_strVersion = "06.03";
         SetTodayOverride({2026, 12, 15});
         g_nStartMode = kMaintenanceStartMode;
+        // The data editors' dictionaries, which the results builder reads.
+        WriteWholeFile(DataFile("Rnx_ID.dat"), "Premier League#PRE\n");
+        WriteWholeFile(DataFile("Rnx.dat"), "");
+        WriteWholeFile(DataFile("PlayerNameMistakes.dat"), "");
     }
     void TearDown() override
     {
@@ -64,6 +70,24 @@ protected:
         ASSERT_EQ(problem, std::nullopt);
         PackUpdateFile(GetUnpackedUpdateFilePath(name), GetDataDirectoryFile(name), false);
         ASSERT_TRUE(m_messages.messages.empty()) << m_messages.messages[0].text;
+    }
+
+    // "Results / New Leagues" in copy B, which has only its folder "Data", from
+    // A's packed "import.lqr" on the download server.
+    void ImportInB()
+    {
+        const std::string packed = DataFile("import.lqr");
+        g_strDataDir = m_b.Path();
+        g_nStartMode = 0;
+        g_arrActualCompetitions.clear();
+        fs::create_directories(m_b.File("Data"));
+        CLoopbackServer server({{"/download/import_lqr.php", CHttpReply::File(packed)}});
+        WriteWholeFile(m_b.File("Server.cfg"), server.Url("") + "\n");
+        const CImportRun run = RunDownloadImport(DownloadImport::ResultsNewLeagues, m_progress);
+        ASSERT_EQ(run.result, kUpdateDone);
+        ASSERT_EQ(m_messages.messages.size(), 1u);
+        EXPECT_EQ(m_messages.messages[0].text, "Results/New leagues import finished");
+        EXPECT_EQ(g_arrActualCompetitions, CompetitionListOfA());
     }
 
     CTempFolder m_b;
@@ -273,19 +297,8 @@ TEST_F(LeagueRoundTripTest, RightMatchesGiveAnotherCopyTheSeasonsTheListAndTheRe
     WriteWholeFile(source, LeagueSource(seasons) + "#not a competition\nnot a report line\n");
     BuildAndPack(source, "import.lqr", BuildRightMatchesImportFile);
 
-    // B has none of A's seasons, only its folder "Data".
-    g_strDataDir = m_b.Path();
-    g_nStartMode = 0;
-    g_arrActualCompetitions.clear();
-    fs::create_directories(m_b.File("Data"));
-    CLoopbackServer server({{"/download/import_lqr.php", CHttpReply::File(DataFile("import.lqr"))}});
-    WriteWholeFile(m_b.File("Server.cfg"), server.Url("") + "\n");
-    const CImportRun run = RunDownloadImport(DownloadImport::ResultsNewLeagues, m_progress);
-    ASSERT_EQ(run.result, kUpdateDone);
-    ASSERT_EQ(m_messages.messages.size(), 1u);
-    EXPECT_EQ(m_messages.messages[0].text, "Results/New leagues import finished");
+    ImportInB();
 
-    EXPECT_EQ(g_arrActualCompetitions, CompetitionListOfA());
     for (const CSeasonOfA& s : seasons) {
         SCOPED_TRACE(s.fileName);
         const std::string place = "Data/" + s.folder + "/" + s.fileName;
@@ -395,5 +408,43 @@ TEST_F(LeagueRoundTripTest, MakeBinNewTableGivesTheNewLeaguesEngineItsSeasons)
                   std::tuple(teams[t].overall, teams[t].home, teams[t].away));
         EXPECT_EQ(team.GetLeagueChangeMark(), teams[t].mark);
         EXPECT_EQ(team.GetTableCorrections()[kPointsCorrection], teams[t].points);
+    }
+}
+
+TEST_F(LeagueRoundTripTest, CompLqrGivesAnotherCopyTheSeasonsAndTheRecognisedMatches)
+{
+    const std::vector<CSeasonOfA> seasons = MakeCopyA();
+    WriteCopyA(seasons);
+    g_arrActualCompetitions = CompetitionListOfA();
+    const std::string source = DataFile("leagues.tlqr");
+    WriteWholeFile(source, LeagueSource(seasons) + "#Premier League\n"
+                           "2026-08-10|x|Fin|x|x|Ash|Birch|x|2-1|||SCORERS|x|(23) JOHN SMITH|x|(50) ROE|x|DOE(70)|"
+                           "RED CARDS|GREEN(30)|\n"
+                           "2026-08-12|x|Fin|x|x|Cedar|Dune|x|0-0|||SCORERS|\n");
+    BuildAndPack(source, "import.lqr", BuildCompLqrImportFile);
+
+    ImportInB();
+
+    CImportMatchData first;
+    first.Set(0, 1, 20260810, 2, 1, 0, 0, 0, {CPlayerEvent(23, "John Smith"), CPlayerEvent(50, "Roe")},
+              {CPlayerEvent(70, "Doe")}, {CPlayerEvent(30, "Green")}, {});
+    CImportMatchData second;
+    second.Set(2, 3, 20260812, 0, 0, 0, 0, 0, {}, {}, {}, {});
+    CCompetition premier;
+    ASSERT_TRUE(ReadCompetitionFile(m_b.File("Data/England/Premier 2026.qr"), premier));
+    ASSERT_EQ(premier.matches.size(), 2u);
+    SortByDateAndHome(premier.matches);
+    const CImportMatchData expected[] = {first, second};
+    for (size_t m = 0; m < 2; ++m) {
+        CImportMatchData imported;
+        imported.SetFromMatch(premier.matches[m], premier.header.bOvertimeResults);
+        EXPECT_TRUE(imported == expected[m]) << m;
+    }
+    // The other seasons are new and have no report line.
+    for (const char* other : {"Data/England/Second 2026.qr", "Data/Cups/Cup 2026.qr"}) {
+        CCompetition season;
+        ASSERT_TRUE(ReadCompetitionFile(m_b.File(other), season)) << other;
+        EXPECT_TRUE(season.matches.empty()) << other;
+        EXPECT_EQ(season.teams.size(), 4u) << other;
     }
 }

@@ -101,7 +101,7 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         MaintenanceCommand::TableCheck,   MaintenanceCommand::CheckGoals,  MaintenanceCommand::ZeroMatches,
         MaintenanceCommand::StartPowers,  MaintenanceCommand::CheckPlayers, MaintenanceCommand::CupRnd,
         MaintenanceCommand::RoundsPrev,   MaintenanceCommand::RemovedMatches, MaintenanceCommand::ValueBets,
-        MaintenanceCommand::MakeBinNewTable, MaintenanceCommand::RightMatches};
+        MaintenanceCommand::MakeBinNewTable, MaintenanceCommand::RightMatches, MaintenanceCommand::CompLqr};
     for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
         const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
         EXPECT_EQ(button.text(), QString::fromLatin1(info.caption));
@@ -269,7 +269,14 @@ TEST_F(MaintenanceWindowTest, TheLeagueBuildersPackAGoodSourceAndNothingOfABroke
          header + "1\n" + block + "1\nFir|1|2|3|4|5|6|7|8|9|10|11\n" + rest + list,
          header + "1\n" + block + "1\nFir|1|2|3\n" + rest + list,
          ", line 16: a correction line needs a team name and eleven values"},
+        {MaintenanceCommand::CompLqr, "import.lqr", "Quorlin Text Complete Leagues/Matches Files (*.tlqr)|*.tlqr||",
+         &g_strUpdateFileFolder, header + "0\n" + list + "#Alpha\n2024-09-01|x|Fin|x|x|Ash|Birch|x|2-1|||SCORERS|\n",
+         header + "1\n" + block + "1\nFir|1|2|3\n" + rest + list,
+         ", line 16: a correction line needs a team name and eleven values"},
     };
+    // The results builder reads the data editors' dictionaries.
+    for (const char* dictionary : {"Rnx.dat", "Rnx_ID.dat", "PlayerNameMistakes.dat"})
+        WriteWholeFile(m_data.File(dictionary), "Alpha#ALP\n");
     for (const auto& c : cases) {
         const std::string output = m_data.File(c.output);
         SCOPED_TRACE(c.output);
