@@ -3,6 +3,7 @@
 #include "demo_competitions.h"
 #include "demo_odds.h"
 #include "example_odds_config.h"
+#include "example_text_sources.h"
 #include "sample_download.h"
 
 #include "model/globals.h"
@@ -419,7 +420,12 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
     SaveConfiguration();
     SaveBookmakers();
     SaveFixtures();
+    // The maintenance mode reads the colour table at start-up: an empty one
+    // spares a data editor's first start the message of a missing file.
+    g_arrColors.clear();
+    SaveColors();
     WriteExampleOddsConfig(dataFolder);
+    WriteExampleTextSources(dataFolder, DottedDate(day));
     WriteSampleDownloads(DottedDate(day));
     return written;
 }

@@ -176,7 +176,14 @@ private:
     void OnCheckPlayers();
     void OnCupRoundsCheck();
     void OnRoundsPrev();
+    // "Make bin_imp": a results text (".tqri") to "import.qri".
+    void OnMakeBinImp();
+    // "Soccerway": a pure-text source (".sqri") to "socc.lqr".
+    void OnSoccerway();
+    // "Make bin new table": a new-league text (".tnqr") to "import.nqr".
     void OnMakeBinNewTable();
+    // "Right matches" and "Comp lqr": a league text (".tlqr") to "import.lqr",
+    // with the database's matches or the text's report lines.
     void OnRightMatches();
     void OnCompLqr();
     // League Info: a double-click on a free area of the window, in the

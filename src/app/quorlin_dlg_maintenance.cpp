@@ -35,6 +35,8 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::RoundsPrev: return &CQuorlinDlg::OnRoundsPrev;
     case MaintenanceCommand::RemovedMatches: return &CQuorlinDlg::OnRemovedMatches;
     case MaintenanceCommand::ValueBets: return &CQuorlinDlg::OnValueBets;
+    case MaintenanceCommand::MakeBinImp: return &CQuorlinDlg::OnMakeBinImp;
+    case MaintenanceCommand::Soccerway: return &CQuorlinDlg::OnSoccerway;
     case MaintenanceCommand::MakeBinNewTable: return &CQuorlinDlg::OnMakeBinNewTable;
     case MaintenanceCommand::RightMatches: return &CQuorlinDlg::OnRightMatches;
     case MaintenanceCommand::CompLqr: return &CQuorlinDlg::OnCompLqr;

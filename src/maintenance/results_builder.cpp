@@ -21,7 +21,8 @@ class CSectionCollector
 {
 public:
     // Reads the competition file of the league code; false, with nothing
-    // loaded, when the code has no file or the file cannot be read.
+    // loaded, when the code has no file or the file cannot be read ("Not
+    // loaded" is told for the latter). A damaged file is a broken build.
     bool Switch(const std::string& code)
     {
         m_nCurrent = kNone;

@@ -12,6 +12,7 @@
 #include "platform/byte_stream.h"
 #include "storage/competition_file.h"
 #include "storage/data_files.h"
+#include "scripted_open.h"
 #include "support/dialog_controls.h"
 #include "support/test_support.h"
 #include "views/view_commands.h"
@@ -101,6 +102,7 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         MaintenanceCommand::TableCheck,   MaintenanceCommand::CheckGoals,  MaintenanceCommand::ZeroMatches,
         MaintenanceCommand::StartPowers,  MaintenanceCommand::CheckPlayers, MaintenanceCommand::CupRnd,
         MaintenanceCommand::RoundsPrev,   MaintenanceCommand::RemovedMatches, MaintenanceCommand::ValueBets,
+        MaintenanceCommand::MakeBinImp,   MaintenanceCommand::Soccerway,
         MaintenanceCommand::MakeBinNewTable, MaintenanceCommand::RightMatches, MaintenanceCommand::CompLqr};
     for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
         const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
@@ -224,24 +226,6 @@ TEST_F(MaintenanceWindowTest, ADoubleClickOnTheWindowOpensLeagueInfoForTheOpenCo
     EXPECT_EQ(runs, 1);
 }
 
-namespace {
-
-// Answers the open-file question with a scripted path and records the folder it started in.
-class CSourceAnswer : public CRecordingMessages
-{
-public:
-    std::string AskOpenFileName(const std::string&, const std::string& filter, const std::string& folder) override
-    {
-        asked.push_back(filter + " in " + folder);
-        return answer;
-    }
-
-    std::vector<std::string> asked;
-    std::string answer;
-};
-
-} // namespace
-
 TEST_F(MaintenanceWindowTest, TheLeagueBuildersPackAGoodSourceAndNothingOfABrokenOne)
 {
     const std::string sources = m_data.File("Sources");
@@ -280,7 +264,7 @@ TEST_F(MaintenanceWindowTest, TheLeagueBuildersPackAGoodSourceAndNothingOfABroke
     for (const auto& c : cases) {
         const std::string output = m_data.File(c.output);
         SCOPED_TRACE(c.output);
-        CSourceAnswer answers;
+        CScriptedOpen answers;
         *c.folder = m_data.Path();
         m_pWindow->OpenCompetition("Alpha 2024.qr", "Alpha League", -1);
 
@@ -293,7 +277,7 @@ TEST_F(MaintenanceWindowTest, TheLeagueBuildersPackAGoodSourceAndNothingOfABroke
         EXPECT_EQ(answers.messages[0].caption, "Error");
         EXPECT_FALSE(std::filesystem::exists(output));
         EXPECT_FALSE(std::filesystem::exists(output + "_"));
-        EXPECT_EQ(answers.asked, std::vector<std::string>{c.filter + " in " + m_data.Path()});
+        EXPECT_EQ(answers.asked, (std::vector<std::pair<std::string, std::string>>{{c.filter, m_data.Path()}}));
         EXPECT_EQ(*c.folder, sources);
         EXPECT_TRUE(g_strCompetitionFile.empty());
         EXPECT_EQ(m_pWindow->windowTitle(), "Quorlin");

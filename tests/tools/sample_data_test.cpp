@@ -167,7 +167,8 @@ TEST_F(SampleDataTest, TheSameSourcesGiveTheSameBytes)
     ASSERT_EQ(BuildSampleDataDirectory(kResults, again.Path(), kBuildDay), kCompetitionFiles);
     const auto first = FilesBelow(s_pFolder->Path());
     const auto second = FilesBelow(again.Path());
-    EXPECT_EQ(first.size(), 72u) << "with the eleven files of the download folder and the example configuration";
+    EXPECT_EQ(first.size(), 81u) << "with the eleven files of the download folder, the colour table, the example "
+                                    "configuration, the four example sources and their four dictionaries";
     EXPECT_TRUE(first == second);
 }
 
@@ -380,6 +381,13 @@ TEST_F(SampleDataTest, TheRealSeasonsDoNotDependOnTheBuildDay)
         files.erase("/download/import_lqr.php");
         files.erase("/download/import_oqr.php");
         std::erase_if(files, [](const auto& file) { return file.first.ends_with(".cqr"); });
+        // The example sources carry the build day and the demo's last rounds,
+        // and their dictionaries the demo's seasons and clubs.
+        std::erase_if(files, [](const auto& file) {
+            return file.first.starts_with("/Maintenance/Example.") && !file.first.ends_with(".config");
+        });
+        for (const char* dictionary : {"/Rnx.dat", "/Rnx_ID.dat", "/RightNames.dat", "/PlayerNameMistakes.dat"})
+            files.erase(dictionary);
         return files;
     };
     const auto today = FilesBelow(s_pFolder->Path());
@@ -387,8 +395,9 @@ TEST_F(SampleDataTest, TheRealSeasonsDoNotDependOnTheBuildDay)
     EXPECT_EQ(today.size(), other.size());
     EXPECT_EQ(other.count("/Demo/Cup/Demo Cup 2027-2028.qr"), 1u);
     EXPECT_EQ(today.count("/Demo/Cup/Demo Cup 2026-2027.qr"), 1u);
-    // The example odds-text configuration names leagues, not seasons: it stays.
-    EXPECT_EQ(withoutDemo(today).size(), 56u);
+    // The example odds-text configuration names leagues, not seasons, and the
+    // colour table is empty: both stay.
+    EXPECT_EQ(withoutDemo(today).size(), 57u);
     EXPECT_EQ(today.at("/Bookmakers.dat"), other.at("/Bookmakers.dat"));
     EXPECT_TRUE(withoutDemo(today) == withoutDemo(other));
 }

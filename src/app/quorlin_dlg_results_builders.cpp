@@ -1,0 +1,33 @@
+// The results builders' buttons: a results text or a pure-text source of the
+// data editors becomes an update file of the data directory, packed and proved.
+
+#include "app/quorlin_dlg.h"
+
+#include "maintenance/import_text_source.h"
+#include "maintenance/results_builder.h"
+#include "model/globals.h"
+
+void CQuorlinDlg::OnMakeBinImp()
+{
+    if (m_nStartMode != kMaintenanceStartMode)
+        return;
+    const std::string path = AskToolSourceFile("Quorlin Text Import Files (*.tqri)|*.tqri||", g_strToolFolder);
+    if (path.empty())
+        return;
+    BuildAndPackUpdateFile(path, "import.qri", [](CImportTextSource& source, CByteStream& out) {
+        BuildResultsImportFile(out, source, true, true);
+    });
+}
+
+void CQuorlinDlg::OnSoccerway()
+{
+    if (m_nStartMode != kMaintenanceStartMode)
+        return;
+    const std::string path =
+        AskToolSourceFile("Quorlin Pure Text Import Files (*.sqri)|*.sqri||", g_strToolFolder);
+    if (path.empty())
+        return;
+    BuildAndPackUpdateFile(path, "socc.lqr", [](CImportTextSource& source, CByteStream& out) {
+        BuildPureTextImportFile(out, source);
+    });
+}
