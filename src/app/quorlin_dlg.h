@@ -183,6 +183,12 @@ private:
     // The update files built from the local database (quorlin_dlg_database_files.cpp).
     void OnBuildImpOdds();
     void OnFlImport();
+    // "Make bin new table": a new-league text (".tnqr") to "import.nqr".
+    void OnMakeBinNewTable();
+    // "Right matches" and "Comp lqr": a league text (".tlqr") to "import.lqr",
+    // with the database's matches or the text's report lines.
+    void OnRightMatches();
+    void OnCompLqr();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

@@ -39,6 +39,9 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::Soccerway: return &CQuorlinDlg::OnSoccerway;
     case MaintenanceCommand::BuildImpodds: return &CQuorlinDlg::OnBuildImpOdds;
     case MaintenanceCommand::FlImport: return &CQuorlinDlg::OnFlImport;
+    case MaintenanceCommand::MakeBinNewTable: return &CQuorlinDlg::OnMakeBinNewTable;
+    case MaintenanceCommand::RightMatches: return &CQuorlinDlg::OnRightMatches;
+    case MaintenanceCommand::CompLqr: return &CQuorlinDlg::OnCompLqr;
     default: return nullptr;
     }
 }

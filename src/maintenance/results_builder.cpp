@@ -8,7 +8,7 @@
 #include "platform/messages.h"
 #include "storage/competition_file.h"
 #include "storage/field_cipher.h"
-#include "storage/import_match_file.h"
+#include "update/results_section.h"
 
 #include <string>
 #include <vector>
@@ -64,10 +64,7 @@ public:
             if (section.matches.empty())
                 continue;
             SortImportMatches(section.matches, 0, static_cast<int>(section.matches.size()) - 1);
-            WriteFileCipherText(out, section.fileName);
-            WriteFileCipherInt(out, static_cast<int32_t>(section.matches.size()));
-            for (const CImportMatchData& match : section.matches)
-                WriteImportMatch(out, match);
+            WriteResultsSeasonSection(out, section.fileName, section.matches);
         }
     }
 

@@ -73,12 +73,17 @@ void WriteResultsSection(CByteStream& file, const CResultsSection& section)
     }
     WriteFileCipherTexts(file, section.reservedA);
     WriteFileCipherTexts(file, section.reservedB);
-    for (const CResultsSeasonSection& season : section.seasons) {
-        WriteFileCipherText(file, season.fileName);
-        WriteFileCipherInt(file, static_cast<int32_t>(season.matches.size()));
-        for (const CImportMatchData& match : season.matches)
-            WriteImportMatch(file, match);
-    }
+    for (const CResultsSeasonSection& season : section.seasons)
+        WriteResultsSeasonSection(file, season.fileName, season.matches);
+}
+
+void WriteResultsSeasonSection(CByteStream& file, const std::string& fileName,
+                               const std::vector<CImportMatchData>& matches)
+{
+    WriteFileCipherText(file, fileName);
+    WriteFileCipherInt(file, static_cast<int32_t>(matches.size()));
+    for (const CImportMatchData& match : matches)
+        WriteImportMatch(file, match);
 }
 
 void ReadResultsSection(CByteStream& file, CResultsSection& section)

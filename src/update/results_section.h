@@ -48,6 +48,10 @@ struct CResultsSection
 
 // Writes the section from the file's current position.
 void WriteResultsSection(CByteStream& file, const CResultsSection& section);
+// Writes one competition section: the file name, the record count and the
+// records in their order.
+void WriteResultsSeasonSection(CByteStream& file, const std::string& fileName,
+                               const std::vector<CImportMatchData>& matches);
 
 // Reads the section from the current position to the end of the file. File
 // names lose any folder in front of them. Every count is checked against the

@@ -102,7 +102,8 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         MaintenanceCommand::StartPowers,  MaintenanceCommand::CheckPlayers, MaintenanceCommand::CupRnd,
         MaintenanceCommand::RoundsPrev,   MaintenanceCommand::RemovedMatches, MaintenanceCommand::ValueBets,
         MaintenanceCommand::MakeBinImp,   MaintenanceCommand::Soccerway,   MaintenanceCommand::BuildImpodds,
-        MaintenanceCommand::FlImport};
+        MaintenanceCommand::FlImport,     MaintenanceCommand::MakeBinNewTable, MaintenanceCommand::RightMatches,
+        MaintenanceCommand::CompLqr};
     for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
         const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
         EXPECT_EQ(button.text(), QString::fromLatin1(info.caption));
@@ -223,4 +224,70 @@ TEST_F(MaintenanceWindowTest, ADoubleClickOnTheWindowOpensLeagueInfoForTheOpenCo
     QTest::mouseDClick(&ordinary, Qt::LeftButton, {}, freeArea);
     QApplication::processEvents();
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(MaintenanceWindowTest, TheLeagueBuildersPackAGoodSourceAndNothingOfABrokenOne)
+{
+    const std::string sources = m_data.File("Sources");
+    std::filesystem::create_directories(sources);
+    const std::string header = "05.20\n14.12.2026\n0\n";
+    const std::string block = "Gamma 2025.qr\n1\n0\nGamma\n1\nGamma League\n0\n0\n0\nFir|1200\n";
+    const std::string rest = "3\n2\n1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n";
+    const std::string list = "1\nAlpha League\n1\nALP\nAlpha 2024.qr\n3\nAsh\nBirch\nCedar\n1\n0\n0\n";
+    const struct
+    {
+        MaintenanceCommand command;
+        const char* output;
+        std::string filter;
+        std::string* folder;
+        std::string good;
+        std::string broken;
+        std::string message;
+    } cases[] = {
+        {MaintenanceCommand::MakeBinNewTable, "import.nqr", "Quorlin Text New League Files (*.tnqr)|*.tnqr||",
+         &g_strUpdateFileFolder, header + "1\n" + block + "0\n" + rest,
+         header + "1\n../x.qr" + block.substr(block.find('\n')) + "0\n" + rest,
+         ", line 5: the competition file name \"../x.qr\" is not a plain name"},
+        {MaintenanceCommand::RightMatches, "import.lqr",
+         "Quorlin Text Complete Leagues/Matches Files (*.tlqr)|*.tlqr||", &g_strToolFolder,
+         header + "1\n" + block + "1\nFir|1|2|3|4|5|6|7|8|9|10|11\n" + rest + list,
+         header + "1\n" + block + "1\nFir|1|2|3\n" + rest + list,
+         ", line 16: a correction line needs a team name and eleven values"},
+        {MaintenanceCommand::CompLqr, "import.lqr", "Quorlin Text Complete Leagues/Matches Files (*.tlqr)|*.tlqr||",
+         &g_strUpdateFileFolder, header + "0\n" + list + "#Alpha\n2024-09-01|x|Fin|x|x|Ash|Birch|x|2-1|||SCORERS|\n",
+         header + "1\n" + block + "1\nFir|1|2|3\n" + rest + list,
+         ", line 16: a correction line needs a team name and eleven values"},
+    };
+    // The results builder reads the data editors' dictionaries.
+    for (const char* dictionary : {"Rnx.dat", "Rnx_ID.dat", "PlayerNameMistakes.dat"})
+        WriteWholeFile(m_data.File(dictionary), "Alpha#ALP\n");
+    for (const auto& c : cases) {
+        const std::string output = m_data.File(c.output);
+        SCOPED_TRACE(c.output);
+        CScriptedOpenFile answers;
+        *c.folder = m_data.Path();
+        m_pWindow->OpenCompetition("Alpha 2024.qr", "Alpha League", -1);
+
+        answers.answer = sources + "/broken.txt";
+        WriteWholeFile(answers.answer, c.broken);
+        WriteWholeFile(output, "an older run's file");
+        Click(c.command);
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text, answers.answer + c.message);
+        EXPECT_EQ(answers.messages[0].caption, "Error");
+        EXPECT_FALSE(std::filesystem::exists(output));
+        EXPECT_FALSE(std::filesystem::exists(output + "_"));
+        EXPECT_EQ(answers.asked, (std::vector<std::string> {std::string(c.filter) + "@" + m_data.Path()}));
+        EXPECT_EQ(*c.folder, sources);
+        EXPECT_TRUE(g_strCompetitionFile.empty());
+        EXPECT_EQ(m_pWindow->windowTitle(), "Quorlin");
+
+        answers.messages.clear();
+        answers.answer = sources + "/good.txt";
+        WriteWholeFile(answers.answer, c.good);
+        Click(c.command);
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text, "Packed file is ok");
+        EXPECT_TRUE(std::filesystem::exists(output));
+    }
 }

@@ -3,6 +3,7 @@
 #include "example_text_sources.h"
 
 #include "maintenance/import_text_source.h"
+#include "maintenance/league_update_builder.h"
 #include "maintenance/results_builder.h"
 #include "maintenance/update_packer.h"
 #include "model/globals.h"
@@ -10,6 +11,7 @@
 #include "model/record_sorts.h"
 #include "storage/field_cipher.h"
 #include "platform/byte_stream.h"
+#include "update/new_leagues_section.h"
 #include "update/results_section.h"
 #include "update/update_file.h"
 
@@ -135,4 +137,49 @@ TEST_F(ExampleTextSourcesTest, ThePureTextSourceGivesTheSameMatchesWithoutScorer
               [](CByteStream& out, CImportTextSource& source) { BuildPureTextImportFile(out, source); });
     EXPECT_TRUE(m_messages.messages.empty()) << m_messages.messages.front().text;
     ExpectLastRounds(section, false);
+}
+
+TEST_F(ExampleTextSourcesTest, TheLeagueSourcesGiveABlockOfEveryListedSeasonAndRightMatchesItsMatches)
+{
+    // The unpacked file of the source's build, its header read.
+    const auto built = [this](const std::string& name, const char* sourcePath,
+                              void (*build)(CImportTextSource&, CByteStream&)) {
+        EXPECT_EQ(BuildUnpackedUpdateFile(name,
+                                          [&](CByteStream& out) {
+                                              CTextSource lines(JoinPath(s_pFolder->Path(), sourcePath));
+                                              CImportTextSource text(lines);
+                                              build(text, out);
+                                          }),
+                  std::nullopt);
+        CMemoryFile file(name, ReadWholeFile(GetUnpackedUpdateFilePath(name)));
+        std::filesystem::remove(GetUnpackedUpdateFilePath(name));
+        CUpdateFileHeader header;
+        EXPECT_EQ(ReadUpdateFileHeader(file, header), kUpdateDone);
+        return file;
+    };
+    const auto expectBlocks = [](CByteStream& file) {
+        std::vector<CNewLeagueRecord> records;
+        ReadNewLeaguesSection(file, records);
+        ASSERT_EQ(records.size(), g_arrActualCompetitions.size());
+        for (size_t i = 0; i < records.size(); ++i) {
+            const CCompetition season = Read(g_arrActualCompetitions[i].GetPartFileName(0));
+            EXPECT_EQ(records[i].fileName, g_arrActualCompetitions[i].GetPartFileName(0));
+            ASSERT_EQ(records[i].teams.size(), season.teams.size());
+            for (size_t t = 0; t < season.teams.size(); ++t)
+                EXPECT_EQ(records[i].teams[t].name, season.teams[t].GetName());
+        }
+    };
+
+    CMemoryFile newLeagues = built("import.nqr", kExampleNewLeaguesSourcePath, BuildNewLeagueImportFile);
+    expectBlocks(newLeagues);
+    EXPECT_EQ(newLeagues.GetPosition(), newLeagues.GetLength());
+
+    CMemoryFile leagues = built("import.lqr", kExampleLeaguesSourcePath, BuildRightMatchesImportFile);
+    expectBlocks(leagues);
+    CResultsSection section;
+    ReadResultsSection(leagues, section);
+    ASSERT_EQ(section.seasons.size(), g_arrActualCompetitions.size());
+    for (size_t i = 0; i < section.seasons.size(); ++i)
+        EXPECT_EQ(section.seasons[i].matches.size(), Read(section.seasons[i].fileName).matches.size());
+    EXPECT_TRUE(m_messages.messages.empty()) << m_messages.messages.front().text;
 }
