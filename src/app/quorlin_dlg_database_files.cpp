@@ -6,6 +6,7 @@
 #include "maintenance/database_update_files.h"
 #include "maintenance/import_text_source.h"
 #include "model/globals.h"
+#include "model/helpers.h"
 #include "platform/exceptions.h"
 #include "platform/messages.h"
 
@@ -18,7 +19,7 @@ std::string AskLeagueSource(int startMode)
 {
     if (startMode != kMaintenanceStartMode)
         return {};
-    return AskToolSourceFile("Quorlin Text Complete Leagues/Matches Files (*.tlqr)|*.tlqr||", g_strToolFolder);
+    return AskOpenFileInFolder("Quorlin Text Complete Leagues/Matches Files (*.tlqr)|*.tlqr||", g_strToolFolder);
 }
 
 } // namespace

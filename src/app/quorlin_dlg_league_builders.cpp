@@ -5,6 +5,7 @@
 #include "maintenance/import_text_source.h"
 #include "maintenance/league_update_builder.h"
 #include "model/globals.h"
+#include "model/helpers.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ const char kLeagueSourceFilter[] = "Quorlin Text Complete Leagues/Matches Files 
 void CQuorlinDlg::OnMakeBinNewTable()
 {
     const std::string path =
-        AskToolSourceFile("Quorlin Text New League Files (*.tnqr)|*.tnqr||", g_strUpdateFileFolder);
+        AskOpenFileInFolder("Quorlin Text New League Files (*.tnqr)|*.tnqr||", g_strUpdateFileFolder);
     if (path.empty())
         return;
     BuildAndPackUpdateFile(path, "import.nqr", BuildNewLeagueImportFile);
@@ -25,7 +26,7 @@ void CQuorlinDlg::OnRightMatches()
 {
     if (m_nStartMode != kMaintenanceStartMode)
         return;
-    const std::string path = AskToolSourceFile(kLeagueSourceFilter, g_strToolFolder);
+    const std::string path = AskOpenFileInFolder(kLeagueSourceFilter, g_strToolFolder);
     if (path.empty())
         return;
     BuildAndPackUpdateFile(path, "import.lqr", BuildRightMatchesImportFile);
@@ -33,7 +34,7 @@ void CQuorlinDlg::OnRightMatches()
 
 void CQuorlinDlg::OnCompLqr()
 {
-    const std::string path = AskToolSourceFile(kLeagueSourceFilter, g_strUpdateFileFolder);
+    const std::string path = AskOpenFileInFolder(kLeagueSourceFilter, g_strUpdateFileFolder);
     if (path.empty())
         return;
     BuildAndPackUpdateFile(path, "import.lqr", BuildCompLqrImportFile);

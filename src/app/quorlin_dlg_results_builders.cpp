@@ -6,12 +6,13 @@
 #include "maintenance/import_text_source.h"
 #include "maintenance/results_builder.h"
 #include "model/globals.h"
+#include "model/helpers.h"
 
 void CQuorlinDlg::OnMakeBinImp()
 {
     if (m_nStartMode != kMaintenanceStartMode)
         return;
-    const std::string path = AskToolSourceFile("Quorlin Text Import Files (*.tqri)|*.tqri||", g_strToolFolder);
+    const std::string path = AskOpenFileInFolder("Quorlin Text Import Files (*.tqri)|*.tqri||", g_strToolFolder);
     if (path.empty())
         return;
     BuildAndPackUpdateFile(path, "import.qri", [](CImportTextSource& source, CByteStream& out) {
@@ -24,7 +25,7 @@ void CQuorlinDlg::OnSoccerway()
     if (m_nStartMode != kMaintenanceStartMode)
         return;
     const std::string path =
-        AskToolSourceFile("Quorlin Pure Text Import Files (*.sqri)|*.sqri||", g_strToolFolder);
+        AskOpenFileInFolder("Quorlin Pure Text Import Files (*.sqri)|*.sqri||", g_strToolFolder);
     if (path.empty())
         return;
     BuildAndPackUpdateFile(path, "socc.lqr", [](CImportTextSource& source, CByteStream& out) {

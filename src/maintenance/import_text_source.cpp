@@ -1,9 +1,7 @@
 #include "maintenance/import_text_source.h"
 
-#include "model/helpers.h"
 #include "platform/byte_stream.h"
 #include "platform/exceptions.h"
-#include "platform/messages.h"
 #include "platform/number_text.h"
 #include "storage/field_cipher.h"
 
@@ -101,12 +99,4 @@ std::optional<std::string> BuildUnpackedUpdateFile(const std::string& name,
     std::filesystem::remove(GetUnpackedUpdateFilePath(name), ignored);
     std::filesystem::remove(GetDataDirectoryFile(name), ignored);
     return problem;
-}
-
-std::string AskToolSourceFile(const std::string& filter, std::string& folder)
-{
-    const std::string path = GetMessageService().AskOpenFileName({}, filter, folder);
-    if (!path.empty())
-        folder = GetDirectoryPart(path);
-    return path;
 }

@@ -71,7 +71,3 @@ std::optional<std::string> BuildUnpackedUpdateFile(const std::string& name,
 
 // The path of the unpacked file of an update file of that bare name.
 std::string GetUnpackedUpdateFilePath(const std::string& name);
-
-// Asks for a tool's source file in the open-file dialog, starting in folder;
-// the chosen file's folder becomes the folder. An empty text when cancelled.
-std::string AskToolSourceFile(const std::string& filter, std::string& folder);

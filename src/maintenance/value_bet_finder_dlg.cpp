@@ -4,6 +4,7 @@
 #include "maintenance/import_text_source.h"
 #include "maintenance/odds_import_config.h"
 #include "model/globals.h"
+#include "model/helpers.h"
 #include "platform/dates.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
@@ -248,7 +249,7 @@ void CValueBetFinderDlg::CommitControls()
 
 void CValueBetFinderDlg::OnSortCfgFile()
 {
-    const std::string path = AskToolSourceFile("Config Files (*.config)|*.config||", g_strOddsConfigFolder);
+    const std::string path = AskOpenFileInFolder("Config Files (*.config)|*.config||", g_strOddsConfigFolder);
     if (path.empty())
         return;
     m_strConfigFile = path;

@@ -4,6 +4,7 @@
 #include "platform/byte_stream.h"
 #include "platform/directory_walk.h"
 #include "platform/exceptions.h"
+#include "platform/messages.h"
 #include "platform/number_text.h"
 
 #include <cmath>
@@ -254,6 +255,14 @@ std::string GetDirectoryPart(const std::string& path)
     if (separator == std::string::npos)
         return path;
     return path.substr(0, separator);
+}
+
+std::string AskOpenFileInFolder(const std::string& filter, std::string& folder)
+{
+    const std::string path = GetMessageService().AskOpenFileName({}, filter, folder);
+    if (!path.empty())
+        folder = GetDirectoryPart(path);
+    return path;
 }
 
 void GetDataSubPath(std::string& name)

@@ -80,6 +80,10 @@ size_t CountUtf8Characters(const std::string& text);
 std::string GetFileName(const std::string& path);
 // The part before the last separator; the whole text when it holds none.
 std::string GetDirectoryPart(const std::string& path);
+// Asks for a file to open, starting in folder; the chosen file's folder
+// becomes the folder, so the next question starts where this one ended. An
+// empty text when cancelled.
+std::string AskOpenFileInFolder(const std::string& filter, std::string& folder);
 // Replaces the name by <data directory>/Data/<name>.
 void GetDataSubPath(std::string& name);
 // True for every existing folder (empty or not); false when it does not exist.

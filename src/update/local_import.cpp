@@ -36,11 +36,7 @@ std::string& GetLocalImportFolder(LocalImport kind)
 
 std::string AskLocalImportFile(LocalImport kind)
 {
-    std::string& folder = GetLocalImportFolder(kind);
-    const std::string path = GetMessageService().AskOpenFileName({}, GetLocalImportFilter(kind), folder);
-    if (!path.empty())
-        folder = GetDirectoryPart(path);
-    return path;
+    return AskOpenFileInFolder(GetLocalImportFilter(kind), GetLocalImportFolder(kind));
 }
 
 CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdateProgress& progress)

@@ -319,17 +319,7 @@ TEST_F(ImportFlowTest, LocalImportsKeepTheEditorsFileAndDateOnlyTheLeagueFile)
 
 TEST_F(ImportFlowTest, TheFileDialogStartsWhereTheLastChoiceWas)
 {
-    class CChoosing : public CRecordingMessages
-    {
-    public:
-        std::string AskOpenFileName(const std::string&, const std::string& filter, const std::string& folder) override
-        {
-            asked.push_back(filter + "@" + folder);
-            return answer;
-        }
-        std::vector<std::string> asked;
-        std::string answer;
-    } dialogs;
+    CScriptedOpenFile dialogs;
     g_strUpdateFileFolder = "/start";
     dialogs.answer = "/builds/today.lqr";
     EXPECT_EQ(AskLocalImportFile(LocalImport::LeagueFile), "/builds/today.lqr");
