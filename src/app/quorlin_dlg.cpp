@@ -4,6 +4,7 @@
 #include "app/latest_version_check.h"
 #include "app/prediction_row.h"
 #include "app/sorted_lists.h"
+#include "maintenance/companion_tables.h"
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "model/record_sorts.h"
@@ -132,6 +133,7 @@ CQuorlinDlg::~CQuorlinDlg()
     g_arrCompetitionFixtures.clear();
     g_arrFixtures.clear();
     g_arrActualCompetitions.clear();
+    ClearMarvexTables();
 }
 
 QPushButton* CQuorlinDlg::AddButton(MainCommand command)
@@ -320,11 +322,14 @@ void CQuorlinDlg::Initialize()
     g_arrForecastArchive.clear();
     g_arrCompetitionFixtures.clear();
     g_arrFixtures.clear();
+    ClearMarvexTables();
     LoadForecast();
     LoadBookmakers();
     LoadFixtures();
-    if (m_nStartMode == kMaintenanceStartMode)
+    if (m_nStartMode == kMaintenanceStartMode) {
+        LoadMarvexData();
         LoadColors();
+    }
 
     g_strLastResultsDate.clear();
     for (std::string* folder : {&g_strCompetitionFolder, &g_strToolFolder, &g_strSpareFolder, &g_strUpdateFileFolder,
@@ -339,6 +344,13 @@ void CQuorlinDlg::Initialize()
     SetTitle();
     m_bReady = true;
     SetMainWindow(this);
+}
+
+void CQuorlinDlg::LoadMarvexData()
+{
+    CWaitCursor wait;
+    if (!LoadMarvexTables())
+        ShowError("Marvex team data file problem", "Error");
 }
 
 int CQuorlinDlg::Run()

@@ -51,6 +51,9 @@ public:
 
     // The start-up loads and the window's first state; call once before the window is shown.
     void Initialize();
+    // Loads the companion odds database (maintenance mode); a file that cannot
+    // be read is reported once and leaves the later tables empty.
+    void LoadMarvexData();
     // Shows the window and runs the program's event loop until the exit path
     // ends it; returns the window's result. The window is not modal: the view
     // windows beside it, which have no parent, must take the user's input too.

@@ -25,6 +25,10 @@ std::vector<CFactorNameData> g_arrFactorNames;
 std::vector<CForecastData> g_arrForecastArchive;
 std::vector<CUnderOverData> g_arrUnderOverArchive;
 std::vector<CColorData> g_arrColors;
+std::vector<CMarvexTeamData> g_arrMarvexTeams;
+std::vector<CMarvexLeagueData> g_arrMarvexLeagues;
+std::vector<CMarvexLinkData> g_arrMarvexLinks;
+std::vector<CMarvexMatchData> g_arrMarvexMatches;
 
 CTeamArray g_arrTeams;
 CMatchArray g_arrMatches;

@@ -12,6 +12,7 @@
 #include "model/competition_list.h"
 #include "model/fixture_data.h"
 #include "model/forecast_data.h"
+#include "model/marvex_data.h"
 #include "model/match_data.h"
 #include "model/named_value.h"
 #include "model/season_data.h"
@@ -59,6 +60,12 @@ extern std::vector<CFactorNameData> g_arrFactorNames;
 extern std::vector<CForecastData> g_arrForecastArchive;
 extern std::vector<CUnderOverData> g_arrUnderOverArchive;
 extern std::vector<CColorData> g_arrColors;
+
+// The companion odds database, loaded at start-up in maintenance mode only.
+extern std::vector<CMarvexTeamData> g_arrMarvexTeams;
+extern std::vector<CMarvexLeagueData> g_arrMarvexLeagues;
+extern std::vector<CMarvexLinkData> g_arrMarvexLinks;
+extern std::vector<CMarvexMatchData> g_arrMarvexMatches;
 
 // --- The open competition ---------------------------------------------------
 
