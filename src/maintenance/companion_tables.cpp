@@ -30,6 +30,9 @@ CFileResult LoadTable(const char* name, std::vector<Record>& table, Reader read)
 
 CFileResult LoadMarvexTables()
 {
+    // A failure leaves the tables after the failed file empty, not holding
+    // what an earlier load put there.
+    ClearMarvexTables();
     CFileResult result = LoadTable(kMarvexTeamsFileName, g_arrMarvexTeams, ReadMarvexTeamLine);
     if (result)
         result = LoadTable(kMarvexLeaguesFileName, g_arrMarvexLeagues, ReadMarvexLeagueLine);

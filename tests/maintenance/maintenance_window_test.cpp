@@ -121,6 +121,48 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         EXPECT_FALSE(ordinary.GetMaintenanceButton(info.id).isVisibleTo(&ordinary)) << info.caption;
 }
 
+TEST_F(MaintenanceWindowTest, TheCompanionDatabaseLoadsAtStartUpInMaintenanceModeOnly)
+{
+    WriteWholeFile(m_data.File("TeamsDb.dat"), "12#Key#Three#a,b#Five#Ash\n");
+    WriteWholeFile(m_data.File("LeaguesDb.dat"), "5#Key#Three#Folder#S\n");
+    WriteWholeFile(m_data.File("Marvex3.dat"), "Folder#a.txt#12#7#S#1.2.2024#3.2.2024\n");
+    {
+        // "Marvex2.dat" is missing: one message, whichever file failed, and
+        // the program goes on with the tables read before it.
+        CQuorlinDlg window(kMaintenanceStartMode);
+        window.Initialize();
+        int problems = 0;
+        for (const CRecordingMessages::Message& message : m_messages.messages)
+            if (message.text == "Marvex team data file problem") {
+                ++problems;
+                EXPECT_EQ(message.caption, "Error");
+                EXPECT_EQ(message.icon, MessageIcon::Error);
+            }
+        EXPECT_EQ(problems, 1);
+        EXPECT_EQ(g_arrMarvexTeams.size(), 1u);
+        EXPECT_EQ(g_arrMarvexLeagues.size(), 1u);
+        EXPECT_TRUE(g_arrMarvexLinks.empty());
+        EXPECT_TRUE(g_arrMarvexMatches.empty());
+    }
+    EXPECT_TRUE(g_arrMarvexTeams.empty()) << "the window empties the tables when it goes";
+
+    WriteWholeFile(m_data.File("Marvex2.dat"), "Folder#a.txt#Alpha 2024.qr\n");
+    m_messages.messages.clear();
+    {
+        CQuorlinDlg window(kMaintenanceStartMode);
+        window.Initialize();
+        EXPECT_TRUE(m_messages.messages.empty());
+        EXPECT_EQ(g_arrMarvexLinks.size(), 1u);
+        EXPECT_EQ(g_arrMarvexMatches.size(), 1u);
+    }
+    {
+        CQuorlinDlg ordinary(0);
+        ordinary.Initialize();
+        EXPECT_TRUE(g_arrMarvexTeams.empty());
+        EXPECT_TRUE(g_arrMarvexMatches.empty());
+    }
+}
+
 TEST_F(MaintenanceWindowTest, ACheckClosesTheViewsAndEndsWithNoCompetitionOpen)
 {
     m_pWindow->OpenCompetition("Alpha 2024.qr", "Alpha League", -1);
