@@ -1,15 +1,12 @@
 #pragma once
 
+#include "storage/competition_file_walk.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
-// A competition file that a recalculation could not read or write.
-struct CRecalculationFailure
-{
-    std::string path;
-    std::string reason; // "File problem : <path>" or "Archive problem : <path>"
-};
+using CRecalculationFailure = CCompetitionFileFailure;
 
 // Replays the powers of every league used for calculations below a folder
 // (the data directory when empty) under the power calculation type in force,

@@ -1,0 +1,64 @@
+#include "storage/competition_file_walk.h"
+
+#include "model/globals.h"
+#include "platform/directory_walk.h"
+#include "platform/number_text.h"
+
+namespace {
+
+bool IsCompetitionFileName(const std::string& name)
+{
+    const size_t point = name.rfind('.');
+    return point != std::string::npos && EqualsIgnoringCase(name.substr(point + 1), "qr");
+}
+
+} // namespace
+
+CFileResult TryReadCompetitionFile(const std::string& path, CWholeCompetition& read,
+                                   const CWholeFileWalkOptions& options)
+{
+    read.path = path;
+    read.competition = {};
+    read.earlierSeasons = {};
+    CCompetitionOptions readOptions;
+    readOptions.strOwnPath = path;
+    if (options.earlierSeasons) {
+        readOptions.pEarlierSeasons = &read.earlierSeasons;
+        readOptions.chainOnlyForCalculatedLeagues = options.chainOnlyForCalculatedLeagues;
+    }
+    return ReadCompetitionFile(path, read.competition, readOptions);
+}
+
+bool CCompetitionFileFailures::Add(const CFileResult& result)
+{
+    if (result)
+        return true;
+    m_arrFailures.push_back({result.path, result.GetProblemText()});
+    return false;
+}
+
+std::string CCompetitionFileFailures::FormatText() const
+{
+    if (m_arrFailures.empty())
+        return {};
+    std::string text = "These files were not changed :";
+    for (const CCompetitionFileFailure& failure : m_arrFailures)
+        text += "\n" + failure.reason;
+    return text;
+}
+
+void WalkCompetitionFilesWhole(const std::string& folder, const CWholeFileWalkOptions& options,
+                               const CWalkProgress& progress, const CWholeCompetitionVisitor& visit,
+                               CCompetitionFileFailures& failures)
+{
+    WalkDirectoryTree(folder.empty() ? g_strDataDir : folder, [&](const std::string& path, const std::string& name) {
+        if (!IsCompetitionFileName(name))
+            return false;
+        if (progress && !progress(path))
+            return true;
+        CWholeCompetition read;
+        if (failures.Add(TryReadCompetitionFile(path, read, options)))
+            failures.Add(visit(read));
+        return false;
+    });
+}
