@@ -192,6 +192,9 @@ private:
     // with the database's matches or the text's report lines.
     void OnRightMatches();
     void OnCompLqr();
+    // "Import odds (avg)": average odds from the companion's odds texts
+    // (quorlin_dlg_average_odds.cpp).
+    void OnImportOddsAvg();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

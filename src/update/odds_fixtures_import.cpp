@@ -14,9 +14,9 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
-
 const char* const kMaintenanceLogName = "MarvexLog.dat";
+
+namespace {
 
 // The records that no stored match or fixture takes, one line per odds entry,
 // kept only in the maintenance mode for the data editors.

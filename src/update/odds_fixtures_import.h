@@ -8,6 +8,10 @@
 #include "platform/byte_stream.h"
 #include "update/update_file.h"
 
+// "MarvexLog.dat": the data editors' log of the companion odds tools, in the
+// data directory.
+extern const char* const kMaintenanceLogName;
+
 // Runs the import on an unpacked odds update file open at its first byte.
 //
 // The header and the whole body are read and checked before anything changes.

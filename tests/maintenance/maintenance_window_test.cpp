@@ -9,6 +9,7 @@
 #include "maintenance/league_info_dlg.h"
 #include "maintenance/maintenance_windows.h"
 #include "model/globals.h"
+#include "model/marvex_data.h"
 #include "platform/byte_stream.h"
 #include "storage/competition_file.h"
 #include "storage/data_files.h"
@@ -103,6 +104,7 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         MaintenanceCommand::RoundsPrev,   MaintenanceCommand::RemovedMatches, MaintenanceCommand::ValueBets,
         MaintenanceCommand::MakeBinImp,   MaintenanceCommand::Soccerway,   MaintenanceCommand::BuildImpodds,
         MaintenanceCommand::FlImport,     MaintenanceCommand::MakeBinNewTable, MaintenanceCommand::RightMatches,
+        MaintenanceCommand::ImportOddsAvg,
         MaintenanceCommand::CompLqr};
     for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
         const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
@@ -332,4 +334,52 @@ TEST_F(MaintenanceWindowTest, TheLeagueBuildersPackAGoodSourceAndNothingOfABroke
         EXPECT_EQ(answers.messages[0].text, "Packed file is ok");
         EXPECT_TRUE(std::filesystem::exists(output));
     }
+}
+
+TEST_F(MaintenanceWindowTest, ImportOddsAvgReplacesWhatWasOpenAndEndsWithTheLastImportedCompetitionOpen)
+{
+    WriteSeasonFile("Gamma 2024.qr", "Gamma League", {"Fir", "Gum"});
+    const std::string gamma = FindCompetitionFile("Gamma 2024.qr");
+    const std::string gammaBytes = ReadWholeFile(gamma).substr(0, 300);
+    WriteWholeFile(gamma, gammaBytes);
+    std::filesystem::create_directories(m_data.File("Texts"));
+    const char* const texts[][3] = {{"beta.txt", "Beta 2024.qr", "3 4 2 1 2.20 3.10 3.40 01.09.2024"},
+                                    {"gamma.txt", "Gamma 2024.qr", "5 6 2 1 2.20 3.10 3.40 01.09.2024"},
+                                    {"zeta.txt", "Alpha 2024.qr", "1 2 2 1 1.80 3.50 4.75 01.09.2024"}};
+    for (const auto& text : texts) {
+        WriteWholeFile(m_data.File(std::string("Texts/") + text[0]), std::string(text[2]) + "\r\n");
+        CMarvexLinkData link;
+        link.Set("Texts", text[0], text[1]);
+        g_arrMarvexLinks.push_back(link);
+    }
+    int id = 0;
+    for (const char* name : {"Ash", "Birch", "Dune", "Elm", "Fir", "Gum"}) {
+        CMarvexTeamData team;
+        team.Set(++id, "key", "third", {}, "fifth", name);
+        g_arrMarvexTeams.push_back(team);
+    }
+    m_pWindow->OpenCompetition("Beta 2024.qr", "Beta League", -1);
+    m_pWindow->GetButton(MainCommand::OverallTable).click();
+    ASSERT_NE(GetViewWindow(kOverallTableWindow), nullptr);
+
+    Click(MaintenanceCommand::ImportOddsAvg);
+    g_arrMarvexLinks.clear();
+    g_arrMarvexTeams.clear();
+
+    EXPECT_EQ(GetViewWindow(kOverallTableWindow), nullptr);
+    EXPECT_EQ(ReadWholeFile(gamma), gammaBytes);
+    ASSERT_EQ(m_messages.messages.size(), 1u);
+    EXPECT_EQ(m_messages.messages[0].text, "Archive problem : " + gamma);
+    EXPECT_EQ(m_messages.messages[0].caption, "Error");
+    // Alpha is open as the user opens a competition: title, teams, buttons.
+    EXPECT_EQ(g_strCompetitionFile, FindCompetitionFile("Alpha 2024.qr"));
+    EXPECT_EQ(m_pWindow->windowTitle(), "Quorlin - Alpha League (ALP)");
+    EXPECT_EQ(m_pWindow->GetHomeCombo().count(), 3);
+    EXPECT_TRUE(m_pWindow->GetButton(MainCommand::OddsTable).isEnabled());
+    ASSERT_EQ(g_arrMatches.size(), 1u);
+    EXPECT_DOUBLE_EQ(g_arrMatches[0].GetAverageAwayOdds(), 4.75);
+    CCompetition beta;
+    ASSERT_TRUE(ReadCompetitionFile("Beta 2024.qr", beta).IsOk());
+    EXPECT_DOUBLE_EQ(beta.matches[0].GetAverageHomeOdds(), 2.20);
+    EXPECT_TRUE(std::filesystem::exists(m_data.File("MarvexLog.dat")));
 }
