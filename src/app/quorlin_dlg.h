@@ -192,6 +192,13 @@ private:
     // with the database's matches or the text's report lines.
     void OnRightMatches();
     void OnCompLqr();
+    // The companion database's exports converted, and competitions exported
+    // as text (quorlin_dlg_companion_files.cpp).
+    void OnMxGenData();
+    void OnCreateBookmakers();
+    void OnStatesShortId();
+    void OnMarvexCheck();
+    void OnMdSrv();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

@@ -42,6 +42,11 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::MakeBinNewTable: return &CQuorlinDlg::OnMakeBinNewTable;
     case MaintenanceCommand::RightMatches: return &CQuorlinDlg::OnRightMatches;
     case MaintenanceCommand::CompLqr: return &CQuorlinDlg::OnCompLqr;
+    case MaintenanceCommand::MxGenData: return &CQuorlinDlg::OnMxGenData;
+    case MaintenanceCommand::CreateBookmakers: return &CQuorlinDlg::OnCreateBookmakers;
+    case MaintenanceCommand::StatesShortid: return &CQuorlinDlg::OnStatesShortId;
+    case MaintenanceCommand::MarvexCheck: return &CQuorlinDlg::OnMarvexCheck;
+    case MaintenanceCommand::MdSrv: return &CQuorlinDlg::OnMdSrv;
     default: return nullptr;
     }
 }
