@@ -195,6 +195,13 @@ private:
     // "Import odds (avg)": average odds from the companion's odds texts
     // (quorlin_dlg_average_odds.cpp).
     void OnImportOddsAvg();
+    // The companion database's exports converted, and competitions exported
+    // as text (quorlin_dlg_companion_files.cpp).
+    void OnMxGenData();
+    void OnCreateBookmakers();
+    void OnStatesShortId();
+    void OnMarvexCheck();
+    void OnMdSrv();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

@@ -43,6 +43,11 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::RightMatches: return &CQuorlinDlg::OnRightMatches;
     case MaintenanceCommand::CompLqr: return &CQuorlinDlg::OnCompLqr;
     case MaintenanceCommand::ImportOddsAvg: return &CQuorlinDlg::OnImportOddsAvg;
+    case MaintenanceCommand::MxGenData: return &CQuorlinDlg::OnMxGenData;
+    case MaintenanceCommand::CreateBookmakers: return &CQuorlinDlg::OnCreateBookmakers;
+    case MaintenanceCommand::StatesShortid: return &CQuorlinDlg::OnStatesShortId;
+    case MaintenanceCommand::MarvexCheck: return &CQuorlinDlg::OnMarvexCheck;
+    case MaintenanceCommand::MdSrv: return &CQuorlinDlg::OnMdSrv;
     default: return nullptr;
     }
 }

@@ -40,6 +40,21 @@ void ReadBookmakers(CByteStream& file, std::vector<CBookmakerData>& bookmakers, 
         ar.ThrowDamaged(CArchiveException::badData, "bytes after the bookmakers list");
 }
 
+void WriteBookmakers(CByteStream& file, const std::vector<CBookmakerData>& bookmakers)
+{
+    CArchive ar(file, CArchive::Mode::Store);
+    WriteCipherInt(ar, static_cast<int32_t>(bookmakers.size()));
+    for (const CBookmakerData& bookmaker : bookmakers) {
+        WriteCipherString(ar, bookmaker.GetName());
+        WriteCipherString(ar, bookmaker.GetMarketCode());
+        WriteCipherInt(ar, bookmaker.GetCarried());
+        WriteCipherText(ar, bookmaker.GetWebAddress());
+        WriteCipherInt(ar, bookmaker.GetId());
+        WriteCipherString(ar, bookmaker.GetKeyName());
+    }
+    ar.Close();
+}
+
 } // namespace
 
 void LoadBookmakers()
@@ -65,19 +80,14 @@ CFileResult ReadBookmakersFile(const std::string& path, std::vector<CBookmakerDa
 CFileResult SaveBookmakers()
 {
     return SaveDataFile(
-        kBookmakersFileName,
-        [](CByteStream& file) {
-            CArchive ar(file, CArchive::Mode::Store);
-            WriteCipherInt(ar, static_cast<int32_t>(g_arrBookmakers.size()));
-            for (const CBookmakerData& bookmaker : g_arrBookmakers) {
-                WriteCipherString(ar, bookmaker.GetName());
-                WriteCipherString(ar, bookmaker.GetMarketCode());
-                WriteCipherInt(ar, bookmaker.GetCarried());
-                WriteCipherText(ar, bookmaker.GetWebAddress());
-                WriteCipherInt(ar, bookmaker.GetId());
-                WriteCipherString(ar, bookmaker.GetKeyName());
-            }
-            ar.Close();
-        },
-        kMessages);
+        kBookmakersFileName, [](CByteStream& file) { WriteBookmakers(file, g_arrBookmakers); }, kMessages);
+}
+
+CFileResult WriteBookmakersFile(const std::string& path, const std::vector<CBookmakerData>& bookmakers)
+{
+    return RunFileOperation(FileAccess::Write, path, [&] {
+        CBinaryFile file(path, CBinaryFile::Mode::Write);
+        WriteBookmakers(file, bookmakers);
+        file.Close();
+    });
 }

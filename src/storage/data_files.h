@@ -30,6 +30,9 @@ CFileResult SaveBookmakers();
 // A bookmakers file at path into bookmakers, without a message; bookmakers
 // changes only when the whole file was read.
 CFileResult ReadBookmakersFile(const std::string& path, std::vector<CBookmakerData>& bookmakers);
+// A bookmakers list to a file at path, in the layout SaveBookmakers writes,
+// without a message. The old file stays until the new one is complete.
+CFileResult WriteBookmakersFile(const std::string& path, const std::vector<CBookmakerData>& bookmakers);
 
 // "Forecast.dat": factor names, the prediction archive and the under/over archive.
 void LoadForecast();

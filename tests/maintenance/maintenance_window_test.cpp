@@ -8,6 +8,7 @@
 #include "maintenance/colors_dlg.h"
 #include "maintenance/league_info_dlg.h"
 #include "maintenance/maintenance_windows.h"
+#include "maintenance_window_fixture.h"
 #include "model/globals.h"
 #include "model/marvex_data.h"
 #include "platform/byte_stream.h"
@@ -55,15 +56,11 @@ void WriteSeasonFile(const std::string& fileName, const std::string& shownName, 
     ASSERT_TRUE(WriteCompetitionFile(fileName, header, teams, matches));
 }
 
-class MaintenanceWindowTest : public ::testing::Test
+class MaintenanceWindowTest : public MaintenanceWindowFixture
 {
 protected:
-    void SetUp() override
+    void WriteData() override
     {
-        // The version fetch of the start-up goes to a closed local port.
-        WriteWholeFile(m_data.File("Server.cfg"), "http://127.0.0.1:9\n");
-        std::string error;
-        ASSERT_TRUE(InitializeApplication(m_data.Path(), kMaintenanceStartMode, error)) << error;
         WriteSeasonFile("Alpha 2024.qr", "Alpha League", {"Ash", "Birch", "Cedar"});
         WriteSeasonFile("Beta 2024.qr", "Beta League", {"Dune", "Elm"});
         g_arrActualCompetitions.clear();
@@ -72,25 +69,7 @@ protected:
         CActualCompetition beta("Beta League");
         beta.AddPart("BET", "Beta 2024.qr", 0);
         g_arrActualCompetitions = {alpha, beta};
-        SaveConfiguration();
-        RegisterViewCommands();
-        RegisterMaintenanceWindows();
-        m_pWindow = new CQuorlinDlg(kMaintenanceStartMode);
-        m_pWindow->Initialize();
-        // The start-up's own reports on the hand-made data directory.
-        m_messages.messages.clear();
     }
-    void TearDown() override
-    {
-        delete m_pWindow;
-        ShutdownApplication();
-    }
-
-    void Click(MaintenanceCommand command) { m_pWindow->GetMaintenanceButton(command).click(); }
-
-    CTempFolder m_data;
-    CRecordingMessages m_messages;
-    CQuorlinDlg* m_pWindow = nullptr;
 };
 
 } // namespace
@@ -105,7 +84,9 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         MaintenanceCommand::MakeBinImp,   MaintenanceCommand::Soccerway,   MaintenanceCommand::BuildImpodds,
         MaintenanceCommand::FlImport,     MaintenanceCommand::MakeBinNewTable, MaintenanceCommand::RightMatches,
         MaintenanceCommand::ImportOddsAvg,
-        MaintenanceCommand::CompLqr};
+        MaintenanceCommand::CompLqr,
+        MaintenanceCommand::MxGenData,    MaintenanceCommand::CreateBookmakers, MaintenanceCommand::StatesShortid,
+        MaintenanceCommand::MarvexCheck,  MaintenanceCommand::MdSrv};
     for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
         const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
         EXPECT_EQ(button.text(), QString::fromLatin1(info.caption));
