@@ -42,6 +42,8 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::MakeBinNewTable: return &CQuorlinDlg::OnMakeBinNewTable;
     case MaintenanceCommand::RightMatches: return &CQuorlinDlg::OnRightMatches;
     case MaintenanceCommand::CompLqr: return &CQuorlinDlg::OnCompLqr;
+    case MaintenanceCommand::CompOqr: return &CQuorlinDlg::OnCompOqr;
+    case MaintenanceCommand::Histoods: return &CQuorlinDlg::OnHistOdds;
     default: return nullptr;
     }
 }
