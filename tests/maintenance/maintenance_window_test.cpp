@@ -103,8 +103,8 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         MaintenanceCommand::RoundsPrev,   MaintenanceCommand::RemovedMatches, MaintenanceCommand::ValueBets,
         MaintenanceCommand::MakeBinImp,   MaintenanceCommand::Soccerway,   MaintenanceCommand::BuildImpodds,
         MaintenanceCommand::FlImport,     MaintenanceCommand::MakeBinNewTable, MaintenanceCommand::RightMatches,
-        MaintenanceCommand::CompLqr,
-        MaintenanceCommand::CompOqr,      MaintenanceCommand::Histoods};
+        MaintenanceCommand::CompOqr,      MaintenanceCommand::Histoods,
+        MaintenanceCommand::CompLqr};
     for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
         const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
         EXPECT_EQ(button.text(), QString::fromLatin1(info.caption));
