@@ -14,6 +14,7 @@
 #include "update/odds_section.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string_view>
 #include <unordered_map>
@@ -350,10 +351,19 @@ std::vector<COddsUpdateSection> MakeOddsSections(std::vector<CBookmakerOdds>& co
     return sections;
 }
 
+// The log is the odds import's scratch file, which it truncates in place; the
+// builder leaves it empty the same way (nothing in it is worth a safe write).
+void EmptyLog(const std::string& path)
+{
+    std::FILE* log = std::fopen(path.c_str(), "wb");
+    if (!log)
+        throw CFileException(CFileException::generic, path);
+    std::fclose(log);
+}
+
 std::vector<std::string> BuildOddsFile(CByteStream& out, CImportTextSource& source, bool history)
 {
-    // The log is the odds import's; the builder leaves it empty.
-    WriteWholeFile(GetDataDirectoryFile(kOddsTextLogName), {});
+    EmptyLog(GetDataDirectoryFile(kOddsTextLogName));
     COddsTextRun run(history,
                      history ? ReadHistoryFileLists(GetDataDirectoryFile(kHistoryFilesName))
                              : std::vector<CNamedStringList>());
