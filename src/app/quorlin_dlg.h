@@ -202,6 +202,11 @@ private:
     void OnStatesShortId();
     void OnMarvexCheck();
     void OnMdSrv();
+    // "Comp Oqr" and "histoods": a companion odds text (".dat") to
+    // "import.oqr", or its past odds into the competition files
+    // (quorlin_dlg_companion_odds.cpp).
+    void OnCompOqr();
+    void OnHistOdds();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

@@ -48,6 +48,8 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::StatesShortid: return &CQuorlinDlg::OnStatesShortId;
     case MaintenanceCommand::MarvexCheck: return &CQuorlinDlg::OnMarvexCheck;
     case MaintenanceCommand::MdSrv: return &CQuorlinDlg::OnMdSrv;
+    case MaintenanceCommand::CompOqr: return &CQuorlinDlg::OnCompOqr;
+    case MaintenanceCommand::Histoods: return &CQuorlinDlg::OnHistOdds;
     default: return nullptr;
     }
 }

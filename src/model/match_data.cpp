@@ -106,6 +106,18 @@ int CountCountedOdds(const COddsArray& odds)
         std::count_if(odds.begin(), odds.end(), [](const COddsEntry& entry) { return entry.IsWwwMarket(); }));
 }
 
+bool HasComparableAverages(double averageHome, double averageDraw, double averageAway)
+{
+    return averageHome >= 1.0 && averageDraw >= 1.0 && averageAway >= 1.0;
+}
+
+bool IsFarFromAverages(double home, double draw, double away, double averageHome, double averageDraw,
+                       double averageAway)
+{
+    return home >= 2.0 * averageHome || draw >= 2.0 * averageDraw || away >= 2.0 * averageAway ||
+           draw <= averageDraw / 2.0;
+}
+
 bool AddOddsToList(COddsArray& odds, int bookmakerId, double home, double draw, double away, double startHome,
                    double startDraw, double startAway, int combination, bool inOffer)
 {
@@ -114,11 +126,9 @@ bool AddOddsToList(COddsArray& odds, int bookmakerId, double home, double draw, 
     double averageHome, averageDraw, averageAway;
     GetAverageOfOdds(odds, false, averageHome, averageDraw, averageAway);
     // Odds far from what five or more bookmakers offer are a typing or feed error.
-    if (odds.size() >= 5 && averageHome >= 1.0 && averageDraw >= 1.0 && averageAway >= 1.0) {
-        if (home >= 2.0 * averageHome || draw >= 2.0 * averageDraw || away >= 2.0 * averageAway ||
-            draw <= averageDraw / 2.0)
-            return false;
-    }
+    if (odds.size() >= 5 && HasComparableAverages(averageHome, averageDraw, averageAway) &&
+        IsFarFromAverages(home, draw, away, averageHome, averageDraw, averageAway))
+        return false;
     for (COddsEntry& entry : odds) {
         if (entry.GetBookmakerId() == bookmakerId) {
             entry.Update(home, draw, away, startHome, startDraw, startAway, combination, inOffer);

@@ -116,6 +116,13 @@ void GetAverageOfOdds(const COddsArray& odds, bool favouritesFilter, double& hom
 // Highest odds above 1 of the counted entries, rounded to two decimals.
 void GetMaxOfOdds(const COddsArray& odds, bool favouritesFilter, double& home, double& draw, double& away);
 int CountCountedOdds(const COddsArray& odds);
+// Averages that odds can be judged against: all three at least 1. Averages of
+// 0 (no counted entry) would make every entry look far off.
+bool HasComparableAverages(double averageHome, double averageDraw, double averageAway);
+// Odds far off the averages, limits included: 1, X or 2 at least twice its
+// average, or X at most half the average X.
+bool IsFarFromAverages(double home, double draw, double away, double averageHome, double averageDraw,
+                       double averageAway);
 // Adds or updates one bookmaker's odds: implausible odds, and from five entries
 // on odds far from the average, are dropped. True when the list changed.
 bool AddOddsToList(COddsArray& odds, int bookmakerId, double home, double draw, double away, double startHome,

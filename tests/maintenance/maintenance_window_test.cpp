@@ -86,7 +86,8 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         MaintenanceCommand::ImportOddsAvg,
         MaintenanceCommand::CompLqr,
         MaintenanceCommand::MxGenData,    MaintenanceCommand::CreateBookmakers, MaintenanceCommand::StatesShortid,
-        MaintenanceCommand::MarvexCheck,  MaintenanceCommand::MdSrv};
+        MaintenanceCommand::MarvexCheck,  MaintenanceCommand::MdSrv,       MaintenanceCommand::CompOqr,
+        MaintenanceCommand::Histoods};
     for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
         const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
         EXPECT_EQ(button.text(), QString::fromLatin1(info.caption));
