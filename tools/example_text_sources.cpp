@@ -21,6 +21,22 @@ const char* const kExamplePureTextSourcePath = "Maintenance/Example.sqri";
 
 namespace fs = std::filesystem;
 
+CMatchArray LastRoundOf(const CMatchArray& matches)
+{
+    int32_t newest = 0;
+    for (const CMatchData& match : matches)
+        newest = std::max(newest, match.GetDate());
+    const int32_t first = AddDaysToDateNumber(newest, -3);
+    CMatchArray round;
+    for (const CMatchData& match : matches) {
+        if (match.GetDate() >= first)
+            round.push_back(match);
+    }
+    std::stable_sort(round.begin(), round.end(),
+                     [](const CMatchData& a, const CMatchData& b) { return a.GetDate() < b.GetDate(); });
+    return round;
+}
+
 namespace {
 
 // How the result texts spell a few clubs; the team-name dictionaries map them
@@ -37,22 +53,6 @@ const char kPlayerNameMistakes[] = "Quenell#Quennel\nStavley#Stavely\nJesop#Jess
 
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-// A season's last round: its matches of the four days up to its newest one.
-CMatchArray LastRound(const CMatchArray& matches)
-{
-    int32_t newest = 0;
-    for (const CMatchData& match : matches)
-        newest = std::max(newest, match.GetDate());
-    const int32_t first = AddDaysToDateNumber(newest, -3);
-    CMatchArray round;
-    for (const CMatchData& match : matches) {
-        if (match.GetDate() >= first)
-            round.push_back(match);
-    }
-    std::stable_sort(round.begin(), round.end(),
-                     [](const CMatchData& a, const CMatchData& b) { return a.GetDate() < b.GetDate(); });
-    return round;
-}
 
 std::string Upper(std::string text)
 {
@@ -97,7 +97,7 @@ public:
         m_leagueIds += key + "#" + code + "\n";
         m_reports += "#" + key + "\n";
         m_freeText += "@" + code + " " + key + "\n";
-        for (const CMatchData& match : LastRound(season.matches)) {
+        for (const CMatchData& match : LastRoundOf(season.matches)) {
             const std::string home = Spelling(code, season.teams.at(static_cast<size_t>(match.GetHomeTeam())).GetName());
             const std::string away = Spelling(code, season.teams.at(static_cast<size_t>(match.GetAwayTeam())).GetName());
             m_reports += ReportLine(match, home, away) + "\n";

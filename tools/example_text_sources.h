@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/match_data.h"
+
 #include <string>
 
 // The relative paths of the example text sources of the update-file builders
@@ -26,3 +28,7 @@ extern const char* const kExamplePureTextSourcePath;   // ".sqri", "Soccerway"
 // the round code and a goal minute past the 90th of a match without overtime.
 // Its bytes depend only on the date, the competition list and the seasons.
 void WriteExampleTextSources(const std::string& dataFolder, const std::string& dateText);
+
+// A season's last round: its matches of the four days up to its newest one,
+// in date order.
+CMatchArray LastRoundOf(const CMatchArray& matches);

@@ -1,5 +1,6 @@
 #include "sample_data.h"
 
+#include "companion_samples.h"
 #include "demo_competitions.h"
 #include "demo_odds.h"
 #include "example_odds_config.h"
@@ -426,6 +427,7 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
     SaveColors();
     WriteExampleOddsConfig(dataFolder);
     WriteExampleTextSources(dataFolder, DottedDate(day));
+    WriteCompanionSamples(dataFolder, day);
     WriteSampleDownloads(DottedDate(day));
     return written;
 }

@@ -167,8 +167,9 @@ TEST_F(SampleDataTest, TheSameSourcesGiveTheSameBytes)
     ASSERT_EQ(BuildSampleDataDirectory(kResults, again.Path(), kBuildDay), kCompetitionFiles);
     const auto first = FilesBelow(s_pFolder->Path());
     const auto second = FilesBelow(again.Path());
-    EXPECT_EQ(first.size(), 81u) << "with the eleven files of the download folder, the colour table, the example "
-                                    "configuration, the four example sources and their four dictionaries";
+    EXPECT_EQ(first.size(), 93u) << "with the eleven files of the download folder, the colour table, the example "
+                                    "configuration, the four example sources and their four dictionaries, and the "
+                                    "twelve files of the companion database";
     EXPECT_TRUE(first == second);
 }
 
@@ -388,6 +389,11 @@ TEST_F(SampleDataTest, TheRealSeasonsDoNotDependOnTheBuildDay)
         });
         for (const char* dictionary : {"/Rnx.dat", "/Rnx_ID.dat", "/RightNames.dat", "/PlayerNameMistakes.dat"})
             files.erase(dictionary);
+        // The companion's links name the demo's seasons, and its odds texts
+        // carry the build day and the demo's fixtures.
+        for (const char* companion :
+             {"/Marvex2.dat", "/Maintenance/CompanionComing.dat", "/Maintenance/CompanionPast.dat"})
+            files.erase(companion);
         return files;
     };
     const auto today = FilesBelow(s_pFolder->Path());
@@ -396,8 +402,9 @@ TEST_F(SampleDataTest, TheRealSeasonsDoNotDependOnTheBuildDay)
     EXPECT_EQ(other.count("/Demo/Cup/Demo Cup 2027-2028.qr"), 1u);
     EXPECT_EQ(today.count("/Demo/Cup/Demo Cup 2026-2027.qr"), 1u);
     // The example odds-text configuration names leagues, not seasons, and the
-    // colour table is empty: both stay.
-    EXPECT_EQ(withoutDemo(today).size(), 57u);
+    // colour table is empty: both stay, as do the companion's tables but its
+    // links, its exports and the average odds of a real season.
+    EXPECT_EQ(withoutDemo(today).size(), 66u);
     EXPECT_EQ(today.at("/Bookmakers.dat"), other.at("/Bookmakers.dat"));
     EXPECT_TRUE(withoutDemo(today) == withoutDemo(other));
 }
