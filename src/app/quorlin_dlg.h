@@ -192,6 +192,12 @@ private:
     // with the database's matches or the text's report lines.
     void OnRightMatches();
     void OnCompLqr();
+    // The repairs over every competition file and the prediction method
+    // (quorlin_dlg_database_repairs.cpp).
+    void OnFixDatabase();
+    void OnRepairPowers();
+    void OnChangeFiles();
+    void OnPredictionMethod();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

@@ -42,6 +42,10 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::MakeBinNewTable: return &CQuorlinDlg::OnMakeBinNewTable;
     case MaintenanceCommand::RightMatches: return &CQuorlinDlg::OnRightMatches;
     case MaintenanceCommand::CompLqr: return &CQuorlinDlg::OnCompLqr;
+    case MaintenanceCommand::FixDatabase: return &CQuorlinDlg::OnFixDatabase;
+    case MaintenanceCommand::RepairPowers: return &CQuorlinDlg::OnRepairPowers;
+    case MaintenanceCommand::ChangeFiles: return &CQuorlinDlg::OnChangeFiles;
+    case MaintenanceCommand::PredictionMethod: return &CQuorlinDlg::OnPredictionMethod;
     default: return nullptr;
     }
 }
@@ -56,6 +60,7 @@ std::optional<MaintenanceWindow> GetNeededWindow(MaintenanceCommand command)
     case MaintenanceCommand::Colors: return MaintenanceWindow::Colors;
     case MaintenanceCommand::RemovedMatches: return MaintenanceWindow::RemovedMatches;
     case MaintenanceCommand::ValueBets: return MaintenanceWindow::ValueBets;
+    case MaintenanceCommand::PredictionMethod: return MaintenanceWindow::PredictionMethod;
     default: return std::nullopt;
     }
 }

@@ -103,7 +103,9 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         MaintenanceCommand::RoundsPrev,   MaintenanceCommand::RemovedMatches, MaintenanceCommand::ValueBets,
         MaintenanceCommand::MakeBinImp,   MaintenanceCommand::Soccerway,   MaintenanceCommand::BuildImpodds,
         MaintenanceCommand::FlImport,     MaintenanceCommand::MakeBinNewTable, MaintenanceCommand::RightMatches,
-        MaintenanceCommand::CompLqr};
+        MaintenanceCommand::CompLqr,
+        MaintenanceCommand::FixDatabase,  MaintenanceCommand::RepairPowers, MaintenanceCommand::ChangeFiles,
+        MaintenanceCommand::PredictionMethod};
     for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
         const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
         EXPECT_EQ(button.text(), QString::fromLatin1(info.caption));
