@@ -33,6 +33,8 @@ struct CSeasonsFolder
     {
         std::string error;
         InitFieldCipher(error);
+        // The powers move under the default power calculation type.
+        SetDefaultConfiguration();
         folder = (std::filesystem::temp_directory_path() / "quorlin-bench-fixdb").string();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);

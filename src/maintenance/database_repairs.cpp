@@ -27,7 +27,10 @@ std::string FolderOf(const std::string& path)
 class CVisitedFilesList
 {
 public:
-    explicit CVisitedFilesList(const std::string& startFolder) : m_strFolder(startFolder) { m_list.emplace(kFixDatabaseListName); }
+    explicit CVisitedFilesList(const std::string& startFolder) : m_strFolder(startFolder)
+    {
+        m_list.emplace(kFixDatabaseListName);
+    }
 
     void Add(const std::string& path)
     {

@@ -106,7 +106,8 @@ void CPredictionMethodDlg::accept()
     try {
         CWaitCursor wait;
         m_pProgress->setRange(0, static_cast<int>(g_mapFactorStatistics.size()));
-        archive = BuildForecastList(g_mapFactorStatistics, names, [this](int done, int) { m_pProgress->setValue(done); });
+        archive = BuildForecastList(g_mapFactorStatistics, names,
+                                    [this](int done, int) { m_pProgress->setValue(done); });
     } catch (const CFileException& error) {
         // The archive and the names stay as they were.
         ShowError("File problem : " + error.GetFileName(), "Error");
