@@ -43,8 +43,13 @@ struct CSeasonsFolder
             CTeamArray teams;
             CMatchArray matches;
             MakeSeason(teams, matches);
-            for (CMatchData& match : matches)
+            for (size_t i = 0; i < matches.size(); ++i) {
+                CMatchData& match = matches[i];
                 match.SetDate(match.GetDate() - (kSeasons - 1 - season) * 10000);
+                // Each season its own results, so that the seasons' powers differ.
+                if ((i + static_cast<size_t>(season)) % 3 == 0)
+                    match.SetGoals(match.GetAwayGoals(), match.GetHomeGoals(), {}, {}, {}, {});
+            }
             RecalculateSeasonOfArrays(teams, matches);
             CCompetitionHeader header;
             header.nKind = 1;
@@ -71,6 +76,13 @@ void BM_FixDatabaseOverThirtySeasons(benchmark::State& state)
         }
     }
     state.counters["keys"] = static_cast<double>(statistics.size());
+    int counted = 0;
+    for (const auto& [key, value] : statistics) {
+        CResultCounters counters;
+        counters.ParseText(value);
+        counted += counters.GetHomeWins() + counters.GetDraws() + counters.GetAwayWins();
+    }
+    state.counters["matches counted"] = counted;
     state.counters["per season"] = benchmark::Counter(
         kSeasons, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
