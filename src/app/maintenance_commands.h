@@ -86,6 +86,7 @@ enum class MaintenanceWindow
     Colors,         // true when it ended with "Save"
     LeagueInfo,     // the open competition's display name, flag and league code
     RemovedMatches, // the removed-matches view
+    PredictionMethod, // true when it rebuilt the prediction archive
     ValueBets,      // the value bet finder
 };
 inline constexpr int kMaintenanceWindowCount = static_cast<int>(MaintenanceWindow::ValueBets) + 1;

@@ -207,6 +207,12 @@ private:
     // (quorlin_dlg_companion_odds.cpp).
     void OnCompOqr();
     void OnHistOdds();
+    // The repairs over every competition file and the prediction method
+    // (quorlin_dlg_database_repairs.cpp).
+    void OnFixDatabase();
+    void OnRepairPowers();
+    void OnChangeFiles();
+    void OnPredictionMethod();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

@@ -50,6 +50,10 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::MdSrv: return &CQuorlinDlg::OnMdSrv;
     case MaintenanceCommand::CompOqr: return &CQuorlinDlg::OnCompOqr;
     case MaintenanceCommand::Histoods: return &CQuorlinDlg::OnHistOdds;
+    case MaintenanceCommand::FixDatabase: return &CQuorlinDlg::OnFixDatabase;
+    case MaintenanceCommand::RepairPowers: return &CQuorlinDlg::OnRepairPowers;
+    case MaintenanceCommand::ChangeFiles: return &CQuorlinDlg::OnChangeFiles;
+    case MaintenanceCommand::PredictionMethod: return &CQuorlinDlg::OnPredictionMethod;
     default: return nullptr;
     }
 }
@@ -64,6 +68,7 @@ std::optional<MaintenanceWindow> GetNeededWindow(MaintenanceCommand command)
     case MaintenanceCommand::Colors: return MaintenanceWindow::Colors;
     case MaintenanceCommand::RemovedMatches: return MaintenanceWindow::RemovedMatches;
     case MaintenanceCommand::ValueBets: return MaintenanceWindow::ValueBets;
+    case MaintenanceCommand::PredictionMethod: return MaintenanceWindow::PredictionMethod;
     default: return std::nullopt;
     }
 }

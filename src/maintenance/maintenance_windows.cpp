@@ -3,6 +3,7 @@
 #include "app/maintenance_commands.h"
 #include "maintenance/colors_dlg.h"
 #include "maintenance/league_info_dlg.h"
+#include "maintenance/prediction_method_dlg.h"
 #include "maintenance/value_bet_finder_dlg.h"
 
 void RegisterMaintenanceWindows()
@@ -13,4 +14,5 @@ void RegisterMaintenanceWindows()
         return true;
     });
     SetMaintenanceWindowRunner(MaintenanceWindow::ValueBets, RunValueBetFinderDlg);
+    SetMaintenanceWindowRunner(MaintenanceWindow::PredictionMethod, RunPredictionMethodDlg);
 }

@@ -4,16 +4,25 @@
 #include "rating/season_replay.h"
 #include "storage/competition_file.h"
 
-std::vector<CRecalculationFailure> RecalculateAllPowers(const std::string& folder,
-                                                        const std::function<bool(const std::string& path)>& progress)
+void ReplayCompetitionFiles(const std::string& folder, const CWholeFileWalkOptions& options,
+                            const std::function<bool(const CCompetitionHeader&)>& isReplayed,
+                            const CWalkProgress& progress, CCompetitionFileFailures& failures)
 {
-    CCompetitionFileFailures failures;
-    WalkCompetitionFilesWhole(folder, {}, progress, [](CWholeCompetition& read) {
+    WalkCompetitionFilesWhole(folder, options, progress, [&isReplayed](CWholeCompetition& read) {
         CCompetition& competition = read.competition;
-        if (!IsCalculatedLeagueOf(competition.header.nKind, competition.header.bUseForCalculations))
+        if (!isReplayed(competition.header))
             return CFileResult::Done(read.path);
         RecalculateSeasonOfArrays(competition.teams, competition.matches);
         return WriteCompetitionFile(read.path, competition.header, competition.teams, competition.matches);
     }, failures);
+}
+
+std::vector<CRecalculationFailure> RecalculateAllPowers(const std::string& folder,
+                                                        const std::function<bool(const std::string& path)>& progress)
+{
+    CCompetitionFileFailures failures;
+    ReplayCompetitionFiles(folder, {}, [](const CCompetitionHeader& header) {
+        return IsCalculatedLeagueOf(header.nKind, header.bUseForCalculations);
+    }, progress, failures);
     return failures.GetFailures();
 }

@@ -8,6 +8,13 @@
 
 using CRecalculationFailure = CCompetitionFileFailure;
 
+// Replays from the start powers every competition below a folder (the data
+// directory when empty) that isReplayed picks by its header, and writes it
+// back; the other files are read and left as they are.
+void ReplayCompetitionFiles(const std::string& folder, const CWholeFileWalkOptions& options,
+                            const std::function<bool(const CCompetitionHeader&)>& isReplayed,
+                            const CWalkProgress& progress, CCompetitionFileFailures& failures);
+
 // Replays the powers of every league used for calculations below a folder
 // (the data directory when empty) under the power calculation type in force,
 // and writes those files back. Other competition files are read and left as

@@ -83,11 +83,11 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         MaintenanceCommand::RoundsPrev,   MaintenanceCommand::RemovedMatches, MaintenanceCommand::ValueBets,
         MaintenanceCommand::MakeBinImp,   MaintenanceCommand::Soccerway,   MaintenanceCommand::BuildImpodds,
         MaintenanceCommand::FlImport,     MaintenanceCommand::MakeBinNewTable, MaintenanceCommand::RightMatches,
-        MaintenanceCommand::ImportOddsAvg,
-        MaintenanceCommand::CompLqr,
-        MaintenanceCommand::MxGenData,    MaintenanceCommand::CreateBookmakers, MaintenanceCommand::StatesShortid,
-        MaintenanceCommand::MarvexCheck,  MaintenanceCommand::MdSrv,       MaintenanceCommand::CompOqr,
-        MaintenanceCommand::Histoods};
+        MaintenanceCommand::CompLqr,      MaintenanceCommand::ImportOddsAvg, MaintenanceCommand::MxGenData,
+        MaintenanceCommand::CreateBookmakers, MaintenanceCommand::StatesShortid, MaintenanceCommand::MarvexCheck,
+        MaintenanceCommand::MdSrv,        MaintenanceCommand::CompOqr,     MaintenanceCommand::Histoods,
+        MaintenanceCommand::FixDatabase,  MaintenanceCommand::RepairPowers, MaintenanceCommand::ChangeFiles,
+        MaintenanceCommand::PredictionMethod};
     for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
         const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
         EXPECT_EQ(button.text(), QString::fromLatin1(info.caption));
