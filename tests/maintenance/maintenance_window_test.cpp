@@ -103,7 +103,10 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         MaintenanceCommand::RoundsPrev,   MaintenanceCommand::RemovedMatches, MaintenanceCommand::ValueBets,
         MaintenanceCommand::MakeBinImp,   MaintenanceCommand::Soccerway,   MaintenanceCommand::BuildImpodds,
         MaintenanceCommand::FlImport,     MaintenanceCommand::MakeBinNewTable, MaintenanceCommand::RightMatches,
-        MaintenanceCommand::CompLqr};
+        MaintenanceCommand::CompLqr,
+        MaintenanceCommand::CommCompetit, MaintenanceCommand::HistFiles, MaintenanceCommand::OddsOff,
+        MaintenanceCommand::OddsCorr, MaintenanceCommand::OddFix, MaintenanceCommand::CheckOdds,
+        MaintenanceCommand::OddsAv, MaintenanceCommand::ClearAllOdds};
     for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
         const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
         EXPECT_EQ(button.text(), QString::fromLatin1(info.caption));
