@@ -120,15 +120,20 @@ TEST_F(HeaderFixesTest, TheListToolsReplaceTheirListAndLeaveEveryOtherHeaderValu
         SCOPED_TRACE(c.listFile);
         WriteSeason("A.qr", 1, {"Old.qr"}, {"Old.qr"});
         WriteSeason("sub/deep/C.qr", 1, {"Old.qr"}, {"Old.qr"});
+        WriteSeason("D.qr", 1);
+        Damage("D.qr");
+        const std::string damaged = ReadWholeFile(DataFile("D.qr"));
         const CCompetition before = Read("A.qr");
-        g_nStartMode = 0;
         WriteList(c.listFile, "A.qr\r\n0\r\n"
                               "Missing.qr\r\n1\r\nX.qr\r\n"
+                              "D.qr\r\n1\r\nX.qr\r\n"
                               "C.qr\r\n2\r\nP1.qr\r\nP2.qr\r\n"
                               "A.qr\r\n3\r\nX.qr\r\n");
         CCompetitionFileFailures failures;
         EXPECT_TRUE(ReplaceHeaderListsFromFile(c.list, failures));
-        EXPECT_TRUE(failures.IsEmpty()) << "a name that finds no file is passed over: " << failures.FormatText();
+        EXPECT_EQ(failures.FormatText(), "These files were not changed :\nArchive problem : " + DataFile("D.qr"))
+            << "a name that finds no file is passed over";
+        EXPECT_EQ(ReadWholeFile(DataFile("D.qr")), damaged);
 
         CCompetition expected = before;
         expected.header.*c.member = {};
