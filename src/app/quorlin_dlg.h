@@ -17,6 +17,7 @@
 #include <string>
 
 class CByteStream;
+class CCompetitionFileFailures;
 class CImportTextSource;
 class QCheckBox;
 class QComboBox;
@@ -213,6 +214,19 @@ private:
     void OnRepairPowers();
     void OnChangeFiles();
     void OnPredictionMethod();
+    // The header fixes and odds checks over many competition files
+    // (quorlin_dlg_header_fixes.cpp). A tool's run under the wait cursor with
+    // nothing open; the files it could not read or write are listed at the
+    // end, then a failure of its own list file or report.
+    void RunCompetitionFileTool(const std::function<CFileResult(CCompetitionFileFailures&)>& run);
+    void OnCommCompetit();
+    void OnHistFiles();
+    void OnOddsOff();
+    void OnOddsCorr();
+    void OnOddFix();
+    void OnCheckOdds();
+    void OnOddsAv();
+    void OnClearAllOdds();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

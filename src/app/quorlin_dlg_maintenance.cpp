@@ -54,6 +54,14 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::RepairPowers: return &CQuorlinDlg::OnRepairPowers;
     case MaintenanceCommand::ChangeFiles: return &CQuorlinDlg::OnChangeFiles;
     case MaintenanceCommand::PredictionMethod: return &CQuorlinDlg::OnPredictionMethod;
+    case MaintenanceCommand::CommCompetit: return &CQuorlinDlg::OnCommCompetit;
+    case MaintenanceCommand::HistFiles: return &CQuorlinDlg::OnHistFiles;
+    case MaintenanceCommand::OddsOff: return &CQuorlinDlg::OnOddsOff;
+    case MaintenanceCommand::OddsCorr: return &CQuorlinDlg::OnOddsCorr;
+    case MaintenanceCommand::OddFix: return &CQuorlinDlg::OnOddFix;
+    case MaintenanceCommand::CheckOdds: return &CQuorlinDlg::OnCheckOdds;
+    case MaintenanceCommand::OddsAv: return &CQuorlinDlg::OnOddsAv;
+    case MaintenanceCommand::ClearAllOdds: return &CQuorlinDlg::OnClearAllOdds;
     default: return nullptr;
     }
 }

@@ -87,7 +87,9 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         MaintenanceCommand::CreateBookmakers, MaintenanceCommand::StatesShortid, MaintenanceCommand::MarvexCheck,
         MaintenanceCommand::MdSrv,        MaintenanceCommand::CompOqr,     MaintenanceCommand::Histoods,
         MaintenanceCommand::FixDatabase,  MaintenanceCommand::RepairPowers, MaintenanceCommand::ChangeFiles,
-        MaintenanceCommand::PredictionMethod};
+        MaintenanceCommand::PredictionMethod, MaintenanceCommand::CommCompetit, MaintenanceCommand::HistFiles,
+        MaintenanceCommand::OddsOff,      MaintenanceCommand::OddsCorr,    MaintenanceCommand::OddFix,
+        MaintenanceCommand::CheckOdds,    MaintenanceCommand::OddsAv,      MaintenanceCommand::ClearAllOdds};
     for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
         const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
         EXPECT_EQ(button.text(), QString::fromLatin1(info.caption));
