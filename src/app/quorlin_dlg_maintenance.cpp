@@ -42,6 +42,9 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::MakeBinNewTable: return &CQuorlinDlg::OnMakeBinNewTable;
     case MaintenanceCommand::RightMatches: return &CQuorlinDlg::OnRightMatches;
     case MaintenanceCommand::CompLqr: return &CQuorlinDlg::OnCompLqr;
+    case MaintenanceCommand::RepairGoals: return &CQuorlinDlg::OnRepairGoals;
+    case MaintenanceCommand::RepCups: return &CQuorlinDlg::OnRepCups;
+    case MaintenanceCommand::OddsClean: return &CQuorlinDlg::OnOddsClean;
     default: return nullptr;
     }
 }
