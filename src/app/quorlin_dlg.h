@@ -19,6 +19,7 @@
 class CByteStream;
 class CCompetitionFileFailures;
 class CImportTextSource;
+class CRepairRun;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -227,6 +228,14 @@ private:
     void OnCheckOdds();
     void OnOddsAv();
     void OnClearAllOdds();
+    // "Repair goals" (a ".trgq" repair file), "Rep cups" and "OddsClean" (list
+    // files of the data directory) (quorlin_dlg_match_repairs.cpp).
+    void OnRepairGoals();
+    void OnRepCups();
+    void OnOddsClean();
+    // Runs a repair between two closes of the open competition, then shows
+    // the files it could not change and any failure that ended it.
+    void RunMatchRepair(const std::function<void(CRepairRun&)>& repair);
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

@@ -62,6 +62,9 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::CheckOdds: return &CQuorlinDlg::OnCheckOdds;
     case MaintenanceCommand::OddsAv: return &CQuorlinDlg::OnOddsAv;
     case MaintenanceCommand::ClearAllOdds: return &CQuorlinDlg::OnClearAllOdds;
+    case MaintenanceCommand::RepairGoals: return &CQuorlinDlg::OnRepairGoals;
+    case MaintenanceCommand::RepCups: return &CQuorlinDlg::OnRepCups;
+    case MaintenanceCommand::OddsClean: return &CQuorlinDlg::OnOddsClean;
     default: return nullptr;
     }
 }

@@ -89,7 +89,8 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         MaintenanceCommand::FixDatabase,  MaintenanceCommand::RepairPowers, MaintenanceCommand::ChangeFiles,
         MaintenanceCommand::PredictionMethod, MaintenanceCommand::CommCompetit, MaintenanceCommand::HistFiles,
         MaintenanceCommand::OddsOff,      MaintenanceCommand::OddsCorr,    MaintenanceCommand::OddFix,
-        MaintenanceCommand::CheckOdds,    MaintenanceCommand::OddsAv,      MaintenanceCommand::ClearAllOdds};
+        MaintenanceCommand::CheckOdds,    MaintenanceCommand::OddsAv,      MaintenanceCommand::ClearAllOdds,
+        MaintenanceCommand::RepairGoals,  MaintenanceCommand::RepCups,     MaintenanceCommand::OddsClean};
     for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
         const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
         EXPECT_EQ(button.text(), QString::fromLatin1(info.caption));

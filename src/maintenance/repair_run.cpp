@@ -1,0 +1,67 @@
+#include "maintenance/repair_run.h"
+
+#include "model/competition_list.h"
+#include "model/globals.h"
+#include "platform/directory_walk.h"
+#include "update/import_support.h"
+
+#include <algorithm>
+
+RepairLoad CRepairRun::LoadCompetition(const std::string& fileName)
+{
+    g_strCompetitionFile.clear();
+    const std::string path = fileName.empty() ? std::string() : FindCompetitionFile(fileName);
+    if (path.empty())
+        return RepairLoad::NotFound;
+    // The competition list names the file; a name that leads out of the data
+    // directory is not one of the database's files and is left alone.
+    const std::string resolved = path[0] == '/' ? path : JoinPath(g_strDataDir, path);
+    if (!IsInsideFolder(resolved, g_strDataDir)) {
+        AddFailure(CFileResult::Failed(FileStatus::Unreadable, path));
+        return RepairLoad::Failed;
+    }
+    const CFileResult loaded = LoadOpenCompetition(resolved);
+    if (!loaded) {
+        AddFailure(loaded);
+        g_strCompetitionFile.clear();
+        return RepairLoad::Failed;
+    }
+    return RepairLoad::Loaded;
+}
+
+void CRepairRun::SaveCompetition()
+{
+    CCompetitionHeader header = GetOpenCompetitionHeader();
+    const CFileResult written = WriteCompetitionFile(g_strCompetitionFile, header, g_arrTeams, g_arrMatches);
+    if (written)
+        m_arrWrittenFiles.push_back(g_strCompetitionFile);
+    else
+        AddFailure(written);
+}
+
+void CRepairRun::AddFailure(const CFileResult& result)
+{
+    // A file that fails on every visit is listed once.
+    const std::string reason = result.GetProblemText();
+    const auto& listed = m_failures.GetFailures();
+    const auto same = [&](const CCompetitionFileFailure& failure) { return failure.reason == reason; };
+    if (std::none_of(listed.begin(), listed.end(), same))
+        m_failures.Add(result);
+}
+
+CMatchData* FindListedMatch(int date, int homeTeam, int awayTeam, bool& reversed)
+{
+    const auto find = [&](int home, int away) -> CMatchData* {
+        const auto match = std::find_if(g_arrMatches.begin(), g_arrMatches.end(),
+                                        [&](const CMatchData& m) { return m.IsSameMatch(date, home, away); });
+        return match == g_arrMatches.end() ? nullptr : &*match;
+    };
+    reversed = false;
+    if (CMatchData* match = find(homeTeam, awayTeam))
+        return match;
+    if (!IsNotPlainLeague())
+        return nullptr;
+    CMatchData* match = find(awayTeam, homeTeam);
+    reversed = match != nullptr;
+    return match;
+}
