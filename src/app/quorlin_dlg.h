@@ -8,6 +8,7 @@
 #include "app/maintenance_commands.h"
 #include "maintenance/competition_walks.h"
 #include "app/window_registry.h"
+#include "storage/competition_file_walk.h"
 #include "storage/file_result.h"
 
 #include <QDialog>
@@ -17,9 +18,7 @@
 #include <string>
 
 class CByteStream;
-class CCompetitionFileFailures;
 class CImportTextSource;
-class CRepairRun;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -31,6 +30,12 @@ class QPushButton;
 
 // The window's ready flag is down while one of its handlers runs a dialog, so
 // that Escape does not ask to leave from under it.
+// A maintenance tool's run over competition files: it reports the files it
+// reads through progress and collects those it could not change; the result
+// is a failure that ended it.
+using CCompetitionFileTool =
+    std::function<CFileResult(const CWalkProgress& progress, CCompetitionFileFailures& failures)>;
+
 class CNotReady
 {
 public:
@@ -204,6 +209,16 @@ private:
     void OnStatesShortId();
     void OnMarvexCheck();
     void OnMdSrv();
+    // Runs a tool that reads or rewrites many competition files, under the
+    // wait cursor and, with showWaitWindow, the wait window naming each file
+    // the tool reports through its progress. The open competition and every
+    // view are closed before and after: the tool may load and rewrite any
+    // file, and the last one it loaded is not one the user opened. afterRun
+    // runs before any message, told whether the run completed. The files
+    // left as they were are said once, then a failure that ended the run.
+    // Returns whether the run completed.
+    bool RunCompetitionFileTool(const CCompetitionFileTool& run, bool showWaitWindow = false,
+                                const std::function<void(bool complete)>& afterRun = {});
     // "Comp Oqr" and "histoods": a companion odds text (".dat") to
     // "import.oqr", or its past odds into the competition files
     // (quorlin_dlg_companion_odds.cpp).
@@ -216,10 +231,7 @@ private:
     void OnChangeFiles();
     void OnPredictionMethod();
     // The header fixes and odds checks over many competition files
-    // (quorlin_dlg_header_fixes.cpp). A tool's run under the wait cursor with
-    // nothing open; the files it could not read or write are listed at the
-    // end, then a failure of its own list file or report.
-    void RunCompetitionFileTool(const std::function<CFileResult(CCompetitionFileFailures&)>& run);
+    // (quorlin_dlg_header_fixes.cpp).
     void OnCommCompetit();
     void OnHistFiles();
     void OnOddsOff();
@@ -233,9 +245,6 @@ private:
     void OnRepairGoals();
     void OnRepCups();
     void OnOddsClean();
-    // Runs a repair between two closes of the open competition, then shows
-    // the files it could not change and any failure that ended it.
-    void RunMatchRepair(const std::function<void(CRepairRun&)>& repair);
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

@@ -3,7 +3,6 @@
 // The work lies in the maintenance library; each competition is read there
 // into a list of the tool's own, so the window only closes what it shows.
 
-#include "app/predictions_settings_dlg.h"
 #include "app/quorlin_dlg.h"
 
 #include "maintenance/header_fixes.h"
@@ -13,32 +12,10 @@
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
 
-void CQuorlinDlg::RunCompetitionFileTool(const std::function<CFileResult(CCompetitionFileFailures&)>& run)
-{
-    const CNotReady notReady(m_bReady);
-    CCompetitionFileFailures failures;
-    std::string problem;
-    {
-        CWaitCursor wait;
-        // Nothing may go on showing, or later save, a competition whose file
-        // the tool rewrites.
-        CloseCompetition(-1);
-        try {
-            problem = run(failures).GetProblemText();
-        } catch (const std::exception& error) {
-            problem = error.what();
-        }
-    }
-    if (!failures.IsEmpty())
-        ShowError(failures.FormatText(), "Error");
-    if (!problem.empty())
-        ShowError(problem, "Error");
-}
-
 void CQuorlinDlg::OnCommCompetit()
 {
     if (m_nStartMode == kMaintenanceStartMode)
-        RunCompetitionFileTool([](CCompetitionFileFailures& failures) {
+        RunCompetitionFileTool([](const CWalkProgress&, CCompetitionFileFailures& failures) {
             return ReplaceHeaderListsFromFile(HeaderList::RelatedFiles, failures);
         });
 }
@@ -46,7 +23,7 @@ void CQuorlinDlg::OnCommCompetit()
 void CQuorlinDlg::OnHistFiles()
 {
     if (m_nStartMode == kMaintenanceStartMode)
-        RunCompetitionFileTool([](CCompetitionFileFailures& failures) {
+        RunCompetitionFileTool([](const CWalkProgress&, CCompetitionFileFailures& failures) {
             return ReplaceHeaderListsFromFile(HeaderList::PreviousSeasonFiles, failures);
         });
 }
@@ -54,19 +31,25 @@ void CQuorlinDlg::OnHistFiles()
 void CQuorlinDlg::OnOddsOff()
 {
     if (m_nStartMode == kMaintenanceStartMode)
-        RunCompetitionFileTool(SetOddsRecordedFromFile);
+        RunCompetitionFileTool([](const CWalkProgress&, CCompetitionFileFailures& failures) {
+            return SetOddsRecordedFromFile(failures);
+        });
 }
 
 void CQuorlinDlg::OnOddsCorr()
 {
     if (m_nStartMode == kMaintenanceStartMode)
-        RunCompetitionFileTool(ListOddsRecorded);
+        RunCompetitionFileTool([](const CWalkProgress&, CCompetitionFileFailures& failures) {
+            return ListOddsRecorded(failures);
+        });
 }
 
 void CQuorlinDlg::OnOddFix()
 {
     if (m_nStartMode == kMaintenanceStartMode)
-        RunCompetitionFileTool(FixOddsRecordedFromList);
+        RunCompetitionFileTool([](const CWalkProgress&, CCompetitionFileFailures& failures) {
+            return FixOddsRecordedFromList(failures);
+        });
 }
 
 void CQuorlinDlg::OnCheckOdds()
@@ -75,26 +58,13 @@ void CQuorlinDlg::OnCheckOdds()
         return;
     if (!AskYesNo("Do you really want to check odds ?\nIt will take some time ..", "Fix DB"))
         return;
-    bool stopped = false;
-    RunCompetitionFileTool([&stopped](CCompetitionFileFailures& failures) {
-        CRecalcWaitDlg waitWindow;
-        waitWindow.show();
-        return CheckOdds(
-            [&](const std::string& path) {
-                waitWindow.SetText(ToQString(GetFileName(path)));
-                PumpMessages();
-                stopped = IsQuitRequested();
-                return !stopped;
-            },
-            failures);
-    });
-    if (!stopped)
+    if (RunCompetitionFileTool(CheckOdds, true))
         ShowMessage("Odds checked ..", "Info", MessageIcon::Information);
 }
 
 void CQuorlinDlg::OnOddsAv()
 {
-    RunCompetitionFileTool([](CCompetitionFileFailures& failures) {
+    RunCompetitionFileTool([](const CWalkProgress&, CCompetitionFileFailures& failures) {
         SetOddsAvailabilityInFolder({}, failures);
         return CFileResult::Done({});
     });
@@ -106,7 +76,7 @@ void CQuorlinDlg::OnClearAllOdds()
         return;
     if (!AskYesNo("Do you really want to clear all odds ?\nIt will take some time ..", "Fix DB"))
         return;
-    RunCompetitionFileTool([](CCompetitionFileFailures& failures) {
+    RunCompetitionFileTool([](const CWalkProgress&, CCompetitionFileFailures& failures) {
         ClearOddsInFolder({}, failures);
         return CFileResult::Done({});
     });

@@ -4,14 +4,18 @@
 
 #include "app/quorlin_dlg.h"
 
+#include "app/predictions_settings_dlg.h"
+
 #include "maintenance/check_reports.h"
 #include "maintenance/import_text_source.h"
 #include "maintenance/update_packer.h"
 #include "model/globals.h"
+#include "model/helpers.h"
 #include "platform/byte_stream.h"
 #include "platform/directory_walk.h"
 #include "platform/exceptions.h"
 #include "platform/messages.h"
+#include "platform/qt/qt_ui_service.h"
 #include "storage/data_files.h"
 
 #include <QGridLayout>
@@ -289,4 +293,46 @@ void CQuorlinDlg::OnLButtonDblClk()
         RunMaintenanceWindow(MaintenanceWindow::LeagueInfo, this);
     }
     SetTitle();
+}
+
+bool CQuorlinDlg::RunCompetitionFileTool(const CCompetitionFileTool& run, bool showWaitWindow,
+                                         const std::function<void(bool complete)>& afterRun)
+{
+    const CNotReady notReady(m_bReady);
+    CCompetitionFileFailures failures;
+    std::string problem;
+    {
+        CWaitCursor wait;
+        // Nothing may go on showing, or later save, a competition whose file
+        // the tool rewrites.
+        CloseCompetition(-1);
+        {
+            std::optional<CRecalcWaitDlg> waitWindow;
+            if (showWaitWindow) {
+                waitWindow.emplace();
+                waitWindow->show();
+            }
+            const CWalkProgress progress = [&waitWindow](const std::string& path) {
+                if (waitWindow)
+                    waitWindow->SetText(ToQString(GetFileName(path)));
+                PumpMessages();
+                return !IsQuitRequested();
+            };
+            try {
+                problem = run(progress, failures).GetProblemText();
+            } catch (const CFileException& error) {
+                problem = "File problem : " + error.GetFileName();
+            } catch (const std::exception& error) {
+                problem = error.what();
+            }
+        }
+        CloseCompetition(-1);
+        if (afterRun)
+            afterRun(problem.empty() && !IsQuitRequested());
+    }
+    if (!failures.IsEmpty())
+        ShowError(failures.FormatText(), "Error");
+    if (!problem.empty())
+        ShowError(problem, "Error");
+    return problem.empty() && !IsQuitRequested();
 }

@@ -12,6 +12,27 @@
 #include "platform/exceptions.h"
 #include "platform/messages.h"
 
+namespace {
+
+// A repair as a competition-file tool: the files it could not change are
+// handed on also when the repair ends early.
+CCompetitionFileTool AsFileTool(std::function<void(CRepairRun&)> repair)
+{
+    return [repair = std::move(repair)](const CWalkProgress&, CCompetitionFileFailures& failures) {
+        CRepairRun run;
+        try {
+            repair(run);
+        } catch (...) {
+            failures = run.GetFailures();
+            throw;
+        }
+        failures = run.GetFailures();
+        return CFileResult::Done({});
+    };
+}
+
+} // namespace
+
 void CQuorlinDlg::OnRepairGoals()
 {
     if (m_nStartMode != kMaintenanceStartMode)
@@ -20,44 +41,17 @@ void CQuorlinDlg::OnRepairGoals()
         AskOpenFileInFolder("Quorlin Repair Goals Files (*.trgq)|*.trgq||", g_strToolFolder);
     if (path.empty())
         return;
-    RunMatchRepair([&path](CRepairRun& run) { RepairGoalsFromFile(path, run); });
+    RunCompetitionFileTool(AsFileTool([&path](CRepairRun& run) { RepairGoalsFromFile(path, run); }));
 }
 
 void CQuorlinDlg::OnRepCups()
 {
     if (m_nStartMode == kMaintenanceStartMode)
-        RunMatchRepair([](CRepairRun& run) { FixListedMatches(ListedMatchFix::CupRounds, run); });
+        RunCompetitionFileTool(AsFileTool([](CRepairRun& run) { FixListedMatches(ListedMatchFix::CupRounds, run); }));
 }
 
 void CQuorlinDlg::OnOddsClean()
 {
     if (m_nStartMode == kMaintenanceStartMode)
-        RunMatchRepair([](CRepairRun& run) { FixListedMatches(ListedMatchFix::ClearOdds, run); });
-}
-
-void CQuorlinDlg::RunMatchRepair(const std::function<void(CRepairRun&)>& repair)
-{
-    CRepairRun run;
-    std::string problem;
-    {
-        const CNotReady notReady(m_bReady);
-        CWaitCursor wait;
-        // The tools load one competition after another into the program
-        // state and rewrite its file: nothing may keep showing an older copy.
-        CloseCompetition(-1);
-        try {
-            repair(run);
-        } catch (const CFileException& error) {
-            problem = "File problem : " + error.GetFileName();
-        } catch (const std::exception& error) {
-            problem = error.what();
-        }
-        // The last competition a tool loaded is not one the user opened.
-        CloseCompetition(-1);
-    }
-    const std::string failures = run.GetFailures().FormatText();
-    if (!failures.empty())
-        ShowError(failures, "Error");
-    if (!problem.empty())
-        ShowError(problem, "Error");
+        RunCompetitionFileTool(AsFileTool([](CRepairRun& run) { FixListedMatches(ListedMatchFix::ClearOdds, run); }));
 }
