@@ -1,12 +1,4 @@
-#include "app/quorlin_app.h"
-#include "app/quorlin_dlg.h"
-#include "model/globals.h"
-#include "platform/byte_stream.h"
-#include "support/test_support.h"
-
-#include <gtest/gtest.h>
-
-#include <QPushButton>
+#include "maintenance_window_fixture.h"
 
 #include <filesystem>
 #include <algorithm>
@@ -15,26 +7,9 @@
 namespace {
 
 // The main window of the maintenance mode in a data directory with sub-folders.
-class CompPackTest : public ::testing::Test
+class CompPackTest : public MaintenanceWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        // The version fetch of the start-up goes to a closed local port.
-        WriteWholeFile(m_data.File("Server.cfg"), "http://127.0.0.1:9\n");
-        std::string error;
-        ASSERT_TRUE(InitializeApplication(m_data.Path(), kMaintenanceStartMode, error)) << error;
-        m_pWindow = new CQuorlinDlg(kMaintenanceStartMode);
-        m_pWindow->Initialize();
-        // The start-up's own reports on the empty data directory.
-        m_messages.messages.clear();
-    }
-    void TearDown() override
-    {
-        delete m_pWindow;
-        ShutdownApplication();
-    }
-
     void Write(const std::string& name, const std::string& bytes)
     {
         std::filesystem::create_directories(std::filesystem::path(m_data.File(name)).parent_path());
@@ -51,10 +26,6 @@ protected:
     }
 
     std::string Log() const { return ReadWholeFile(m_data.File("ResPack.txt")); }
-
-    CTempFolder m_data;
-    CRecordingMessages m_messages;
-    CQuorlinDlg* m_pWindow = nullptr;
 };
 
 TEST_F(CompPackTest, ChecksEveryFileOfTheDataDirectoryButItsOwn)

@@ -42,7 +42,6 @@ protected:
     }
 
     void Write(const std::string& name, const std::string& text) { WriteWholeFile(m_data.File(name), text); }
-    std::string Bytes(const std::string& name) const { return ReadWholeFile(m_data.File(name)); }
 
     void OpenAlphaWithItsTable()
     {

@@ -3,20 +3,11 @@
 // failed build packing nothing, and the past odds stored with every file that
 // could not be read named at the end.
 
-#include "app/maintenance_commands.h"
-#include "app/quorlin_app.h"
-#include "app/quorlin_dlg.h"
 #include "maintenance/import_text_source.h"
 #include "maintenance/odds_text_builder.h"
-#include "model/globals.h"
-#include "platform/byte_stream.h"
+#include "maintenance_window_fixture.h"
 #include "storage/competition_file.h"
 #include "storage/field_cipher.h"
-#include "support/test_support.h"
-
-#include <gtest/gtest.h>
-
-#include <QPushButton>
 
 #include <filesystem>
 
@@ -25,21 +16,18 @@ namespace {
 const char* const kFilter = "Marvex Odds Text Files (*.dat)|*.dat||";
 const char* const kHeader = "05.20\n14.12.2026\n0\n";
 
-class CompanionOddsButtonsTest : public ::testing::Test
+class CompanionOddsButtonsTest : public MaintenanceWindowFixture
 {
 protected:
-    void SetUp() override
+    void WriteData() override
     {
-        // The version fetch of the start-up goes to a closed local port.
-        WriteWholeFile(m_data.File("Server.cfg"), "http://127.0.0.1:9\n");
-        std::string error;
-        ASSERT_TRUE(InitializeApplication(m_data.Path(), kMaintenanceStartMode, error)) << error;
         WriteLeague("Alpha 2026.qr");
         WriteLeague("Beta 2026.qr");
         std::filesystem::create_directories(m_data.File("Texts"));
-        m_pWindow = new CQuorlinDlg(kMaintenanceStartMode);
-        m_pWindow->Initialize();
-
+    }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(MaintenanceWindowFixture::SetUp());
         // The companion tables as the start-up would have loaded them.
         g_arrBookmakers = {CBookmakerData("Book", "WWW", "", 5, 0, "Book")};
         g_arrMarvexTeams.assign(2, {});
@@ -50,15 +38,13 @@ protected:
         g_arrMarvexLeagues = {league};
         g_arrMarvexLinks.assign(1, {});
         g_arrMarvexLinks[0].Set("Alpha", "alpha_matches.dat", "Alpha 2026.qr");
-        m_service.messages.clear();
     }
     void TearDown() override
     {
-        delete m_pWindow;
+        MaintenanceWindowFixture::TearDown();
         g_arrMarvexTeams.clear();
         g_arrMarvexLeagues.clear();
         g_arrMarvexLinks.clear();
-        ShutdownApplication();
     }
 
     // Ash - Birch of 1 December, without odds.
@@ -77,21 +63,17 @@ protected:
 
     void Run(MaintenanceCommand command, const std::string& text)
     {
-        m_service.answer = m_data.File("Texts/odds.dat");
-        WriteWholeFile(m_service.answer, kHeader + text);
-        m_service.asked.clear();
-        m_service.messages.clear();
+        m_messages.answer = m_data.File("Texts/odds.dat");
+        WriteWholeFile(m_messages.answer, kHeader + text);
+        m_messages.asked.clear();
+        m_messages.messages.clear();
         g_strUpdateFileFolder = m_data.Path();
         m_pWindow->OpenCompetition("Beta 2026.qr", "Beta", -1);
         m_pWindow->GetMaintenanceButton(command).click();
-        EXPECT_EQ(m_service.asked, (std::vector<std::string> {std::string(kFilter) + "@" + m_data.Path()}));
+        EXPECT_EQ(m_messages.asked, (std::vector<std::string> {std::string(kFilter) + "@" + m_data.Path()}));
         EXPECT_EQ(g_strUpdateFileFolder, m_data.File("Texts"));
         EXPECT_TRUE(g_strCompetitionFile.empty()) << "no competition of the run is left open";
     }
-
-    CTempFolder m_data;
-    CScriptedOpenFile m_service;
-    CQuorlinDlg* m_pWindow = nullptr;
 };
 
 } // namespace
@@ -100,11 +82,11 @@ TEST_F(CompanionOddsButtonsTest, CompOqrBuildsAndPacksTheOddsFile)
 {
     const std::string text = "<T>14.12.2026 10:00\nAlpha#ALP\n<M>ASH - BIRCH|20.12.2026 - 15.00|\nBook||2.0|3.0|4.0\n";
     Run(MaintenanceCommand::CompOqr, text);
-    ASSERT_EQ(m_service.messages.size(), 1u);
-    EXPECT_EQ(m_service.messages[0].text, "Packed file is ok");
+    ASSERT_EQ(m_messages.messages.size(), 1u);
+    EXPECT_EQ(m_messages.messages[0].text, "Packed file is ok");
     EXPECT_TRUE(std::filesystem::exists(m_data.File("import.oqr")));
 
-    CTextSource lines(m_service.answer);
+    CTextSource lines(m_messages.answer);
     CImportTextSource source(lines);
     CMemoryFile expected;
     BuildOddsImportFile(expected, source, false);
@@ -118,9 +100,9 @@ TEST_F(CompanionOddsButtonsTest, AFailedCompOqrRemovesItsOutputsAndPacksNothing)
     WriteWholeFile(m_data.File("Alpha 2026.qr"), ReadWholeFile(m_data.File("Alpha 2026.qr")).substr(0, 100));
     WriteWholeFile(m_data.File("import.oqr"), "an older run's file");
     Run(MaintenanceCommand::CompOqr, "no time\nAlpha#ALP\n");
-    ASSERT_EQ(m_service.messages.size(), 1u);
-    EXPECT_EQ(m_service.messages[0].text, "Archive problem (odds data file) : " + m_data.File("Alpha 2026.qr") + "\n");
-    EXPECT_EQ(m_service.messages[0].caption, "Error");
+    ASSERT_EQ(m_messages.messages.size(), 1u);
+    EXPECT_EQ(m_messages.messages[0].text, "Archive problem (odds data file) : " + m_data.File("Alpha 2026.qr") + "\n");
+    EXPECT_EQ(m_messages.messages[0].caption, "Error");
     EXPECT_FALSE(std::filesystem::exists(m_data.File("import.oqr")));
     EXPECT_FALSE(std::filesystem::exists(m_data.File("import.oqr_")));
 }
@@ -130,8 +112,8 @@ TEST_F(CompanionOddsButtonsTest, HistoodsStoresThePastOddsAndNamesTheFilesLeftOu
     WriteWholeFile(m_data.File("Broken.qr"), ReadWholeFile(m_data.File("Beta 2026.qr")).substr(0, 100));
     WriteWholeFile(m_data.File(kHistoryFilesName), "ALP#Alpha 2026.qr\nALP#Broken.qr\n");
     Run(MaintenanceCommand::Histoods, "no time\nAlpha#ALP\n<M>BIRCH - ASH|0:1|1.12.2026|\nBook||4.0|3.0|2.0\n");
-    ASSERT_EQ(m_service.messages.size(), 1u);
-    EXPECT_EQ(m_service.messages[0].text,
+    ASSERT_EQ(m_messages.messages.size(), 1u);
+    EXPECT_EQ(m_messages.messages[0].text,
               "Competition files without the odds :\nArchive problem : " + m_data.File("Broken.qr"));
     EXPECT_FALSE(std::filesystem::exists(m_data.File("import.oqr")));
     CMemoryFile header;

@@ -2,53 +2,27 @@
 // the maintenance window runs them: the question first, nothing left open, the
 // files that were left as they were said once before the closing message.
 
-#include "app/maintenance_commands.h"
-#include "app/quorlin_app.h"
-#include "app/quorlin_dlg.h"
 #include "app/window_registry.h"
-#include "maintenance/maintenance_windows.h"
 #include "maintenance/prediction_method_dlg.h"
-#include "model/globals.h"
-#include "platform/byte_stream.h"
+#include "maintenance_window_fixture.h"
 #include "platform/directory_walk.h"
 #include "storage/competition_file.h"
-#include "storage/data_files.h"
 #include "support/dialog_controls.h"
-#include "support/test_support.h"
-#include "views/view_commands.h"
-
-#include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QPushButton>
 
 namespace {
 
-class DatabaseRepairsButtonsTest : public ::testing::Test
+class DatabaseRepairsButtonsTest : public MaintenanceWindowFixture
 {
 protected:
-    void SetUp() override
+    void WriteData() override
     {
-        // The version fetch of the start-up goes to a closed local port.
-        WriteWholeFile(m_data.File("Server.cfg"), "http://127.0.0.1:9\n");
-        std::string error;
-        ASSERT_TRUE(InitializeApplication(m_data.Path(), kMaintenanceStartMode, error)) << error;
         WriteSeason("Alpha 2024.qr");
         WriteSeason("Beta 2024.qr");
         CActualCompetition alpha("Alpha League");
         alpha.AddPart("ALP", "Alpha 2024.qr", 0);
         g_arrActualCompetitions = {alpha};
-        SaveConfiguration();
-        RegisterViewCommands();
-        RegisterMaintenanceWindows();
-        m_pWindow = new CQuorlinDlg(kMaintenanceStartMode);
-        m_pWindow->Initialize();
-        m_messages.messages.clear();
-    }
-    void TearDown() override
-    {
-        delete m_pWindow;
-        ShutdownApplication();
     }
 
     // A league used for calculations of two teams and one match, stored with
@@ -76,16 +50,12 @@ protected:
         g_nStartMode = kMaintenanceStartMode;
     }
 
-    std::string Bytes(const std::string& name) const { return ReadWholeFile(m_data.File(name)); }
-
     int PointsForAWin(const std::string& name) const
     {
         CCompetition competition;
         EXPECT_TRUE(ReadCompetitionFile(m_data.File(name), competition));
         return competition.header.nPointsWin;
     }
-
-    void Click(MaintenanceCommand command) { m_pWindow->GetMaintenanceButton(command).click(); }
 
     // Damages "Beta 2024.qr"; returns its bytes.
     std::string DamageBeta()
@@ -94,10 +64,6 @@ protected:
         WriteWholeFile(m_data.File("Beta 2024.qr"), bytes.substr(0, bytes.size() / 2));
         return Bytes("Beta 2024.qr");
     }
-
-    CTempFolder m_data;
-    CRecordingMessages m_messages;
-    CQuorlinDlg* m_pWindow = nullptr;
 };
 
 } // namespace

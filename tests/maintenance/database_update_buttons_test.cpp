@@ -2,22 +2,10 @@
 // source asked for in the tool folder, the files left in the data directory
 // and what the user is told.
 
-#include "app/maintenance_commands.h"
-#include "app/quorlin_app.h"
-#include "app/quorlin_dlg.h"
-#include "maintenance/maintenance_windows.h"
-#include "model/globals.h"
-#include "platform/byte_stream.h"
+#include "maintenance_window_fixture.h"
 #include "storage/competition_file.h"
-#include "storage/data_files.h"
 #include "storage/field_cipher.h"
-#include "support/test_support.h"
 #include "update/gzip_file.h"
-#include "views/view_commands.h"
-
-#include <gtest/gtest.h>
-
-#include <QPushButton>
 
 #include <algorithm>
 #include <filesystem>
@@ -30,15 +18,11 @@ const char* const kFilter = "Quorlin Text Complete Leagues/Matches Files (*.tlqr
 
 // A maintenance-mode main window over a data directory with one season and a
 // competition list that also names a file that is not there.
-class DatabaseUpdateButtonsTest : public ::testing::Test
+class DatabaseUpdateButtonsTest : public MaintenanceWindowFixture
 {
 protected:
-    void SetUp() override
+    void WriteData() override
     {
-        // The version fetch of the start-up goes to a closed local port.
-        WriteWholeFile(m_data.File("Server.cfg"), "http://127.0.0.1:9\n");
-        std::string error;
-        ASSERT_TRUE(InitializeApplication(m_data.Path(), kMaintenanceStartMode, error)) << error;
         CCompetitionHeader header;
         header.strDisplayName = "Alpha League";
         header.nKind = 1;
@@ -54,30 +38,13 @@ protected:
         alpha.AddPart("ALP", "Alpha 2024.qr", 1);
         alpha.AddPart("ALP", "Gone 2024.qr", 1);
         g_arrActualCompetitions = {alpha};
-        SaveConfiguration();
-        RegisterViewCommands();
-        RegisterMaintenanceWindows();
-        m_pWindow = new CQuorlinDlg(kMaintenanceStartMode);
-        m_pWindow->Initialize();
+    }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(MaintenanceWindowFixture::SetUp());
         fs::create_directories(m_tools.Path());
         WriteWholeFile(m_tools.File("Leagues.tlqr"), "05.20\n20.08.2026\n0\n");
         g_strToolFolder = m_data.Path();
-        m_messages.messages.clear();
-    }
-    void TearDown() override
-    {
-        delete m_pWindow;
-        ShutdownApplication();
-    }
-
-    void Click(MaintenanceCommand command) { m_pWindow->GetMaintenanceButton(command).click(); }
-
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& message : m_messages.messages)
-            texts.push_back(message.caption + ": " + message.text);
-        return texts;
     }
 
     std::vector<std::string> DataFiles() const
@@ -89,10 +56,7 @@ protected:
         return names;
     }
 
-    CTempFolder m_data;
     CTempFolder m_tools;
-    CScriptedOpenFile m_messages;
-    CQuorlinDlg* m_pWindow = nullptr;
 };
 
 } // namespace

@@ -1,39 +1,23 @@
 // The header fixes and odds checks as the maintenance strip runs them: the
 // questions asked, what is closed, and what the user is told at the end.
 
-#include "app/maintenance_commands.h"
-#include "app/quorlin_app.h"
-#include "app/quorlin_dlg.h"
 #include "app/window_registry.h"
 #include "maintenance/header_fixes.h"
-#include "maintenance/maintenance_windows.h"
 #include "maintenance/odds_checks.h"
-#include "model/globals.h"
-#include "platform/byte_stream.h"
+#include "maintenance_window_fixture.h"
 #include "platform/directory_walk.h"
 #include "storage/competition_file.h"
-#include "storage/data_files.h"
-#include "support/test_support.h"
-#include "views/view_commands.h"
-
-#include <gtest/gtest.h>
-
-#include <QPushButton>
 
 namespace {
 
 // A maintenance-mode main window over two seasons with odds, the first one
 // open with a view on show, and a damaged third season between them in the
 // walk's order.
-class HeaderFixesButtonsTest : public ::testing::Test
+class HeaderFixesButtonsTest : public MaintenanceWindowFixture
 {
 protected:
-    void SetUp() override
+    void WriteData() override
     {
-        // The version fetch of the start-up goes to a closed local port.
-        WriteWholeFile(m_data.File("Server.cfg"), "http://127.0.0.1:9\n");
-        std::string error;
-        ASSERT_TRUE(InitializeApplication(m_data.Path(), kMaintenanceStartMode, error)) << error;
         WriteSeason("Alpha 2005.qr");
         WriteSeason("Beta 2005.qr");
         WriteSeason("Gamma 2005.qr");
@@ -42,21 +26,15 @@ protected:
         CActualCompetition alpha("Alpha League");
         alpha.AddPart("ALP", "Alpha 2005.qr", 1);
         g_arrActualCompetitions = {alpha};
-        SaveConfiguration();
-        RegisterViewCommands();
-        RegisterMaintenanceWindows();
-        m_pWindow = new CQuorlinDlg(kMaintenanceStartMode);
-        m_pWindow->Initialize();
+    }
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(MaintenanceWindowFixture::SetUp());
         m_pWindow->OpenCompetition("Alpha 2005.qr", "Alpha League", -1);
         m_pWindow->GetButton(MainCommand::OverallTable).click();
         m_messages.messages.clear();
         for (const char* name : {"Alpha 2005.qr", "Beta 2005.qr", "Gamma 2005.qr"})
             m_before.push_back(ReadWholeFile(m_data.File(name)));
-    }
-    void TearDown() override
-    {
-        delete m_pWindow;
-        ShutdownApplication();
     }
 
     void WriteSeason(const std::string& fileName)
@@ -75,16 +53,6 @@ protected:
         ASSERT_TRUE(WriteCompetitionFile(fileName, header, teams, matches));
     }
 
-    void Click(MaintenanceCommand command) { m_pWindow->GetMaintenanceButton(command).click(); }
-
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& message : m_messages.messages)
-            texts.push_back(message.caption + ": " + message.text);
-        return texts;
-    }
-
     std::string DamagedText() const
     {
         return "Error: These files were not changed :\nArchive problem : " + m_data.File("Beta 2005.qr");
@@ -97,9 +65,6 @@ protected:
         EXPECT_TRUE(g_arrTeams.empty());
     }
 
-    CTempFolder m_data;
-    CRecordingMessages m_messages;
-    CQuorlinDlg* m_pWindow = nullptr;
     std::vector<std::string> m_before;
 };
 

@@ -49,17 +49,27 @@ protected:
 
     void Click(MaintenanceCommand command) { m_pWindow->GetMaintenanceButton(command).click(); }
 
-    // Each message shown as "<caption>: <text>"; they are forgotten.
-    std::vector<std::string> TakeTexts()
+    // Each message shown as "<caption>: <text>".
+    std::vector<std::string> Texts() const
     {
         std::vector<std::string> texts;
         for (const auto& message : m_messages.messages)
             texts.push_back(message.caption + ": " + message.text);
+        return texts;
+    }
+
+    // As Texts(); the messages are forgotten.
+    std::vector<std::string> TakeTexts()
+    {
+        std::vector<std::string> texts = Texts();
         m_messages.messages.clear();
         return texts;
     }
 
+    std::string Bytes(const std::string& name) const { return ReadWholeFile(m_data.File(name)); }
+
     CTempFolder m_data;
-    CRecordingMessages m_messages;
+    // Every open-file question is cancelled until a test sets an answer.
+    CScriptedOpenFile m_messages;
     CQuorlinDlg* m_pWindow = nullptr;
 };

@@ -2,18 +2,8 @@
 // them: nothing open around the run, the files that could not be changed
 // listed once at the end, and nothing at all outside the maintenance mode.
 
-#include "app/maintenance_commands.h"
-#include "app/quorlin_app.h"
-#include "app/quorlin_dlg.h"
-#include "model/globals.h"
-#include "platform/byte_stream.h"
+#include "maintenance_window_fixture.h"
 #include "storage/competition_file.h"
-#include "storage/data_files.h"
-#include "support/test_support.h"
-
-#include <gtest/gtest.h>
-
-#include <QPushButton>
 
 #include <filesystem>
 
@@ -57,39 +47,23 @@ const CButtonCase kButtons[] = {
      [](const CMatchData& m) { return m.GetOddsCount() == 0; }},
 };
 
-class MatchRepairsButtonsTest : public ::testing::Test
+class MatchRepairsButtonsTest : public MaintenanceWindowFixture
 {
 protected:
-    void SetUp() override
+    void WriteData() override
     {
-        // The version fetch of the start-up goes to a closed local port.
-        WriteWholeFile(m_data.File("Server.cfg"), "http://127.0.0.1:9\n");
-        std::string error;
-        ASSERT_TRUE(InitializeApplication(m_data.Path(), kMaintenanceStartMode, error)) << error;
         WriteSeason("Good.qr", 1);
         CActualCompetition bad("Bad");
         bad.AddPart("BAD", "Bad.qr", 0);
         CActualCompetition good("Good");
         good.AddPart("GOOD", "Good.qr", 0);
         g_arrActualCompetitions = {bad, good};
-        SaveConfiguration();
         WriteWholeFile(m_data.File("Bad.qr"), "damaged");
         WriteWholeFile(m_data.File("RightIDs.dat"), "Bad#BAD\nGood#GOOD\n");
         WriteWholeFile(m_data.File("RightNamesVer3.dat"), "");
         WriteWholeFile(m_data.File("PlayerNameMistakes.dat"), "");
         std::filesystem::create_directories(m_data.File("Sources"));
-        m_pWindow = new CQuorlinDlg(kMaintenanceStartMode);
-        m_pWindow->Initialize();
     }
-    void TearDown() override
-    {
-        delete m_pWindow;
-        ShutdownApplication();
-    }
-
-    CTempFolder m_data;
-    CScriptedOpenFile m_service;
-    CQuorlinDlg* m_pWindow = nullptr;
 };
 
 } // namespace
@@ -102,9 +76,9 @@ TEST_F(MatchRepairsButtonsTest, EachToolRepairsTheGoodFileAndListsTheDamagedOneO
                                         ? "R|Bad|03.05.2006|Ash|Birch|4-0|x|Full Time|GOALS|"
                                         : std::string(button.goodLine).replace(0, 4, "BAD");
         WriteWholeFile(m_data.File(button.list), badLine + "\n" + button.goodLine + "\n" + badLine + "\n");
-        m_service.answer = m_data.File(button.list);
-        m_service.asked.clear();
-        m_service.messages.clear();
+        m_messages.answer = m_data.File(button.list);
+        m_messages.asked.clear();
+        m_messages.messages.clear();
         g_strToolFolder = m_data.Path();
         m_pWindow->OpenCompetition("Good.qr", "Good", -1);
 
@@ -112,15 +86,15 @@ TEST_F(MatchRepairsButtonsTest, EachToolRepairsTheGoodFileAndListsTheDamagedOneO
 
         EXPECT_TRUE(button.changed(ReadMatch("Good.qr"))) << button.list;
         EXPECT_EQ(ReadWholeFile(m_data.File("Bad.qr")), "damaged");
-        ASSERT_EQ(m_service.messages.size(), 1u) << button.list;
-        EXPECT_EQ(m_service.messages[0].text,
+        ASSERT_EQ(m_messages.messages.size(), 1u) << button.list;
+        EXPECT_EQ(m_messages.messages[0].text,
                   "These files were not changed :\nArchive problem : " + m_data.File("Bad.qr"));
-        EXPECT_EQ(m_service.messages[0].caption, "Error");
+        EXPECT_EQ(m_messages.messages[0].caption, "Error");
         EXPECT_TRUE(g_strCompetitionFile.empty()) << "the tool's last competition is not left open";
         EXPECT_TRUE(g_arrMatches.empty()) << button.list;
         if (button.command == MaintenanceCommand::RepairGoals) {
-            ASSERT_EQ(m_service.asked.size(), 1u);
-            EXPECT_EQ(m_service.asked[0], "Quorlin Repair Goals Files (*.trgq)|*.trgq||@" + m_data.Path());
+            ASSERT_EQ(m_messages.asked.size(), 1u);
+            EXPECT_EQ(m_messages.asked[0], "Quorlin Repair Goals Files (*.trgq)|*.trgq||@" + m_data.Path());
             EXPECT_EQ(g_strToolFolder, m_data.File("Sources"));
         }
     }
@@ -130,7 +104,7 @@ TEST_F(MatchRepairsButtonsTest, OutsideTheMaintenanceModeTheButtonsDoNothing)
 {
     for (const CButtonCase& button : kButtons) {
         WriteWholeFile(m_data.File(button.list), std::string(button.goodLine) + "\n");
-        m_service.answer = m_data.File(button.list);
+        m_messages.answer = m_data.File(button.list);
         const std::string before = ReadWholeFile(m_data.File("Good.qr"));
         CQuorlinDlg window(0);
 
@@ -138,5 +112,5 @@ TEST_F(MatchRepairsButtonsTest, OutsideTheMaintenanceModeTheButtonsDoNothing)
 
         EXPECT_EQ(ReadWholeFile(m_data.File("Good.qr")), before) << button.list;
     }
-    EXPECT_TRUE(m_service.asked.empty());
+    EXPECT_TRUE(m_messages.asked.empty());
 }
