@@ -1,5 +1,7 @@
 #include "maintenance/average_odds_import.h"
 
+#include "maintenance/competition_walks.h"
+
 #include "maintenance/maintenance_report.h"
 #include "maintenance/text_source.h"
 #include "model/competition_list.h"
@@ -271,37 +273,12 @@ bool ParseDayMonthYear(std::string& dateText, const CLogWriter& log, int& day, i
     return true;
 }
 
-std::string FindLinkedCompetitionFile(const std::string& name)
-{
-    namespace fs = std::filesystem;
-    const size_t separator = FindLastPathSeparator(name);
-    if (separator == std::string::npos || separator == 0) {
-        std::string folder;
-        return FindCompetitionFile(name, folder, false);
-    }
-    std::string portable = name;
-    std::replace(portable.begin(), portable.end(), '\\', '/');
-    std::error_code error;
-    const fs::path dataDirectory = fs::weakly_canonical(fs::path(g_strDataDir), error);
-    if (error)
-        return {};
-    const fs::path path = fs::weakly_canonical(dataDirectory / fs::path(portable), error);
-    if (error)
-        return {};
-    // The companion's tables come from elsewhere: a path in them must not
-    // reach a file the data editors did not put into the data directory.
-    const fs::path inside = path.lexically_relative(dataDirectory);
-    if (inside.empty() || *inside.begin() == ".." || inside == ".")
-        return {};
-    return path.string();
-}
-
 bool ImportAverageOddsFile(const CLogWriter& log, const CAverageOddsImportHooks& hooks, const std::string& folderName,
                            const std::string& fileName, const std::string& textPath,
                            const std::string& competitionFileName, std::vector<std::string>& problems)
 {
     try {
-        const std::string path = FindLinkedCompetitionFile(competitionFileName);
+        const std::string path = FindListedCompetitionFile(competitionFileName);
         log(path + " " + textPath + " " + competitionFileName);
         if (path.empty())
             return false;

@@ -43,12 +43,6 @@ using CLogWriter = std::function<void(const std::string& line)>;
 // No range test.
 bool ParseDayMonthYear(std::string& dateText, const CLogWriter& log, int& day, int& month, int& year);
 
-// The competition file that a link names: a bare name is searched below the
-// data directory; a name holding a path separator ('/' or '\') is a path,
-// taken relative to the data directory, and is refused (empty result) when it
-// leads outside it.
-std::string FindLinkedCompetitionFile(const std::string& name);
-
 // How the import loads and forgets the open competition: the main window
 // loads it as its tools do, and forgets one that could not be read so that no
 // other competition's data is left open under its name.

@@ -4,6 +4,10 @@
 #include "platform/directory_walk.h"
 #include "platform/number_text.h"
 #include "storage/competition_file.h"
+#include "update/import_support.h"
+
+#include <algorithm>
+#include <filesystem>
 
 bool IsCompetitionFilePath(const std::string& path)
 {
@@ -55,4 +59,26 @@ CFileResult WalkCompetitionCatalogue(CatalogueParts parts, const CCompetitionLoa
         }
     }
     return CFileResult::Done(g_strDataDir);
+}
+
+std::string FindListedCompetitionFile(const std::string& name, bool* outside)
+{
+    if (outside)
+        *outside = false;
+    const size_t separator = name.find_first_of("/\\", 1);
+    if (separator == std::string::npos) {
+        std::string folder;
+        return name.empty() ? std::string() : FindCompetitionFile(name, folder, false);
+    }
+    std::string path = name;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    if (path.front() != '/')
+        path = JoinPath(g_strDataDir, path);
+    if (!IsInsideFolder(path, g_strDataDir)) {
+        if (outside)
+            *outside = true;
+        return {};
+    }
+    // "Sub/../x.qr" names x.qr even where no folder Sub exists.
+    return std::filesystem::path(path).lexically_normal().string();
 }

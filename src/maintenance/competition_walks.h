@@ -15,6 +15,15 @@
 // '.' that only a folder name holds leaves a text with a '/', which is none.
 bool IsCompetitionFilePath(const std::string& path);
 
+// The competition file that a data editors' list or a companion table names.
+// Such names come from outside the program: a bare name is searched below the
+// data directory; a name with a path separator ('/' or '\') after its first
+// character is a path, taken relative to the data directory, and one that
+// leads outside it gives an empty result with outside set. Empty also when a
+// bare name finds no file; a path is returned, normalised, whether or not it
+// exists.
+std::string FindListedCompetitionFile(const std::string& name, bool* outside = nullptr);
+
 using CCompetitionVisitor = std::function<void(const std::string& path)>;
 
 // Visits every competition file below folder, depth first in the order of

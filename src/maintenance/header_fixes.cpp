@@ -1,12 +1,13 @@
 #include "maintenance/header_fixes.h"
 
+#include "maintenance/competition_walks.h"
+
 #include "maintenance/maintenance_report.h"
 #include "maintenance/text_source.h"
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "platform/directory_walk.h"
 #include "platform/number_text.h"
-#include "update/import_support.h"
 
 #include <functional>
 
@@ -39,9 +40,9 @@ std::string ChangeNamedCompetition(const std::string& name, const CWholeFileWalk
                                    MissingName missing, const CHeaderChange& change,
                                    CCompetitionFileFailures& failures)
 {
-    const std::string found = FindCompetitionFile(name);
-    const std::string path = found.empty() || found.front() == '/' ? found : JoinPath(g_strDataDir, found);
-    if (!path.empty() && !IsInsideFolder(path, g_strDataDir)) {
+    bool outside = false;
+    const std::string path = FindListedCompetitionFile(name, &outside);
+    if (outside) {
         // A list file may only reach the database, never a file elsewhere.
         failures.Add(CFileResult::Failed(FileStatus::Unreadable, name));
         return {};

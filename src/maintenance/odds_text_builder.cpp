@@ -1,5 +1,7 @@
 #include "maintenance/odds_text_builder.h"
 
+#include "maintenance/competition_walks.h"
+
 #include "maintenance/import_text_source.h"
 #include "maintenance/odds_outliers.h"
 #include "maintenance/report_text.h"
@@ -129,20 +131,9 @@ private:
 // there is no such file.
 std::string FindDataCompetitionFile(const std::string& name)
 {
-    if (name.empty())
-        return {};
-    if (name.find_first_of("/\\") == std::string::npos) {
-        std::string folder;
-        return FindCompetitionFile(name, folder, false);
-    }
-    std::string path = name;
-    std::replace(path.begin(), path.end(), '\\', '/');
-    if (path[0] != '/')
-        path = JoinPath(g_strDataDir, path);
+    const std::string path = FindListedCompetitionFile(name);
     std::error_code ignored;
-    if (!IsInsideFolder(path, g_strDataDir) || !std::filesystem::is_regular_file(path, ignored))
-        return {};
-    return path;
+    return !path.empty() && std::filesystem::is_regular_file(path, ignored) ? path : std::string();
 }
 
 std::string OddsFileProblem(const char* kind, const std::string& path)

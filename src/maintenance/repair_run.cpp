@@ -1,5 +1,7 @@
 #include "maintenance/repair_run.h"
 
+#include "maintenance/competition_walks.h"
+
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "platform/directory_walk.h"
@@ -10,17 +12,17 @@
 RepairLoad CRepairRun::LoadCompetition(const std::string& fileName)
 {
     g_strCompetitionFile.clear();
-    const std::string path = fileName.empty() ? std::string() : FindCompetitionFile(fileName);
-    if (path.empty())
-        return RepairLoad::NotFound;
     // The competition list names the file; a name that leads out of the data
     // directory is not one of the database's files and is left alone.
-    const std::string resolved = path[0] == '/' ? path : JoinPath(g_strDataDir, path);
-    if (!IsInsideFolder(resolved, g_strDataDir)) {
-        AddFailure(CFileResult::Failed(FileStatus::Unreadable, path));
+    bool outside = false;
+    const std::string path = FindListedCompetitionFile(fileName, &outside);
+    if (outside) {
+        AddFailure(CFileResult::Failed(FileStatus::Unreadable, fileName));
         return RepairLoad::Failed;
     }
-    const CFileResult loaded = LoadOpenCompetition(resolved);
+    if (path.empty())
+        return RepairLoad::NotFound;
+    const CFileResult loaded = LoadOpenCompetition(path);
     if (!loaded) {
         AddFailure(loaded);
         g_strCompetitionFile.clear();
