@@ -245,6 +245,9 @@ private:
     void OnRepairGoals();
     void OnRepCups();
     void OnOddsClean();
+    // "Odds Success": one bookmaker's offered odds against the stored results
+    // (quorlin_dlg_odds_success.cpp).
+    void OnOddsSuccess();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

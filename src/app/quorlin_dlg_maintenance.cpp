@@ -69,6 +69,7 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::RepairGoals: return &CQuorlinDlg::OnRepairGoals;
     case MaintenanceCommand::RepCups: return &CQuorlinDlg::OnRepCups;
     case MaintenanceCommand::OddsClean: return &CQuorlinDlg::OnOddsClean;
+    case MaintenanceCommand::OddsSuccess: return &CQuorlinDlg::OnOddsSuccess;
     default: return nullptr;
     }
 }
