@@ -239,8 +239,7 @@ OddsFieldsResult ReadFieldPass(const std::string& text, size_t& position, const 
         if (kind == kOddsTextTipex && i == 0 && rest.find_first_of("+-") != npos)
             return OddsFieldsResult::LineSkipped;
         const bool lastColumn = i + 1 == columns.size();
-        // A TIPEX field without its '.' after the first character is no field at
-        // all.
+        // A TIPEX field needs its '.' after the first character, last or not.
         const bool tipexWithoutDot = kind == kOddsTextTipex && (rest.find('.') == npos || rest.find('.') == 0);
         const size_t end = FindFieldEnd(rest, columns[i], kind);
         std::string field;
@@ -282,7 +281,7 @@ std::string Between(const std::string& text, size_t open, size_t close)
     return close > open ? text.substr(open + 1, close - open - 1) : std::string();
 }
 
-// day, month or year of the current letter group.
+// The field that the current letter group of a date pattern stands for.
 enum class DateField
 {
     None,

@@ -110,6 +110,8 @@ struct CLineCase
     COddsValues odds {};
     COddsValues secondOdds {};
     const char* date = "";
+    // A date pattern in place of the configuration's.
+    const char* pattern = nullptr;
 };
 
 constexpr const char* kHome = "HOME\n0\n0\n0\n0\n";
@@ -122,9 +124,11 @@ const CLineCase kLineCases[] = {
     {kHome, {"Premier League"}, "Handicap ARSENAL - CHELSEA 1.50 3.60 6.00", kOddsLineSkipped},
     {kHome, {}, "SATURDAY 14.03.2026", kOddsLineDayHeader, "", "", {}, {}, "14.03.2026"},
     {kHome, {}, "SUNDAY 15.03.2026", kOddsLineDayHeader},
-    // A year after next year is no date; nor is a day header's date in a
-    // pattern that ends with a separator (see the date table).
+    // A year after next year is no date; a pattern that ends with a separator
+    // reads the month again from the end of a date without a year, as 0.
     {kHome, {}, "SATURDAY 14.03.2028", kOddsLineNoLeague},
+    {kHome, {}, "SATURDAY 14.03.", kOddsLineDayHeader, "", "", {}, {}, "14.03."},
+    {kHome, {}, "SATURDAY 14.03.", kOddsLineNoLeague, "", "", {}, {}, "", "DD.MM."},
     {kHome, {"Premier League"}, "Specials of the day", kOddsLineIgnoredSection},
     {kHome, {"Premier League", "Specials"}, "ARSENAL - CHELSEA 1.50 3.60 6.00", kOddsLineIgnoredSection},
     {kHome, {}, "ARSENAL - CHELSEA 1.50 3.60 6.00", kOddsLineNoLeague},
@@ -264,7 +268,9 @@ protected:
 TEST_F(OfferTextParserTest, EachLineGetsItsCodeAndMatchLinesTheirTeamsAndOdds)
 {
     for (const CLineCase& c : kLineCases) {
-        const COddsImportSettings config = ReadCaseConfig(c.head);
+        COddsImportSettings config = ReadCaseConfig(c.head);
+        if (c.pattern)
+            config.strDatePattern = c.pattern;
         COddsParseState state;
         COddsLineResult result;
         for (std::string line : c.before)
