@@ -245,6 +245,10 @@ private:
     void OnRepairGoals();
     void OnRepCups();
     void OnOddsClean();
+    // "SVK Book" over the stored matches of every competition file and "SVK
+    // Finder" over the stored fixtures (quorlin_dlg_svk.cpp).
+    void OnSvkBook();
+    void OnSvkFinder();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

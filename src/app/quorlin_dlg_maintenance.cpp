@@ -69,6 +69,8 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::RepairGoals: return &CQuorlinDlg::OnRepairGoals;
     case MaintenanceCommand::RepCups: return &CQuorlinDlg::OnRepCups;
     case MaintenanceCommand::OddsClean: return &CQuorlinDlg::OnOddsClean;
+    case MaintenanceCommand::SvkBook: return &CQuorlinDlg::OnSvkBook;
+    case MaintenanceCommand::SvkFinder: return &CQuorlinDlg::OnSvkFinder;
     default: return nullptr;
     }
 }
