@@ -266,6 +266,15 @@ void AddFinderFixtures(CDemoRandom& random, const CWrittenSeason& league, const 
     }
 }
 
+// The thresholds of "SVK Book" and "SVK Finder". The demo's SVK bookmakers
+// price with wider margins than the web ones, so their best odds rarely beat
+// the web average: a coefficient just below 1 lists a few demo matches and
+// fixtures, where a data editor's file would ask for more.
+void WriteSvkThresholds(const std::string& dataFolder)
+{
+    WriteWholeFile(JoinPath(dataFolder, "SVKParam.txt"), "0.99\r\n1.50\r\n5.00\r\n5\r\n");
+}
+
 } // namespace
 
 int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string& folder, int32_t buildDay)
@@ -426,6 +435,7 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
     g_arrColors.clear();
     SaveColors();
     WriteExampleOddsConfig(dataFolder);
+    WriteSvkThresholds(dataFolder);
     WriteExampleTextSources(dataFolder, DottedDate(day));
     WriteCompanionSamples(dataFolder, day);
     WriteSampleDownloads(DottedDate(day));

@@ -248,6 +248,10 @@ private:
     // "Odds Success": one bookmaker's offered odds against the stored results
     // (quorlin_dlg_odds_success.cpp).
     void OnOddsSuccess();
+    // "SVK Book" over the stored matches of every competition file and "SVK
+    // Finder" over the stored fixtures (quorlin_dlg_svk.cpp).
+    void OnSvkBook();
+    void OnSvkFinder();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

@@ -70,6 +70,8 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::RepCups: return &CQuorlinDlg::OnRepCups;
     case MaintenanceCommand::OddsClean: return &CQuorlinDlg::OnOddsClean;
     case MaintenanceCommand::OddsSuccess: return &CQuorlinDlg::OnOddsSuccess;
+    case MaintenanceCommand::SvkBook: return &CQuorlinDlg::OnSvkBook;
+    case MaintenanceCommand::SvkFinder: return &CQuorlinDlg::OnSvkFinder;
     default: return nullptr;
     }
 }

@@ -33,7 +33,7 @@ bool CCompetitionFileFailures::Add(const CFileResult& result)
 {
     if (result)
         return true;
-    m_arrFailures.push_back({result.path, result.GetProblemText()});
+    m_arrFailures.push_back({result.path, result.GetProblemText(), result.status});
     return false;
 }
 

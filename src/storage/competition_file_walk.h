@@ -18,6 +18,7 @@ struct CCompetitionFileFailure
 {
     std::string path;
     std::string reason; // "File problem : <path>" or "Archive problem : <path>"
+    FileStatus status = FileStatus::Unreadable;
 };
 
 // A file read whole, as a tool gets it: its competition and, when the walk

@@ -91,6 +91,7 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         MaintenanceCommand::OddsOff,      MaintenanceCommand::OddsCorr,    MaintenanceCommand::OddFix,
         MaintenanceCommand::CheckOdds,    MaintenanceCommand::OddsAv,      MaintenanceCommand::ClearAllOdds,
         MaintenanceCommand::OddsSuccess,
+        MaintenanceCommand::SvkBook,      MaintenanceCommand::SvkFinder,
         MaintenanceCommand::RepairGoals,  MaintenanceCommand::RepCups,     MaintenanceCommand::OddsClean};
     for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
         const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
