@@ -69,6 +69,8 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::RepairGoals: return &CQuorlinDlg::OnRepairGoals;
     case MaintenanceCommand::RepCups: return &CQuorlinDlg::OnRepCups;
     case MaintenanceCommand::OddsClean: return &CQuorlinDlg::OnOddsClean;
+    case MaintenanceCommand::CheFi: return &CQuorlinDlg::OnCheFi;
+    case MaintenanceCommand::RepFi: return &CQuorlinDlg::OnRepFi;
     default: return nullptr;
     }
 }

@@ -90,7 +90,8 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         MaintenanceCommand::PredictionMethod, MaintenanceCommand::CommCompetit, MaintenanceCommand::HistFiles,
         MaintenanceCommand::OddsOff,      MaintenanceCommand::OddsCorr,    MaintenanceCommand::OddFix,
         MaintenanceCommand::CheckOdds,    MaintenanceCommand::OddsAv,      MaintenanceCommand::ClearAllOdds,
-        MaintenanceCommand::RepairGoals,  MaintenanceCommand::RepCups,     MaintenanceCommand::OddsClean};
+        MaintenanceCommand::RepairGoals,  MaintenanceCommand::RepCups,     MaintenanceCommand::OddsClean,
+        MaintenanceCommand::CheFi,        MaintenanceCommand::RepFi};
     for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
         const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
         EXPECT_EQ(button.text(), QString::fromLatin1(info.caption));
