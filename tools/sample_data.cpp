@@ -426,6 +426,9 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
     g_arrColors.clear();
     SaveColors();
     WriteExampleOddsConfig(dataFolder);
+    WriteSampleOfferText(dataFolder);
+    // The under/over evaluation's threshold, in per cent.
+    WriteWholeFile(JoinPath(dataFolder, "UnderOver.dat"), "60\r\n");
     WriteExampleTextSources(dataFolder, DottedDate(day));
     WriteCompanionSamples(dataFolder, day);
     WriteSampleDownloads(DottedDate(day));

@@ -167,9 +167,11 @@ TEST_F(SampleDataTest, TheSameSourcesGiveTheSameBytes)
     ASSERT_EQ(BuildSampleDataDirectory(kResults, again.Path(), kBuildDay), kCompetitionFiles);
     const auto first = FilesBelow(s_pFolder->Path());
     const auto second = FilesBelow(again.Path());
-    EXPECT_EQ(first.size(), 93u) << "with the eleven files of the download folder, the colour table, the example "
-                                    "configuration, the four example sources and their four dictionaries, and the "
-                                    "twelve files of the companion database";
+    EXPECT_EQ(first.size(), 96u) << "with the eleven files of the download folder, the colour table, the example "
+                                    "configuration, the four example sources and their four dictionaries, the "
+                                    "twelve files of the companion database, the sample offer text with its "
+                                    "configuration, and the under/over threshold";
+    EXPECT_EQ(first.at("/UnderOver.dat"), "60\r\n");
     EXPECT_TRUE(first == second);
 }
 
@@ -403,8 +405,10 @@ TEST_F(SampleDataTest, TheRealSeasonsDoNotDependOnTheBuildDay)
     EXPECT_EQ(today.count("/Demo/Cup/Demo Cup 2026-2027.qr"), 1u);
     // The example odds-text configuration names leagues, not seasons, and the
     // colour table is empty: both stay, as do the companion's tables but its
-    // links, its exports and the average odds of a real season.
-    EXPECT_EQ(withoutDemo(today).size(), 66u);
+    // links, its exports and the average odds of a real season. The sample
+    // offer text with its configuration (a real season's matches) and the
+    // under/over threshold stay too.
+    EXPECT_EQ(withoutDemo(today).size(), 69u);
     EXPECT_EQ(today.at("/Bookmakers.dat"), other.at("/Bookmakers.dat"));
     EXPECT_TRUE(withoutDemo(today) == withoutDemo(other));
 }
