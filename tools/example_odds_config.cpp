@@ -146,7 +146,9 @@ void WriteSampleText(const std::string& dataFolder, const char* relativePath, co
 
 // The configuration of "Nike.": the plainest kind, names compared in
 // capitals and never shortened, three-way fields 1, X and 2 and two-way
-// fields 1 and 2, dates as day and month, and one block for the league.
+// fields 1 and 2, and one block for the league. A day header's date is day
+// and month only: "Odds Success" reads the month from the date's last two
+// characters.
 const char kNikeHeader[] =
     "OTHER\n"
     "0\n"
