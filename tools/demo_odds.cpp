@@ -62,16 +62,17 @@ double OddsOf(double share, int marginPerMille, int noisePerMille)
 // One bookmaker's line on a pairing: its margin on every outcome and a little
 // noise of its own. The noise stays below the smallest margin, so the implied
 // shares always add up to more than 100 %.
-struct CLine
-{
-    double home, draw, away;
-};
-
-CLine LineOf(double powerDifference, int marginPerMille, const int noise[3])
+CDemoOddsLine LineOf(double powerDifference, int marginPerMille, const int noise[3])
 {
     const CShares shares = SharesOf(powerDifference);
     return {OddsOf(shares.home, marginPerMille, noise[0]), OddsOf(shares.draw, marginPerMille, noise[1]),
             OddsOf(shares.away, marginPerMille, noise[2])};
+}
+
+void DrawNoise(CDemoRandom& random, int noise[3])
+{
+    for (int i = 0; i < 3; ++i)
+        noise[i] = random.Between(-kNoisePerMille, kNoisePerMille);
 }
 
 // Calls add(id, odds..., starting odds..., combination, in offer) for each
@@ -82,16 +83,15 @@ void PricePairing(CDemoRandom& random, double powerDifference, AddOdds add)
     for (size_t b = 0; b < std::size(kBookmakers); ++b) {
         if (!random.Chance(kOfferPercent))
             continue;
-        const int noise[3] = {random.Between(-kNoisePerMille, kNoisePerMille),
-                              random.Between(-kNoisePerMille, kNoisePerMille),
-                              random.Between(-kNoisePerMille, kNoisePerMille)};
+        int noise[3];
+        DrawNoise(random, noise);
         // The opening line was drawn from a view of the pairing that the
         // market later moved away from, either way, or from the same one.
         const int opening = random.Weighted({60, 20, 20});
         const int drift = opening == 0 ? 0 : (opening == 1 ? 1 : -1) * random.Between(20, 80);
         const int margin = kBookmakers[b].marginPerMille;
-        const CLine line = LineOf(powerDifference, margin, noise);
-        const CLine start = LineOf(powerDifference + drift, margin, noise);
+        const CDemoOddsLine line = LineOf(powerDifference, margin, noise);
+        const CDemoOddsLine start = LineOf(powerDifference + drift, margin, noise);
         const int combination = random.Weighted({50, 30, 20}) + 1;
         const bool inOffer = !random.Chance(kOutOfOfferPercent);
         add(static_cast<int>(b) + 1, line.home, line.draw, line.away, start.home, start.draw, start.away,
@@ -104,6 +104,13 @@ void PricePairing(CDemoRandom& random, double powerDifference, AddOdds add)
 double PowerDifference(int homeOverall, int awayOverall, int homeHome, int awayAway)
 {
     return ((homeOverall - awayOverall) + (homeHome - awayAway)) / 2.0;
+}
+
+// From the powers stored with a match before it was played.
+double PowerDifferenceOf(const CMatchData& match)
+{
+    return PowerDifference(match.GetHomeTeamOverallPower(), match.GetAwayTeamOverallPower(),
+                           match.GetHomeTeamHomePower(), match.GetAwayTeamAwayPower());
 }
 
 } // namespace
@@ -121,12 +128,15 @@ CBookmakerArray MakeDemoBookmakers()
 
 void AddDemoOdds(CDemoRandom& random, CMatchArray& matches)
 {
-    for (CMatchData& match : matches) {
-        const double difference =
-            PowerDifference(match.GetHomeTeamOverallPower(), match.GetAwayTeamOverallPower(),
-                            match.GetHomeTeamHomePower(), match.GetAwayTeamAwayPower());
-        PricePairing(random, difference, [&match](auto... odds) { match.AddOdds(odds...); });
-    }
+    for (CMatchData& match : matches)
+        PricePairing(random, PowerDifferenceOf(match), [&match](auto... odds) { match.AddOdds(odds...); });
+}
+
+CDemoOddsLine DrawDemoOddsLine(CDemoRandom& random, const CMatchData& match, int marginPerMille)
+{
+    int noise[3];
+    DrawNoise(random, noise);
+    return LineOf(PowerDifferenceOf(match), marginPerMille, noise);
 }
 
 void AddDemoOdds(CDemoRandom& random, std::vector<CFixtureEntry>& fixtures, const CTeamArray& teams)

@@ -23,6 +23,15 @@ void AddDemoOdds(CDemoRandom& random, CMatchArray& matches);
 // The same for fixtures, from the teams' current powers.
 void AddDemoOdds(CDemoRandom& random, std::vector<CFixtureEntry>& fixtures, const CTeamArray& teams);
 
+// One invented bookmaker's home, draw and away odds on a stored match: the
+// rule of AddDemoOdds from the match's pre-match powers, with the given margin
+// and a noise drawn for each outcome.
+struct CDemoOddsLine
+{
+    double home, draw, away;
+};
+CDemoOddsLine DrawDemoOddsLine(CDemoRandom& random, const CMatchData& match, int marginPerMille);
+
 // Four fixtures of teams 0-1, 2-3, 4-5 and 6-7 a week after the last of the
 // fixtures, priced by hand for the odds searches: a sure win of 2.44 % (2.10,
 // 3.60 and 4.50 at three bookmakers), one of 11.45 %, one that four of six

@@ -1,15 +1,25 @@
 #include "example_odds_config.h"
 
+#include "demo_odds.h"
+#include "demo_random.h"
+
 #include "model/globals.h"
+#include "model/helpers.h"
 #include "platform/byte_stream.h"
+#include "platform/dates.h"
 #include "platform/directory_walk.h"
+#include "platform/number_text.h"
 #include "storage/competition_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 const char* const kExampleOddsConfigPath = "Maintenance/Example.config";
+const char* const kSampleOddsConfigPath = "Maintenance/Nike.Sample.config";
+const char* const kSampleOfferTextPath = "Maintenance/Sample.bets";
 
 namespace {
 
@@ -59,6 +69,18 @@ const std::map<std::string, std::string> kLiveSpellings = {
     {"Wolves", "Wolves"},
 };
 
+const char* const kDayNames[] = {"MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY", "SUNDAY"};
+
+// A day header of each day of the week with the date marker: "%MONDAY|9|", a
+// tab and the day's number, 1 to 7.
+std::string DayHeaderLines()
+{
+    std::string lines;
+    for (int day = 1; day <= 7; ++day)
+        lines += std::string("%") + kDayNames[day - 1] + "|9|\t" + std::to_string(day) + "\n";
+    return lines;
+}
+
 const char kHeader[] =
     "HOME // the kind of offer text: HOME, AWAY, CZECH, TIPEX or another word\n"
     "0 // 1: team names compared as written; 0: compared in capitals\n"
@@ -69,14 +91,10 @@ const char kHeader[] =
     "ODDS12\t6 0 2 // two-way lines: time, 1, 2\n"
     "// An example configuration of an invented bookmaker's offer text for the\n"
     "// leagues of the sample data: generated, not a bookmaker's file.\n"
-    "*DD.MM.YYYY // how the date of a day header is written\n"
-    "%MONDAY|9|\t1\n"
-    "%TUESDAY|9|\t2\n"
-    "%WEDNESDAY|9|\t3\n"
-    "%THURSDAY|9|\t4\n"
-    "%FRIDAY|9|\t5\n"
-    "%SATURDAY|9|\t6\n"
-    "%SUNDAY|9|\t7\n"
+    "*DD.MM.YYYY // how the date of a day header is written\n";
+
+// The rest of the example's header, after its day headers.
+const char kHeaderEnd[] =
     "$Outright winner // sections to ignore\n"
     "$Top goalscorer\n"
     "|Player specials // ignored only with special comments\n"
@@ -95,6 +113,13 @@ std::string LeagueName(const std::string& competition)
     return season ? competition.substr(0, blank) : competition;
 }
 
+// How the invented bookmakers write a team of the results files.
+std::string BookmakerSpelling(const CTeamData& team)
+{
+    const auto spelling = kBookmakerSpellings.find(team.GetName());
+    return spelling != kBookmakerSpellings.end() ? spelling->second : team.GetName();
+}
+
 void AppendPairs(std::string& text, const CTeamArray& teams, const std::map<std::string, std::string>& spellings,
                  bool everyTeam)
 {
@@ -107,11 +132,57 @@ void AppendPairs(std::string& text, const CTeamArray& teams, const std::map<std:
     }
 }
 
+// Writes a text below the data folder, making its folder. The configurations
+// end their lines as the data editors' other texts do (CR LF).
+void WriteSampleText(const std::string& dataFolder, const char* relativePath, const std::string& text, bool crLf)
+{
+    std::string bytes;
+    for (char c : text)
+        bytes += c == '\n' && crLf ? std::string("\r\n") : std::string(1, c);
+    const std::string path = JoinPath(dataFolder, relativePath);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    WriteWholeFile(path, bytes);
+}
+
+// The configuration of "Nike.": the plainest kind, names compared in
+// capitals and never shortened, three-way fields 1, X and 2 and two-way
+// fields 1 and 2, and one block for the league. A day header's date is day
+// and month only: "Odds Success" reads the month from the date's last two
+// characters.
+const char kNikeHeader[] =
+    "OTHER\n"
+    "0\n"
+    "0\n"
+    "0\n"
+    "1.00\n"
+    "ODDS1X2\t0 1 2\n"
+    "ODDS12\t0 2\n"
+    "// The configuration of an invented bookmaker's offer text for the sample\n"
+    "// data: generated, not a bookmaker's file.\n"
+    "*DD.MM\n";
+
+// The teams whose spelling, in capitals, holds another team's or lies inside
+// it: a line naming one of them could be read as naming the other.
+std::set<int> TeamsOfNestedSpellings(const CTeamArray& teams)
+{
+    std::set<int> nested;
+    for (size_t a = 0; a < teams.size(); ++a) {
+        for (size_t b = 0; b < teams.size(); ++b) {
+            if (a != b && ToUpperAscii(BookmakerSpelling(teams[a])).find(ToUpperAscii(BookmakerSpelling(teams[b]))) !=
+                              std::string::npos) {
+                nested.insert(static_cast<int>(a));
+                nested.insert(static_cast<int>(b));
+            }
+        }
+    }
+    return nested;
+}
+
 } // namespace
 
 void WriteExampleOddsConfig(const std::string& dataFolder)
 {
-    std::string text = kHeader;
+    std::string text = kHeader + DayHeaderLines() + kHeaderEnd;
     CTeamArray firstTeams;
     std::string firstCode, firstName;
     for (const CActualCompetition& competition : g_arrActualCompetitions) {
@@ -138,11 +209,53 @@ void WriteExampleOddsConfig(const std::string& dataFolder)
         text += "\nLive - " + firstName + "@" + firstCode + "\n";
         AppendPairs(text, firstTeams, kLiveSpellings, false);
     }
-    // Lines end as in the data editors' other texts.
-    std::string bytes;
-    for (char c : text)
-        bytes += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    const std::string path = JoinPath(dataFolder, kExampleOddsConfigPath);
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    WriteWholeFile(path, bytes);
+    WriteSampleText(dataFolder, kExampleOddsConfigPath, text, true);
+}
+
+void WriteSampleOfferText(const std::string& dataFolder)
+{
+    const auto listed = std::find_if(g_arrActualCompetitions.begin(), g_arrActualCompetitions.end(),
+                                     [](const CActualCompetition& c) { return c.GetPartCount() > 0; });
+    if (listed == g_arrActualCompetitions.end())
+        return;
+    CCompetition season;
+    if (!ReadCompetitionFile(listed->GetPartFileName(0), season))
+        throw std::runtime_error("cannot read " + listed->GetPartFileName(0));
+    const std::string league = LeagueName(listed->GetName());
+    std::string config = kNikeHeader + DayHeaderLines();
+    config += "\n" + league + "@" + listed->GetPartLeagueCode(0) + "\n";
+    AppendPairs(config, season.teams, kBookmakerSpellings, true);
+    WriteSampleText(dataFolder, kSampleOddsConfigPath, config, true);
+
+    // The switch line is the configuration's path as the data editors' tools
+    // write it.
+    std::string offer = kSampleOddsConfigPath;
+    std::replace(offer.begin(), offer.end(), '/', '\\');
+    offer += "\n" + league + "\n";
+    CMatchArray matches = season.matches;
+    std::stable_sort(matches.begin(), matches.end(),
+                     [](const CMatchData& a, const CMatchData& b) { return a.GetDate() < b.GetDate(); });
+    const int32_t lastDate = matches.empty() ? 0 : matches.back().GetDate();
+    const int32_t firstDate = AddDaysToDateNumber(lastDate, -27);
+    const std::set<int> nested = TeamsOfNestedSpellings(season.teams);
+    CDemoRandom random(20261215u);
+    int32_t headerDate = 0;
+    for (const CMatchData& match : matches) {
+        if (match.GetDate() < firstDate || nested.count(match.GetHomeTeam()) != 0 ||
+            nested.count(match.GetAwayTeam()) != 0)
+            continue;
+        if (match.GetDate() != headerDate) {
+            headerDate = match.GetDate();
+            int year, month, day;
+            SplitDateNumber(headerDate, year, month, day);
+            const CCivilDate date {year, month, day};
+            offer += std::string(kDayNames[GetIsoWeekday(date) - 1]) + " " + FormatCivilDate(date, "%d.%m") + "\n";
+        }
+        const CDemoOddsLine odds = DrawDemoOddsLine(random, match, 60);
+        offer += BookmakerSpelling(season.teams.at(static_cast<size_t>(match.GetHomeTeam()))) + " - " +
+                 BookmakerSpelling(season.teams.at(static_cast<size_t>(match.GetAwayTeam()))) + " " +
+                 FormatFixed(odds.home, 2) + " " + FormatFixed(odds.draw, 2) + " " + FormatFixed(odds.away, 2) + "\n";
+    }
+    // Line feeds only: the switch line is a path, whole as read.
+    WriteSampleText(dataFolder, kSampleOfferTextPath, offer, false);
 }

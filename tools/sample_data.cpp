@@ -436,6 +436,9 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
     SaveColors();
     WriteExampleOddsConfig(dataFolder);
     WriteSvkThresholds(dataFolder);
+    WriteSampleOfferText(dataFolder);
+    // The under/over evaluation's threshold, in per cent.
+    WriteWholeFile(JoinPath(dataFolder, "UnderOver.dat"), "60\r\n");
     WriteExampleTextSources(dataFolder, DottedDate(day));
     WriteCompanionSamples(dataFolder, day);
     WriteSampleDownloads(DottedDate(day));

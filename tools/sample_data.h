@@ -16,8 +16,12 @@
 // sample_download.h) offers the data again as a download server would, dated
 // the build day. "Maintenance/Example.config" is an example odds-text
 // configuration of an invented bookmaker for the listed competitions (see
-// example_odds_config.h). The files of the companion odds database (see
-// companion_samples.h) map its teams, leagues and bookmakers to the sample's.
+// example_odds_config.h); "Maintenance/Sample.bets" an offer text of another
+// invented bookmaker, "Nike.", with its configuration
+// "Maintenance/Nike.Sample.config", for the first listed league's last weeks.
+// "UnderOver.dat" holds the under/over evaluation's threshold, 60. The files
+// of the companion odds database (see companion_samples.h) map its teams,
+// leagues and bookmakers to the sample's.
 // The same sources and build day always give the same bytes,
 // and the files of the real seasons do not depend on the day.
 // Either folder may be relative to the current folder. Returns the number of

@@ -252,6 +252,10 @@ private:
     // Finder" over the stored fixtures (quorlin_dlg_svk.cpp).
     void OnSvkBook();
     void OnSvkFinder();
+    // "CheFi" and "RepFi": the oldest date of the stored fixtures, and their
+    // removal up to the date of "RepFi.dat" (quorlin_dlg_fixture_dates.cpp).
+    void OnCheFi();
+    void OnRepFi();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

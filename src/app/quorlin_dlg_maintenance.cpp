@@ -72,6 +72,8 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::OddsSuccess: return &CQuorlinDlg::OnOddsSuccess;
     case MaintenanceCommand::SvkBook: return &CQuorlinDlg::OnSvkBook;
     case MaintenanceCommand::SvkFinder: return &CQuorlinDlg::OnSvkFinder;
+    case MaintenanceCommand::CheFi: return &CQuorlinDlg::OnCheFi;
+    case MaintenanceCommand::RepFi: return &CQuorlinDlg::OnRepFi;
     default: return nullptr;
     }
 }

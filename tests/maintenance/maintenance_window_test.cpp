@@ -92,7 +92,8 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         MaintenanceCommand::CheckOdds,    MaintenanceCommand::OddsAv,      MaintenanceCommand::ClearAllOdds,
         MaintenanceCommand::OddsSuccess,
         MaintenanceCommand::SvkBook,      MaintenanceCommand::SvkFinder,
-        MaintenanceCommand::RepairGoals,  MaintenanceCommand::RepCups,     MaintenanceCommand::OddsClean};
+        MaintenanceCommand::RepairGoals,  MaintenanceCommand::RepCups,     MaintenanceCommand::OddsClean,
+        MaintenanceCommand::CheFi,        MaintenanceCommand::RepFi};
     for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
         const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
         EXPECT_EQ(button.text(), QString::fromLatin1(info.caption));

@@ -167,9 +167,11 @@ TEST_F(SampleDataTest, TheSameSourcesGiveTheSameBytes)
     ASSERT_EQ(BuildSampleDataDirectory(kResults, again.Path(), kBuildDay), kCompetitionFiles);
     const auto first = FilesBelow(s_pFolder->Path());
     const auto second = FilesBelow(again.Path());
-    EXPECT_EQ(first.size(), 94u) << "with the eleven files of the download folder, the colour table, the example "
+    EXPECT_EQ(first.size(), 97u) << "with the eleven files of the download folder, the colour table, the example "
                                     "configuration, the SVK thresholds, the four example sources and their four "
-                                    "dictionaries, and the twelve files of the companion database";
+                                    "dictionaries, the twelve files of the companion database, the sample offer "
+                                    "text with its configuration, and the under/over threshold";
+    EXPECT_EQ(first.at("/UnderOver.dat"), "60\r\n");
     EXPECT_TRUE(first == second);
 }
 
@@ -404,8 +406,9 @@ TEST_F(SampleDataTest, TheRealSeasonsDoNotDependOnTheBuildDay)
     // The example odds-text configuration names leagues, not seasons, and the
     // colour table is empty: both stay, as do the SVK thresholds and the
     // companion's tables but its links, its exports and the average odds of a
-    // real season.
-    EXPECT_EQ(withoutDemo(today).size(), 67u);
+    // real season. The sample offer text with its configuration (a real
+    // season's matches) and the under/over threshold stay too.
+    EXPECT_EQ(withoutDemo(today).size(), 70u);
     EXPECT_EQ(today.at("/Bookmakers.dat"), other.at("/Bookmakers.dat"));
     EXPECT_TRUE(withoutDemo(today) == withoutDemo(other));
 }
