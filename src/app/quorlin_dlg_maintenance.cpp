@@ -69,6 +69,8 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::RepairGoals: return &CQuorlinDlg::OnRepairGoals;
     case MaintenanceCommand::RepCups: return &CQuorlinDlg::OnRepCups;
     case MaintenanceCommand::OddsClean: return &CQuorlinDlg::OnOddsClean;
+    case MaintenanceCommand::UnOv: return &CQuorlinDlg::OnUnderOver;
+    case MaintenanceCommand::SeriesRes: return &CQuorlinDlg::OnSeriesRes;
     default: return nullptr;
     }
 }

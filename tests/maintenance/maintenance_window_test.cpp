@@ -90,6 +90,7 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         MaintenanceCommand::PredictionMethod, MaintenanceCommand::CommCompetit, MaintenanceCommand::HistFiles,
         MaintenanceCommand::OddsOff,      MaintenanceCommand::OddsCorr,    MaintenanceCommand::OddFix,
         MaintenanceCommand::CheckOdds,    MaintenanceCommand::OddsAv,      MaintenanceCommand::ClearAllOdds,
+        MaintenanceCommand::UnOv,         MaintenanceCommand::SeriesRes,
         MaintenanceCommand::RepairGoals,  MaintenanceCommand::RepCups,     MaintenanceCommand::OddsClean};
     for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
         const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
