@@ -3,7 +3,7 @@
 // statistics entries with one and with five factors chosen. Everything is
 // written into a temporary data directory, never into the repository.
 
-#include "bench_season.h"
+#include "bench_seasons_folder.h"
 #include "maintenance/database_repairs.h"
 #include "maintenance/forecast_list.h"
 #include "model/globals.h"
@@ -20,46 +20,20 @@ namespace {
 
 constexpr int kSeasons = 30;
 
-std::string SeasonFile(int season)
+struct CSeasonsFolder : CBenchSeasonsFolder
 {
-    return "Season " + std::to_string(season) + ".qr";
-}
-
-struct CSeasonsFolder
-{
-    std::string folder;
-
     CSeasonsFolder()
+        : CBenchSeasonsFolder("quorlin-bench-fixdb", kSeasons, [](int season, CTeamArray& teams, CMatchArray& matches) {
+              // Each season its own results, so that the seasons' powers differ.
+              for (size_t i = 0; i < matches.size(); ++i) {
+                  CMatchData& match = matches[i];
+                  if ((i + static_cast<size_t>(season)) % 3 == 0)
+                      match.SetGoals(match.GetAwayGoals(), match.GetHomeGoals(), {}, {}, {}, {});
+              }
+              RecalculateSeasonOfArrays(teams, matches);
+          })
     {
-        std::string error;
-        InitFieldCipher(error);
-        // The powers move under the default power calculation type.
-        SetDefaultConfiguration();
-        folder = (std::filesystem::temp_directory_path() / "quorlin-bench-fixdb").string();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        g_strDataDir = folder;
-        for (int season = 0; season < kSeasons; ++season) {
-            CTeamArray teams;
-            CMatchArray matches;
-            MakeSeason(teams, matches);
-            for (size_t i = 0; i < matches.size(); ++i) {
-                CMatchData& match = matches[i];
-                match.SetDate(match.GetDate() - (kSeasons - 1 - season) * 10000);
-                // Each season its own results, so that the seasons' powers differ.
-                if ((i + static_cast<size_t>(season)) % 3 == 0)
-                    match.SetGoals(match.GetAwayGoals(), match.GetHomeGoals(), {}, {}, {}, {});
-            }
-            RecalculateSeasonOfArrays(teams, matches);
-            CCompetitionHeader header;
-            header.nKind = 1;
-            header.bUseForCalculations = 1;
-            if (season > 0)
-                header.arrPreviousSeasonFiles = {SeasonFile(season - 1)};
-            WriteCompetitionFile(JoinPath(folder, SeasonFile(season)), header, teams, matches);
-        }
     }
-    ~CSeasonsFolder() { std::filesystem::remove_all(folder); }
 };
 
 void BM_FixDatabaseOverThirtySeasons(benchmark::State& state)

@@ -256,6 +256,10 @@ private:
     // removal up to the date of "RepFi.dat" (quorlin_dlg_fixture_dates.cpp).
     void OnCheFi();
     void OnRepFi();
+    // "UnOv" and "SeriesRes": the under/over prediction and the home-value
+    // bet checked against every stored match (quorlin_dlg_evaluations.cpp).
+    void OnUnderOver();
+    void OnSeriesRes();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

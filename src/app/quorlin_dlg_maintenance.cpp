@@ -74,6 +74,8 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::SvkFinder: return &CQuorlinDlg::OnSvkFinder;
     case MaintenanceCommand::CheFi: return &CQuorlinDlg::OnCheFi;
     case MaintenanceCommand::RepFi: return &CQuorlinDlg::OnRepFi;
+    case MaintenanceCommand::UnOv: return &CQuorlinDlg::OnUnderOver;
+    case MaintenanceCommand::SeriesRes: return &CQuorlinDlg::OnSeriesRes;
     default: return nullptr;
     }
 }

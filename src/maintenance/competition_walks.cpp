@@ -1,6 +1,8 @@
 #include "maintenance/competition_walks.h"
 
+#include "model/competition_list.h"
 #include "model/globals.h"
+#include "model/helpers.h"
 #include "platform/directory_walk.h"
 #include "platform/number_text.h"
 #include "storage/competition_file.h"
@@ -17,6 +19,12 @@ bool IsCompetitionFilePath(const std::string& path)
     if (point == std::string::npos || point == 0)
         return false;
     return EqualsIgnoringCase(path.substr(point + 1), "qr");
+}
+
+std::string GetLeagueIdOfPath(const std::string& path)
+{
+    const std::string listed = GetLeagueIdOfFile(GetFileName(path));
+    return listed.empty() ? DeriveLeagueIdFromName(path) : listed;
 }
 
 CFileResult WalkCompetitionFolder(std::string& folder, const CCompetitionVisitor& visit)

@@ -24,6 +24,10 @@ bool IsCompetitionFilePath(const std::string& path);
 // exists.
 std::string FindListedCompetitionFile(const std::string& name, bool* outside = nullptr);
 
+// The league code of a competition file as opening it gives the open
+// competition: from the competition list, else from the file name.
+std::string GetLeagueIdOfPath(const std::string& path);
+
 using CCompetitionVisitor = std::function<void(const std::string& path)>;
 
 // Visits every competition file below folder, depth first in the order of

@@ -1,5 +1,6 @@
 #include "maintenance/database_repairs.h"
 
+#include "maintenance/competition_walks.h"
 #include "maintenance/maintenance_report.h"
 #include "model/competition_list.h"
 #include "model/helpers.h"
@@ -51,14 +52,6 @@ private:
     std::string m_strFolder;
     std::optional<CMaintenanceReport> m_list;
 };
-
-// The league code the competition's statistics keys end with, as the open
-// competition gets it: from the competition list, else from the file name.
-std::string GetLeagueIdOfPath(const std::string& path)
-{
-    const std::string listed = GetLeagueIdOfFile(GetFileName(path));
-    return listed.empty() ? DeriveLeagueIdFromName(path) : listed;
-}
 
 void AddCompetitionToStatistics(CFactorStatisticsMap& statistics, const std::vector<CFactorNameData>& names,
                                 CCompetition& competition, const std::string& leagueId)

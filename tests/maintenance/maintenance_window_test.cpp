@@ -90,10 +90,10 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
         MaintenanceCommand::PredictionMethod, MaintenanceCommand::CommCompetit, MaintenanceCommand::HistFiles,
         MaintenanceCommand::OddsOff,      MaintenanceCommand::OddsCorr,    MaintenanceCommand::OddFix,
         MaintenanceCommand::CheckOdds,    MaintenanceCommand::OddsAv,      MaintenanceCommand::ClearAllOdds,
-        MaintenanceCommand::OddsSuccess,
-        MaintenanceCommand::SvkBook,      MaintenanceCommand::SvkFinder,
-        MaintenanceCommand::RepairGoals,  MaintenanceCommand::RepCups,     MaintenanceCommand::OddsClean,
-        MaintenanceCommand::CheFi,        MaintenanceCommand::RepFi};
+        MaintenanceCommand::OddsSuccess, MaintenanceCommand::SvkBook, MaintenanceCommand::SvkFinder,
+        MaintenanceCommand::RepairGoals, MaintenanceCommand::RepCups, MaintenanceCommand::OddsClean,
+        MaintenanceCommand::CheFi, MaintenanceCommand::RepFi, MaintenanceCommand::UnOv,
+        MaintenanceCommand::SeriesRes};
     for (const CMaintenanceCommandInfo& info : GetMaintenanceCommands()) {
         const QPushButton& button = m_pWindow->GetMaintenanceButton(info.id);
         EXPECT_EQ(button.text(), QString::fromLatin1(info.caption));
