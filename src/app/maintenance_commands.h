@@ -87,6 +87,7 @@ enum class MaintenanceWindow
     LeagueInfo,     // the open competition's display name, flag and league code
     RemovedMatches, // the removed-matches view
     PredictionMethod, // true when it rebuilt the prediction archive
+    ValueHistory,     // true when it ended with "OK" or "Delete"
     ValueBets,      // the value bet finder
 };
 inline constexpr int kMaintenanceWindowCount = static_cast<int>(MaintenanceWindow::ValueBets) + 1;

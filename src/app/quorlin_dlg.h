@@ -260,6 +260,10 @@ private:
     // bet checked against every stored match (quorlin_dlg_evaluations.cpp).
     void OnUnderOver();
     void OnSeriesRes();
+    // "Prev.season": the value history dialog over the open competition, which
+    // is stored when it ends with OK and loaded again in every case
+    // (quorlin_dlg_prev_season.cpp).
+    void OnPrevSeason();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

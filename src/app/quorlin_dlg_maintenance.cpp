@@ -76,6 +76,7 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::RepFi: return &CQuorlinDlg::OnRepFi;
     case MaintenanceCommand::UnOv: return &CQuorlinDlg::OnUnderOver;
     case MaintenanceCommand::SeriesRes: return &CQuorlinDlg::OnSeriesRes;
+    case MaintenanceCommand::PrevSeason: return &CQuorlinDlg::OnPrevSeason;
     default: return nullptr;
     }
 }
@@ -91,6 +92,7 @@ std::optional<MaintenanceWindow> GetNeededWindow(MaintenanceCommand command)
     case MaintenanceCommand::RemovedMatches: return MaintenanceWindow::RemovedMatches;
     case MaintenanceCommand::ValueBets: return MaintenanceWindow::ValueBets;
     case MaintenanceCommand::PredictionMethod: return MaintenanceWindow::PredictionMethod;
+    case MaintenanceCommand::PrevSeason: return MaintenanceWindow::ValueHistory;
     default: return std::nullopt;
     }
 }

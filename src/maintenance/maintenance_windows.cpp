@@ -5,6 +5,7 @@
 #include "maintenance/league_info_dlg.h"
 #include "maintenance/prediction_method_dlg.h"
 #include "maintenance/value_bet_finder_dlg.h"
+#include "maintenance/value_history_dlg.h"
 
 void RegisterMaintenanceWindows()
 {
@@ -15,4 +16,5 @@ void RegisterMaintenanceWindows()
     });
     SetMaintenanceWindowRunner(MaintenanceWindow::ValueBets, RunValueBetFinderDlg);
     SetMaintenanceWindowRunner(MaintenanceWindow::PredictionMethod, RunPredictionMethodDlg);
+    SetMaintenanceWindowRunner(MaintenanceWindow::ValueHistory, RunValueHistoryDlg);
 }

@@ -102,8 +102,10 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
     }
     EXPECT_EQ(m_pWindow->GetMaintenanceButton(MaintenanceCommand::ValueBets).text(), "Value bets");
 
-    // "Prev.season" waits for a competition; its tool is not built, so it stays off even then.
+    // "Prev.season" waits for a competition, and goes off again when it closes.
     m_pWindow->OpenCompetition("Alpha 2024.qr", "Alpha League", -1);
+    EXPECT_TRUE(m_pWindow->GetMaintenanceButton(MaintenanceCommand::PrevSeason).isEnabled());
+    m_pWindow->CloseCompetition(-1);
     EXPECT_FALSE(m_pWindow->GetMaintenanceButton(MaintenanceCommand::PrevSeason).isEnabled());
 
     CQuorlinDlg ordinary(0);

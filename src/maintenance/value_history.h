@@ -1,0 +1,29 @@
+#pragma once
+
+// The previous-season values that the data editors give the teams of the
+// open competition which have no namesake in its earlier seasons: they came
+// from a higher or a lower competition, or they continue a team of an
+// earlier season under another name.
+
+#include "model/team_data.h"
+
+#include <string>
+
+// The values that mark a league change and may go with any number of teams.
+inline constexpr const char* kHigherValue = "HIGHER";
+inline constexpr const char* kLowerValue = "LOWER";
+
+// -1 for "HIGHER", -2 for "LOWER" (exact text); 0 for anything else, which
+// names an earlier-season team.
+int GetLeagueChangeMarkOfValue(const std::string& value);
+
+// Gives the first team named exactly teamName its value. A league change sets
+// the mark and the three previous-season powers to -1 or -2. An earlier
+// team's name (the last of earlierTeams with exactly that name) gives that
+// team's average powers and the mark -3, since the team changed no league.
+// False when no team has that name, or no earlier team the value's name.
+bool ApplyHistoryValue(CTeamArray& teams, const std::string& teamName, const std::string& value,
+                       const CTeamArray& earlierTeams);
+
+// Every team without previous-season values and league change (-3).
+void ClearPreviousSeasonValues(CTeamArray& teams);
