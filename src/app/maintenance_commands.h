@@ -87,6 +87,7 @@ enum class MaintenanceWindow
     LeagueInfo,     // the open competition's display name, flag and league code
     RemovedMatches, // the removed-matches view
     PredictionMethod, // true when it rebuilt the prediction archive
+    AvgPowers,      // the previous season's average powers
     ValueBets,      // the value bet finder
 };
 inline constexpr int kMaintenanceWindowCount = static_cast<int>(MaintenanceWindow::ValueBets) + 1;

@@ -245,6 +245,9 @@ private:
     void OnRepairGoals();
     void OnRepCups();
     void OnOddsClean();
+    // "Avg Powers": the open competition's start powers from its previous
+    // season (quorlin_dlg_avg_powers.cpp).
+    void OnAvgPowers();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

@@ -69,6 +69,7 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::RepairGoals: return &CQuorlinDlg::OnRepairGoals;
     case MaintenanceCommand::RepCups: return &CQuorlinDlg::OnRepCups;
     case MaintenanceCommand::OddsClean: return &CQuorlinDlg::OnOddsClean;
+    case MaintenanceCommand::AvgPowers: return &CQuorlinDlg::OnAvgPowers;
     default: return nullptr;
     }
 }
@@ -84,6 +85,7 @@ std::optional<MaintenanceWindow> GetNeededWindow(MaintenanceCommand command)
     case MaintenanceCommand::RemovedMatches: return MaintenanceWindow::RemovedMatches;
     case MaintenanceCommand::ValueBets: return MaintenanceWindow::ValueBets;
     case MaintenanceCommand::PredictionMethod: return MaintenanceWindow::PredictionMethod;
+    case MaintenanceCommand::AvgPowers: return MaintenanceWindow::AvgPowers;
     default: return std::nullopt;
     }
 }
