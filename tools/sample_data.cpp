@@ -18,6 +18,7 @@
 #include "rating/prediction_factors.h"
 #include "rating/season_replay.h"
 #include "rating/series_replay.h"
+#include "rating/start_powers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -305,6 +306,10 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
         fs::create_directories(JoinPath(dataFolder, league.folder));
 
         std::set<std::string> previousTeams;
+        // The season before as replayed and written: its average powers give
+        // the next season's start powers, as "Avg Powers" gives them in a kept
+        // database. The oldest season starts every team at 1000.
+        CTeamArray previousSeason;
         std::vector<CActualCompetition> entries;
         for (size_t s = 0; s < seasons.size(); ++s) {
             const int firstYear = FirstYearOf(seasons[s]);
@@ -351,10 +356,13 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
             header.nDirectRelegationPlaces = league.zones[3];
             if (s > 0)
                 header.arrPreviousSeasonFiles = {SeasonName(league, FirstYearOf(seasons[s - 1])) + kCompetitionExtension};
+            // A promoted team has no namesake there and keeps 1000.
+            SetStartPowersFromPreviousSeason(previousSeason, teams);
             RecalculateSeasonOfArrays(teams, matches);
             entries.push_back(WriteSeason(league.folder, "", header, teams, matches));
             ++written;
             previousTeams = names;
+            previousSeason = teams;
         }
         // The newest season first.
         realSeasons.insert(realSeasons.end(), entries.rbegin(), entries.rend());

@@ -88,6 +88,7 @@ enum class MaintenanceWindow
     RemovedMatches, // the removed-matches view
     PredictionMethod, // true when it rebuilt the prediction archive
     ValueHistory,     // true when it ended with "OK" or "Delete"
+    AvgPowers,      // the previous season's average powers
     ValueBets,      // the value bet finder
 };
 inline constexpr int kMaintenanceWindowCount = static_cast<int>(MaintenanceWindow::ValueBets) + 1;

@@ -264,6 +264,9 @@ private:
     // is stored when it ends with OK and loaded again in every case
     // (quorlin_dlg_prev_season.cpp).
     void OnPrevSeason();
+    // "Avg Powers": the open competition's start powers from its previous
+    // season (quorlin_dlg_avg_powers.cpp).
+    void OnAvgPowers();
     // League Info: a double-click on a free area of the window, in the
     // maintenance mode with a competition open.
     void OnLButtonDblClk();

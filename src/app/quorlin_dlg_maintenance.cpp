@@ -77,6 +77,7 @@ CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCo
     case MaintenanceCommand::UnOv: return &CQuorlinDlg::OnUnderOver;
     case MaintenanceCommand::SeriesRes: return &CQuorlinDlg::OnSeriesRes;
     case MaintenanceCommand::PrevSeason: return &CQuorlinDlg::OnPrevSeason;
+    case MaintenanceCommand::AvgPowers: return &CQuorlinDlg::OnAvgPowers;
     default: return nullptr;
     }
 }
@@ -93,6 +94,7 @@ std::optional<MaintenanceWindow> GetNeededWindow(MaintenanceCommand command)
     case MaintenanceCommand::ValueBets: return MaintenanceWindow::ValueBets;
     case MaintenanceCommand::PredictionMethod: return MaintenanceWindow::PredictionMethod;
     case MaintenanceCommand::PrevSeason: return MaintenanceWindow::ValueHistory;
+    case MaintenanceCommand::AvgPowers: return MaintenanceWindow::AvgPowers;
     default: return std::nullopt;
     }
 }

@@ -1,6 +1,7 @@
 #include "maintenance/maintenance_windows.h"
 
 #include "app/maintenance_commands.h"
+#include "maintenance/avg_powers_dlg.h"
 #include "maintenance/colors_dlg.h"
 #include "maintenance/league_info_dlg.h"
 #include "maintenance/prediction_method_dlg.h"
@@ -17,4 +18,5 @@ void RegisterMaintenanceWindows()
     SetMaintenanceWindowRunner(MaintenanceWindow::ValueBets, RunValueBetFinderDlg);
     SetMaintenanceWindowRunner(MaintenanceWindow::PredictionMethod, RunPredictionMethodDlg);
     SetMaintenanceWindowRunner(MaintenanceWindow::ValueHistory, RunValueHistoryDlg);
+    SetMaintenanceWindowRunner(MaintenanceWindow::AvgPowers, RunAvgPowersDlg);
 }

@@ -78,6 +78,7 @@ TEST_F(MaintenanceWindowTest, TheStripShowsEveryToolAndEnablesTheBuiltOnes)
 {
     const std::set<MaintenanceCommand> built = {
         MaintenanceCommand::CompPack,     MaintenanceCommand::Colors,      MaintenanceCommand::CheckLastSeason,
+        MaintenanceCommand::AvgPowers,
         MaintenanceCommand::TableCheck,   MaintenanceCommand::CheckGoals,  MaintenanceCommand::ZeroMatches,
         MaintenanceCommand::StartPowers,  MaintenanceCommand::CheckPlayers, MaintenanceCommand::CupRnd,
         MaintenanceCommand::RoundsPrev,   MaintenanceCommand::RemovedMatches, MaintenanceCommand::ValueBets,

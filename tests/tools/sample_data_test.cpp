@@ -20,7 +20,9 @@
 #include "views/removed_matches.h"
 #include "views/sure_wins.h"
 
+#include "rating/season_replay.h"
 #include "rating/series_replay.h"
+#include "rating/start_powers.h"
 
 #include <gtest/gtest.h>
 
@@ -81,13 +83,66 @@ TEST_F(SampleDataTest, ASeasonReadsBackAsItsSource)
     EXPECT_EQ(season.teams[static_cast<size_t>(first.GetHomeTeam())].GetName(), "Man United");
     EXPECT_EQ(season.teams[static_cast<size_t>(first.GetAwayTeam())].GetName(), "Leicester");
     EXPECT_EQ(first.GetScoreText(), "2:1");
-    EXPECT_EQ(first.GetHomeTeamOverallPower(), 1000) << "the powers are those of the replayed season";
+    EXPECT_EQ(first.GetHomeTeamOverallPower(), team("Man United").GetStartOverallPower())
+        << "the powers are those of the replayed season";
     EXPECT_EQ(team("Man City").GetMatchCount(), 38);
     EXPECT_GT(team("Man City").GetOverallPower(), team("Huddersfield").GetOverallPower());
     const CMatchData& last = season.matches.back();
     EXPECT_EQ(last.GetDate(), 20190512);
     EXPECT_EQ(season.teams[static_cast<size_t>(last.GetHomeTeam())].GetName(), "Watford");
     EXPECT_EQ(last.GetScoreText(), "1:4");
+}
+
+TEST_F(SampleDataTest, ASeasonStartsFromTheAveragePowersOfTheSeasonBefore)
+{
+    const CCompetition before = Read("England Premier League 2017-2018.qr");
+    const CCompetition season = Read("England Premier League 2018-2019.qr");
+    const auto find = [](const CTeamArray& teams, const std::string& name) {
+        const auto found = std::find_if(teams.begin(), teams.end(), [&](const CTeamData& t) { return t.GetName() == name; });
+        return found == teams.end() ? nullptr : &*found;
+    };
+    // Liverpool stayed up; Cardiff came up in 2018 and so has no season before here.
+    ASSERT_NE(find(before.teams, "Liverpool"), nullptr);
+    ASSERT_EQ(find(before.teams, "Cardiff"), nullptr);
+    for (const CTeamData& team : season.teams) {
+        int overall = 1000, home = 1000, away = 1000;
+        if (const CTeamData* previous = find(before.teams, team.GetName())) {
+            overall = RoundPower(previous->GetAverageOverallPower(), kRoundOverallPower);
+            home = RoundPower(previous->GetAverageHomePower(), kRoundHomePower);
+            away = RoundPower(previous->GetAverageAwayPower(), kRoundAwayPower);
+        } else {
+            EXPECT_EQ(team.GetLeagueChangeMark(), kCameFromLowerCompetition) << team.GetName();
+        }
+        EXPECT_EQ(team.GetStartOverallPower(), overall) << team.GetName();
+        EXPECT_EQ(team.GetStartHomePower(), home) << team.GetName();
+        EXPECT_EQ(team.GetStartAwayPower(), away) << team.GetName();
+    }
+    EXPECT_GT(find(season.teams, "Liverpool")->GetStartOverallPower(), 1000) << "second the season before";
+    EXPECT_EQ(find(season.teams, "Cardiff")->GetStartOverallPower(), 1000);
+
+    // The stored powers are those of a replay from these start powers.
+    CTeamArray teams = season.teams;
+    CMatchArray matches = season.matches;
+    RecalculateSeasonOfArrays(teams, matches);
+    EXPECT_TRUE(teams == season.teams);
+    EXPECT_TRUE(matches == season.matches);
+    const CMatchData& first = season.matches.front();
+    const CTeamData& away = season.teams[static_cast<size_t>(first.GetAwayTeam())];
+    EXPECT_EQ(first.GetAwayTeamOverallPower(), away.GetStartOverallPower()) << away.GetName();
+    EXPECT_EQ(first.GetAwayTeamAwayPower(), away.GetStartAwayPower()) << away.GetName();
+
+    // The oldest season of each league has none before it.
+    for (const char* oldest : {"England Premier League 2015-2016.qr", "Spanish Primera Division 2015-2016.qr",
+                               "Italian Serie A 2015-2016.qr", "German Bundesliga 1 2015-2016.qr",
+                               "French Ligue 1 2015-2016.qr"}) {
+        const CCompetition oldestSeason = Read(oldest);
+        EXPECT_TRUE(oldestSeason.header.arrPreviousSeasonFiles.empty()) << oldest;
+        for (const CTeamData& team : oldestSeason.teams) {
+            EXPECT_EQ(team.GetStartOverallPower(), 1000) << oldest << " " << team.GetName();
+            EXPECT_EQ(team.GetStartHomePower(), 1000) << oldest << " " << team.GetName();
+            EXPECT_EQ(team.GetStartAwayPower(), 1000) << oldest << " " << team.GetName();
+        }
+    }
 }
 
 TEST_F(SampleDataTest, LeagueTablesGiveTheKnownFinalStandings)
