@@ -117,28 +117,39 @@ void BM_OpenNewestSeasonWithItsChain(benchmark::State& state)
         state.SkipWithError("the chain of earlier seasons was not read");
 }
 
-// Each click chooses another team, so that every one fills the lists anew.
-// The bench season's schedule pairs team 0 with teams 1 and 3 four times.
-void BM_ChooseHomeTeam(benchmark::State& state)
+// The first open of the league: nothing of it has been read before.
+void BM_OpenNewestSeasonFirstTime(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_pProgram->window->CloseCompetition(-1);
+        state.ResumeTiming();
+        g_pProgram->OpenNewest();
+    }
+}
+
+// Each click chooses another team on one side, the other side's team staying,
+// so that every one fills the lists anew. The bench season's schedule pairs
+// team 0 with teams 1 and 3 four times.
+void ChooseOneSide(benchmark::State& state, const char* staying, const char* changing)
 {
     g_pProgram->OpenNewest();
-    g_pProgram->Choose("awayTeam", "Team 0");
+    g_pProgram->Choose(staying, "Team 0");
     int n = 0;
     for (auto _ : state)
-        g_pProgram->Choose("homeTeam", n++ % 2 ? "Team 1" : "Team 3");
+        g_pProgram->Choose(changing, n++ % 2 ? "Team 1" : "Team 3");
     if (g_pProgram->window->GetCommonMatchesList().GetItemCount() != 4 * kSeasons)
         state.SkipWithError("the common matches are not those of all ten seasons");
 }
 
+void BM_ChooseHomeTeam(benchmark::State& state)
+{
+    ChooseOneSide(state, "awayTeam", "homeTeam");
+}
+
 void BM_ChooseAwayTeam(benchmark::State& state)
 {
-    g_pProgram->OpenNewest();
-    g_pProgram->Choose("homeTeam", "Team 0");
-    int n = 0;
-    for (auto _ : state)
-        g_pProgram->Choose("awayTeam", n++ % 2 ? "Team 1" : "Team 3");
-    if (g_pProgram->window->GetCommonMatchesList().GetItemCount() != 4 * kSeasons)
-        state.SkipWithError("the common matches are not those of all ten seasons");
+    ChooseOneSide(state, "homeTeam", "awayTeam");
 }
 
 void BM_ToggleDateLimit(benchmark::State& state)
@@ -188,6 +199,7 @@ int main(int argc, char* argv[])
     g_pProgram = &program;
     const std::pair<const char*, void (*)(benchmark::State&)> benches[] = {
         {"BM_OpenNewestSeasonWithItsChain", BM_OpenNewestSeasonWithItsChain},
+        {"BM_OpenNewestSeasonFirstTime", BM_OpenNewestSeasonFirstTime},
         {"BM_ChooseHomeTeam", BM_ChooseHomeTeam},
         {"BM_ChooseAwayTeam", BM_ChooseAwayTeam},
         {"BM_ToggleDateLimit", BM_ToggleDateLimit},
