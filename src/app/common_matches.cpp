@@ -7,7 +7,7 @@
 #include "platform/messages.h"
 #include "platform/number_text.h"
 #include "platform/qt/qt_ui_service.h"
-#include "storage/competition_file.h"
+#include "storage/kept_competition_files.h"
 
 namespace {
 
@@ -94,12 +94,13 @@ void FillCommonMatches(CColorListCtrl& list)
     for (const CSeasonData& season : g_arrHistorySeasons) {
         if (season.GetName().empty())
             continue;
-        // An earlier season is read again from its file; one that is missing or
-        // damaged is passed over.
-        CCompetition competition;
-        if (!ReadCompetitionFile(season.GetName(), competition))
+        // An earlier season as its file now holds it: read once while the
+        // competition stays open, again only after the file changed. One that
+        // is missing or damaged is passed over.
+        const auto competition = ReadKeptCompetitionFile(season.GetName());
+        if (!competition)
             continue;
-        AddSeason(list, row, competition.teams, competition.matches);
+        AddSeason(list, row, competition->teams, competition->matches);
     }
     if (g_nCommonMatchesSortColumn >= 0 && g_nCommonMatchesSortOrder >= 0 &&
         g_nCommonMatchesSortColumn < list.GetHeaderColumnCount()) {

@@ -12,6 +12,7 @@
 #include "platform/qt/qt_ui_service.h"
 #include "storage/competition_file.h"
 #include "storage/data_files.h"
+#include "storage/kept_competition_files.h"
 #include "update/http_download.h"
 
 #include <QApplication>
@@ -378,7 +379,10 @@ void CQuorlinDlg::OpenCompetition(const std::string& file, const std::string& co
     if (file.empty())
         return;
     CWaitCursor wait;
-    CloseCompetition(keepKind);
+    // Another season of the same league shares most of this one's earlier
+    // seasons: their kept reads stay over the close, and the load keeps those
+    // of its own chain only.
+    CloseKeepingEarlierSeasons(keepKind);
     ClearLists();
     const CFileResult opened = LoadCompetition(file, true, true, keepKind);
     if (!opened) {
@@ -449,6 +453,13 @@ void CQuorlinDlg::EnableCompetitionCommands()
 }
 
 void CQuorlinDlg::CloseCompetition(int keepKind)
+{
+    CloseKeepingEarlierSeasons(keepKind);
+    // The earlier seasons kept for the common matches go with the competition.
+    KeepOnlyCompetitionFiles({});
+}
+
+void CQuorlinDlg::CloseKeepingEarlierSeasons(int keepKind)
 {
     ClearCompetition();
     ResetSelection(true);

@@ -126,6 +126,8 @@ private:
     QPushButton* AddButton(MainCommand command);
     void ConnectCommands();
     void SetTitle();
+    // CloseCompetition, but the kept reads of the earlier seasons stay.
+    void CloseKeepingEarlierSeasons(int keepKind);
     void ResetSelection(bool disableTeamButtons);
     void EnableCommand(MainCommand command, bool enable);
     void EnableCompetitionCommands();

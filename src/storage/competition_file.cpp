@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/number_text.h"
 #include "storage/field_cipher.h"
+#include "storage/kept_competition_files.h"
 #include "storage/record_io.h"
 
 namespace {
@@ -119,8 +120,13 @@ bool TryOpen(CBinaryFile& file, const std::string& path, CBinaryFile::Mode mode)
 
 } // namespace
 
+std::string ResolveDataPath(const std::string& path)
+{
+    return ResolvePath(path);
+}
+
 void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& teams, CMatchArray& matches,
-                          const CCompetitionOptions& options)
+                          const CCompetitionOptions& options, bool keepEarlierSeasons)
 {
     if (options.deriveLeagueId) {
         header.strLeagueId = GetLeagueIdOfFile(GetFileName(options.strFileName));
@@ -149,7 +155,8 @@ void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& 
         if (options.pEarlierSeasons &&
             (!options.chainOnlyForCalculatedLeagues ||
              IsCalculatedLeagueOf(header.nKind, header.bUseForCalculations)))
-            ReadEarlierSeasons(header.arrPreviousSeasonFiles, teams, *options.pEarlierSeasons, options.strOwnPath);
+            ReadEarlierSeasons(header.arrPreviousSeasonFiles, teams, *options.pEarlierSeasons, options.strOwnPath,
+                               keepEarlierSeasons);
     }
 
     CMatchArchiveContext context;
@@ -218,7 +225,12 @@ bool ReadCompetitionFileOrThrow(const std::string& fileName, CCompetition& compe
     return true;
 }
 
-CFileResult ReadCompetitionFile(const std::string& fileName, CCompetition& competition, CCompetitionOptions options)
+namespace {
+
+// ReadCompetitionFile; with keepEarlierSeasons the chain comes from, and stays
+// in, the kept reads.
+CFileResult ReadCompetition(const std::string& fileName, CCompetition& competition, CCompetitionOptions options,
+                            bool keepEarlierSeasons)
 {
     const std::string found = FindCompetitionFile(fileName);
     if (found.empty())
@@ -230,8 +242,16 @@ CFileResult ReadCompetitionFile(const std::string& fileName, CCompetition& compe
     return RunFileOperation(FileAccess::Read, path, [&] {
         CBinaryFile file(path, CBinaryFile::Mode::Read);
         CArchive ar(file, CArchive::Mode::Load);
-        SerializeCompetition(ar, competition.header, competition.teams, competition.matches, options);
+        SerializeCompetition(ar, competition.header, competition.teams, competition.matches, options,
+                             keepEarlierSeasons);
     });
+}
+
+} // namespace
+
+CFileResult ReadCompetitionFile(const std::string& fileName, CCompetition& competition, CCompetitionOptions options)
+{
+    return ReadCompetition(fileName, competition, std::move(options), false);
 }
 
 CFileResult WriteCompetitionFile(const std::string& fileName, CCompetitionHeader& header, CTeamArray& teams,
@@ -239,6 +259,8 @@ CFileResult WriteCompetitionFile(const std::string& fileName, CCompetitionHeader
 {
     std::string path = FindCompetitionFile(fileName);
     path = ResolvePath(path.empty() ? fileName : path);
+    // A kept read of the file is never handed out again once the file changes.
+    ForgetKeptCompetitionFile(path);
     return RunFileOperation(FileAccess::Write, path, [&] {
         CBinaryFile file(path, CBinaryFile::Mode::Write);
         CArchive ar(file, CArchive::Mode::Store);
@@ -328,7 +350,8 @@ CFileResult OpenCompetitionFile(const std::string& fileName, bool store, bool he
     options.deriveLeagueId = true;
     options.headerOnly = headerOnly;
     options.pEarlierSeasons = &seasons;
-    const CFileResult read = ReadCompetitionFile(fileName, competition, options);
+    // The open competition keeps its earlier seasons for the common matches.
+    const CFileResult read = ReadCompetition(fileName, competition, options, !headerOnly);
     if (!read)
         return read;
     SetOpenCompetitionHeader(competition.header);
@@ -337,6 +360,11 @@ CFileResult OpenCompetitionFile(const std::string& fileName, bool store, bool he
         g_arrMatches = std::move(competition.matches);
         g_arrHistorySeasons = std::move(seasons.seasons);
         g_arrHistoryTeams = std::move(seasons.levelTeams);
+        // The reads of the competition opened before go; its own chain stays.
+        CStringArray chain;
+        for (const CSeasonData& season : g_arrHistorySeasons)
+            chain.push_back(season.GetName());
+        KeepOnlyCompetitionFiles(chain);
     }
     return read;
 }

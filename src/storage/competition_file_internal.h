@@ -6,6 +6,9 @@
 
 #include "storage/competition_file.h"
 
+#include <memory>
+#include <string>
+
 // Reads the competition file of that name (or path). False when it is not
 // found or cannot be opened; throws CArchiveException when it is damaged and
 // CFileException when reading it fails.
@@ -14,5 +17,22 @@ bool ReadCompetitionFileOrThrow(const std::string& fileName, CCompetition& compe
 // Writes (storing archive) or reads (loading archive) a whole competition.
 // Throws CArchiveException when a file ends early or holds impossible counts
 // or team indexes, and CFileException on a file error.
+// With keepEarlierSeasons, a chain read on the way comes from, and stays in,
+// the kept reads (kept_competition_files.h): only the open competition asks,
+// so that a walk over the database keeps nothing.
 void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& teams, CMatchArray& matches,
-                          const CCompetitionOptions& options);
+                          const CCompetitionOptions& options, bool keepEarlierSeasons = false);
+
+// ReadEarlierSeasons (competition_file.h); with keep, the season files are
+// read through the kept reads.
+void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& teams, CEarlierSeasons& seasons,
+                        const std::string& ownPath, bool keep);
+
+// A path relative to the data directory made whole; an absolute one as it is.
+std::string ResolveDataPath(const std::string& path);
+
+// The competition in the file at that path, from the kept reads (see
+// kept_competition_files.h). Null when the file is not there or cannot be
+// opened; throws CArchiveException when it is damaged and CFileException when
+// reading it fails.
+std::shared_ptr<const CCompetition> ReadKeptCompetitionFileOrThrow(const std::string& path);

@@ -62,6 +62,12 @@ void SetPreviousSeasonAverages(CTeamArray& teams, const CTeamArray& previous)
 void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& teams, CEarlierSeasons& seasons,
                         const std::string& ownPath)
 {
+    ReadEarlierSeasons(previousSeasonFiles, teams, seasons, ownPath, false);
+}
+
+void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& teams, CEarlierSeasons& seasons,
+                        const std::string& ownPath, bool keep)
+{
     seasons.seasons.clear();
     seasons.levelTeams.clear();
 
@@ -84,11 +90,23 @@ void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& tea
                 break; // a missing season ends the level's list
             if (ContainsIgnoringCase(readPaths, path))
                 continue;
-            CCompetition season;
-            CCompetitionOptions options;
-            options.strFileName = name;
-            if (!ReadCompetitionFileOrThrow(path, season, options))
+            // The open competition's chain comes from the kept reads, which
+            // the common matches read again at every team choice.
+            std::shared_ptr<const CCompetition> kept;
+            CCompetition read;
+            const CCompetition* found = &read;
+            if (keep) {
+                kept = ReadKeptCompetitionFileOrThrow(path);
+                found = kept.get();
+            } else {
+                CCompetitionOptions options;
+                options.strFileName = name;
+                if (!ReadCompetitionFileOrThrow(path, read, options))
+                    found = nullptr;
+            }
+            if (!found)
                 continue;
+            const CCompetition& season = *found;
             opened = true;
             readPaths.push_back(path);
 

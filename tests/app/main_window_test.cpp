@@ -13,6 +13,7 @@
 #include "storage/competition_file.h"
 #include "storage/data_files.h"
 #include "storage/field_cipher.h"
+#include "storage/kept_competition_files.h"
 #include "support/test_support.h"
 #include "views/view_commands.h"
 
@@ -30,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -559,4 +561,42 @@ TEST_F(MainWindowTest, AnImportThatChangedDataClosesTheCompetition)
     EXPECT_TRUE(g_strCompetitionFile.empty());
     EXPECT_TRUE(g_arrMatches.empty());
     EXPECT_FALSE(Enabled(MainCommand::OverallTable));
+}
+
+// The common matches read the earlier seasons once while the competition stays
+// open, yet show what the program writes into one of their files meanwhile.
+TEST_F(MainWindowTest, TheCommonMatchesShowAnEarlierSeasonTheProgramChanged)
+{
+    m_pWindow->OpenCompetition("England Premier League 2024-2025.qr", "", -1);
+    ASSERT_EQ(g_arrHistorySeasons.size(), 9u);
+    EXPECT_EQ(GetKeptCompetitionFileCount(), 9u) << "the earlier seasons are kept when the competition opens";
+    Choose(m_pWindow->GetHomeCombo(), "Man City");
+    Choose(m_pWindow->GetAwayCombo(), "Liverpool");
+    CColorListCtrl& common = m_pWindow->GetCommonMatchesList();
+    ASSERT_EQ(common.GetItemCount(), 20);
+    ASSERT_EQ(common.GetItemText(2, 0), "10-Mar-2024");
+    ASSERT_EQ(common.GetItemText(2, 3), "1:1");
+
+    // The season before gets another score for that match, saved as an import
+    // or a team rename saves an earlier season.
+    const std::string before = g_arrHistorySeasons[0].GetName();
+    CCompetition season;
+    ASSERT_TRUE(ReadCompetitionFile(before, season));
+    const auto named = [&](int team) { return season.teams.at(static_cast<size_t>(team)).GetDisplayName(); };
+    const auto match = std::find_if(season.matches.begin(), season.matches.end(), [&](const CMatchData& m) {
+        const std::string pair = named(m.GetHomeTeam()) + " - " + named(m.GetAwayTeam());
+        return m.GetDate() == 20240310 && (pair == "Man City - Liverpool" || pair == "Liverpool - Man City");
+    });
+    ASSERT_NE(match, season.matches.end());
+    match->SetGoals(4, 1, {}, {}, {}, {});
+    ASSERT_TRUE(SaveCompetitionFile(before, season.header, season.teams, season.matches));
+
+    Choose(m_pWindow->GetAwayCombo(), "Arsenal");
+    Choose(m_pWindow->GetAwayCombo(), "Liverpool");
+    ASSERT_EQ(common.GetItemCount(), 20);
+    EXPECT_EQ(common.GetItemText(2, 3), "4:1");
+    EXPECT_EQ(GetKeptCompetitionFileCount(), 9u) << "read again and kept";
+
+    m_pWindow->CloseCompetition(-1);
+    EXPECT_EQ(GetKeptCompetitionFileCount(), 0u) << "nothing is kept once the competition is closed";
 }

@@ -1,0 +1,111 @@
+#include "storage/kept_competition_files.h"
+
+#include "platform/number_text.h"
+#include "storage/competition_file_internal.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+
+namespace {
+
+// What tells one version of a file from the next.
+struct CFileStamp
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified {};
+
+    friend bool operator==(const CFileStamp& a, const CFileStamp& b)
+    {
+        return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+               a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
+    }
+};
+
+bool GetFileStamp(const std::string& path, CFileStamp& stamp)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return false;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = info.st_size;
+    stamp.modified = info.st_mtim;
+    return true;
+}
+
+struct CKeptRead
+{
+    CFileStamp stamp;
+    std::shared_ptr<const CCompetition> competition;
+};
+
+// Keyed by the path as the readers spell it.
+std::map<std::string, CKeptRead>& KeptReads()
+{
+    static std::map<std::string, CKeptRead> reads;
+    return reads;
+}
+
+bool NamesSameFile(const std::string& a, const std::string& b)
+{
+    if (EqualsIgnoringCase(a, b))
+        return true;
+    CFileStamp first, second;
+    return GetFileStamp(ResolveDataPath(a), first) && GetFileStamp(ResolveDataPath(b), second) && first.device == second.device &&
+           first.inode == second.inode;
+}
+
+} // namespace
+
+std::shared_ptr<const CCompetition> ReadKeptCompetitionFileOrThrow(const std::string& path)
+{
+    auto& reads = KeptReads();
+    CFileStamp stamp;
+    if (!GetFileStamp(ResolveDataPath(path), stamp)) {
+        reads.erase(path);
+        return nullptr;
+    }
+    const auto kept = reads.find(path);
+    if (kept != reads.end() && kept->second.stamp == stamp)
+        return kept->second.competition;
+    if (kept != reads.end())
+        reads.erase(kept);
+
+    // The stamp is taken before the read: a file changed while it is read
+    // does not match it later and is read again.
+    auto competition = std::make_shared<CCompetition>();
+    if (!ReadCompetitionFileOrThrow(path, *competition, {}))
+        return nullptr;
+    reads[path] = CKeptRead {stamp, competition};
+    return competition;
+}
+
+std::shared_ptr<const CCompetition> ReadKeptCompetitionFile(const std::string& path)
+{
+    std::shared_ptr<const CCompetition> competition;
+    RunFileOperation(FileAccess::Read, path, [&] { competition = ReadKeptCompetitionFileOrThrow(path); });
+    return competition;
+}
+
+void ForgetKeptCompetitionFile(const std::string& path)
+{
+    std::erase_if(KeptReads(), [&](const auto& entry) { return NamesSameFile(entry.first, path); });
+}
+
+void KeepOnlyCompetitionFiles(const CStringArray& paths)
+{
+    std::erase_if(KeptReads(), [&](const auto& entry) {
+        return std::none_of(paths.begin(), paths.end(),
+                            [&](const std::string& path) { return EqualsIgnoringCase(path, entry.first); });
+    });
+}
+
+size_t GetKeptCompetitionFileCount()
+{
+    return KeptReads().size();
+}

@@ -1,0 +1,177 @@
+#include "competition_fixtures.h"
+#include "storage_fixture.h"
+
+#include "platform/byte_stream.h"
+#include "storage/kept_competition_files.h"
+#include "storage/power_recalculation.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+class KeptCompetitionFilesTest : public StorageTest
+{
+protected:
+    void SetUp() override
+    {
+        StorageTest::SetUp();
+        KeepOnlyCompetitionFiles({});
+    }
+    void TearDown() override
+    {
+        KeepOnlyCompetitionFiles({});
+        StorageTest::TearDown();
+    }
+
+    // A league season of two teams and one match, naming its previous season.
+    static void WriteLeagueSeason(const std::string& fileName, const CStringArray& previous, int homeGoals)
+    {
+        CCompetitionHeader header;
+        header.strDisplayName = fileName + " shown";
+        header.nKind = 1;
+        header.bUseForCalculations = 1;
+        header.arrPreviousSeasonFiles = previous;
+        CTeamArray teams(2);
+        teams[0].SetNameAndId(0, "Milan");
+        teams[1].SetNameAndId(1, "Inter");
+        CMatchData match;
+        match.SetDate(20060910);
+        match.SetTeams(0, 1);
+        match.SetGoals(homeGoals, 0, {}, {}, {}, {});
+        CMatchArray matches = {match};
+        ASSERT_TRUE(WriteCompetitionFile(fileName, header, teams, matches));
+    }
+
+    static CCompetition ReadAfresh(const std::string& path)
+    {
+        CCompetition competition;
+        EXPECT_TRUE(ReadCompetitionFile(path, competition));
+        return competition;
+    }
+};
+
+} // namespace
+
+TEST_F(KeptCompetitionFilesTest, AnUnchangedFileIsReadOnceAndAFileThatCannotBeReadIsNone)
+{
+    WriteLeagueSeason("S2006.qr", {}, 2);
+    const std::string path = DataFile("S2006.qr");
+    const auto first = ReadKeptCompetitionFile(path);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(*first, ReadAfresh(path));
+    EXPECT_EQ(ReadKeptCompetitionFile(path).get(), first.get()) << "the kept read, not a second one";
+    EXPECT_EQ(GetKeptCompetitionFileCount(), 1u);
+
+    WriteWholeFile(DataFile("Damaged.qr"), std::string(40, 'x'));
+    EXPECT_EQ(ReadKeptCompetitionFile(DataFile("Damaged.qr")), nullptr);
+    EXPECT_EQ(ReadKeptCompetitionFile(DataFile("Missing.qr")), nullptr);
+    std::filesystem::remove(path);
+    EXPECT_EQ(ReadKeptCompetitionFile(path), nullptr) << "a kept read outlives no file";
+    EXPECT_EQ(GetKeptCompetitionFileCount(), 0u);
+}
+
+// The open competition keeps its chain, and only that: a chained read for a
+// view or a tool keeps nothing, and the next open lets the former chain go.
+TEST_F(KeptCompetitionFilesTest, OnlyTheOpenCompetitionsChainIsKept)
+{
+    WriteLeagueSeason("S2005.qr", {}, 1);
+    WriteLeagueSeason("S2006.qr", {"S2005.qr"}, 2);
+    WriteLeagueSeason("S2007.qr", {"S2006.qr"}, 3);
+    WriteLeagueSeason("Other.qr", {"S2007.qr"}, 0);
+
+    ASSERT_TRUE(OpenCompetitionFile("S2007.qr", false));
+    EXPECT_EQ(GetKeptCompetitionFileCount(), 2u);
+    const auto kept = ReadKeptCompetitionFile(DataFile("S2006.qr"));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->matches, g_arrHistorySeasons[0].GetMatches());
+
+    CCompetition other;
+    CEarlierSeasons seasons;
+    CCompetitionOptions options;
+    options.pEarlierSeasons = &seasons;
+    ASSERT_TRUE(ReadCompetitionFile("Other.qr", other, options));
+    EXPECT_EQ(seasons.seasons.size(), 3u);
+    EXPECT_EQ(GetKeptCompetitionFileCount(), 2u);
+
+    ASSERT_TRUE(OpenCompetitionFile("S2006.qr", false));
+    EXPECT_EQ(GetKeptCompetitionFileCount(), 1u) << "S2005 only";
+    EXPECT_EQ(ReadKeptCompetitionFile(DataFile("S2005.qr"))->matches, g_arrHistorySeasons[0].GetMatches());
+}
+
+// Whatever changes an earlier season's file, its kept read is never handed
+// out again: every program write drops it at once, and a file put in place by
+// another program is told by its stamp.
+TEST_F(KeptCompetitionFilesTest, EveryKindOfChangeDropsTheKeptSeason)
+{
+    struct Case
+    {
+        const char* kind;
+        std::function<void(const std::string& path)> change;
+        bool droppedByTheWrite;
+    };
+    const auto renameMilan = [](const std::string& path, const std::function<void(CCompetition&)>& save) {
+        CCompetition season;
+        ASSERT_TRUE(ReadCompetitionFile(path, season));
+        season.teams[0].SetDisplayName("AC Milan");
+        save(season);
+    };
+    const Case cases[] = {
+        {"a save of the open competition",
+         [&](const std::string& path) {
+             renameMilan(path, [&](CCompetition& season) {
+                 SetOpenCompetitionHeader(season.header);
+                 g_arrTeams = season.teams;
+                 g_arrMatches = season.matches;
+                 ASSERT_TRUE(OpenCompetitionFile(path, true));
+             });
+         },
+         true},
+        {"an import or a team rename",
+         [&](const std::string& path) {
+             renameMilan(path, [&](CCompetition& season) {
+                 ASSERT_TRUE(SaveCompetitionFile(path, season.header, season.teams, season.matches));
+             });
+         },
+         true},
+        {"a tool's write",
+         [&](const std::string& path) {
+             renameMilan(path, [&](CCompetition& season) {
+                 ASSERT_TRUE(WriteCompetitionFile(path, season.header, season.teams, season.matches));
+             });
+         },
+         true},
+        {"a recalculation",
+         [](const std::string&) { EXPECT_TRUE(RecalculateAllPowers("", {}).empty()); },
+         true},
+        {"another program, writing over the file in place a moment later",
+         [&](const std::string& path) {
+             const auto modified = std::filesystem::last_write_time(path);
+             std::filesystem::copy_file(DataFile("Spare.qr"), path, std::filesystem::copy_options::overwrite_existing);
+             std::filesystem::last_write_time(path, modified + std::chrono::seconds(1));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SetDefaultConfiguration();
+        WriteLeagueSeason("S2006.qr", {}, 2);
+        WriteLeagueSeason("Spare.qr", {}, 5);
+        WriteLeagueSeason("S2007.qr", {"S2006.qr"}, 3);
+        ASSERT_TRUE(OpenCompetitionFile("S2007.qr", false));
+        const std::string path = g_arrHistorySeasons.at(0).GetName();
+        const auto before = ReadKeptCompetitionFile(path);
+        ASSERT_NE(before, nullptr);
+        ASSERT_EQ(GetKeptCompetitionFileCount(), 1u);
+
+        c.change(path);
+        if (c.droppedByTheWrite) {
+            EXPECT_EQ(GetKeptCompetitionFileCount(), 0u);
+        }
+        const CCompetition now = ReadAfresh(path);
+        EXPECT_NE(now, *before) << "the change is one the common matches can see";
+        const auto after = ReadKeptCompetitionFile(path);
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(*after, now);
+    }
+}
