@@ -5,8 +5,10 @@
 #include "storage/competition_file_internal.h"
 
 #include "platform/number_text.h"
+#include "storage/kept_competition_files.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -57,6 +59,67 @@ void SetPreviousSeasonAverages(CTeamArray& teams, const CTeamArray& previous)
     }
 }
 
+// Each season's file is looked for below the data directory once per read of
+// the chain, however often the chain names it.
+class CSeasonFileFinder
+{
+public:
+    const std::string& Find(const std::string& name)
+    {
+        auto found = m_found.find(name);
+        if (found == m_found.end())
+            found = m_found.emplace(name, FindCompetitionFile(name)).first;
+        return found->second;
+    }
+
+private:
+    std::map<std::string, std::string> m_found;
+};
+
+// The files that the read of the chain below will ask for, level by level,
+// found from their headers alone (a small part of each file), so that they can
+// all be read side by side first. Only a guess for the read: a file it misses
+// is read then, and a file it lists needlessly only costs its read.
+CStringArray FindChainFiles(const CStringArray& previousSeasonFiles, const std::string& ownPath,
+                            CSeasonFileFinder& finder)
+{
+    CStringArray readPaths;
+    if (!ownPath.empty())
+        readPaths.push_back(ownPath);
+    CStringArray chain;
+    CStringArray names = previousSeasonFiles;
+    while (!names.empty()) {
+        CStringArray nextNames;
+        for (const std::string& name : names) {
+            const std::string& path = finder.Find(name);
+            if (path.empty())
+                break;
+            if (ContainsIgnoringCase(readPaths, path))
+                continue;
+            CCompetition header;
+            CCompetitionOptions options;
+            options.headerOnly = true;
+            try {
+                if (!ReadCompetitionFileOrThrow(path, header, options))
+                    continue;
+            } catch (...) {
+                continue; // the read of the chain meets it and reports it
+            }
+            readPaths.push_back(path);
+            chain.push_back(path);
+            nextNames.insert(nextNames.end(), header.header.arrPreviousSeasonFiles.begin(),
+                             header.header.arrPreviousSeasonFiles.end());
+        }
+        CStringArray following;
+        for (const std::string& name : nextNames) {
+            if (!ContainsIgnoringCase(following, name) && !ContainsIgnoringCase(names, name))
+                following.push_back(name);
+        }
+        names = std::move(following);
+    }
+    return chain;
+}
+
 } // namespace
 
 void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& teams, CEarlierSeasons& seasons,
@@ -78,6 +141,12 @@ void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& tea
     if (!ownPath.empty())
         readPaths.push_back(ownPath);
 
+    CSeasonFileFinder finder;
+    // The open competition's chain is read side by side into the kept reads
+    // first: the walk below then takes each file from there.
+    if (keep)
+        PrefetchKeptCompetitionFiles(FindChainFiles(previousSeasonFiles, ownPath, finder));
+
     CStringArray names = previousSeasonFiles;
     for (int level = 1; !names.empty(); ++level) {
         CStringArray nextNames;
@@ -85,7 +154,7 @@ void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& tea
         bool opened = false;
 
         for (const std::string& name : names) {
-            const std::string path = FindCompetitionFile(name);
+            const std::string path = finder.Find(name);
             if (path.empty())
                 break; // a missing season ends the level's list
             if (ContainsIgnoringCase(readPaths, path))

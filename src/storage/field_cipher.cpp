@@ -19,6 +19,15 @@ CFieldCipher* g_pCipherContext = nullptr;
 
 namespace {
 
+// The seed that keyed g_pCipherContext, for its clones.
+uint32_t s_nContextSeed = 0;
+// The cipher of this thread while a CThreadFieldCipher lives on it.
+thread_local const CFieldCipher* t_pThreadCipher = nullptr;
+
+} // namespace
+
+namespace {
+
 MCRYPT Module(void* module)
 {
     return static_cast<MCRYPT>(module);
@@ -26,6 +35,8 @@ MCRYPT Module(void* module)
 
 const CFieldCipher& Context()
 {
+    if (t_pThreadCipher)
+        return *t_pThreadCipher;
     if (!g_pCipherContext)
         throw std::logic_error("the field cipher is not keyed");
     return *g_pCipherContext;
@@ -224,7 +235,32 @@ bool InitFieldCipher(std::string& error, uint32_t seed)
         return false;
     }
     std::memset(key, 0, sizeof key);
+    s_nContextSeed = seed;
     return true;
+}
+
+std::unique_ptr<CFieldCipher> CloneFieldCipher()
+{
+    if (!g_pCipherContext)
+        throw std::logic_error("the field cipher is not keyed");
+    unsigned char key[kCipherKeySize + 1] = {};
+    BuildCipherKey(key, kCipherKeySize, s_nContextSeed);
+    struct CWipe
+    {
+        unsigned char* key;
+        ~CWipe() { std::memset(key, 0, kCipherKeySize + 1); }
+    } wipe {key};
+    return std::make_unique<CFieldCipher>(key, kCipherKeySize);
+}
+
+CThreadFieldCipher::CThreadFieldCipher(const CFieldCipher& cipher) : m_pOuter(t_pThreadCipher)
+{
+    t_pThreadCipher = &cipher;
+}
+
+CThreadFieldCipher::~CThreadFieldCipher()
+{
+    t_pThreadCipher = m_pOuter;
 }
 
 void ReleaseFieldCipher()

@@ -53,6 +53,27 @@ uint32_t GetBuildCipherSeed();
 // runtime generator seeded with it, modulo 100.
 void BuildCipherKey(unsigned char* key, size_t length, uint32_t seed = GetBuildCipherSeed());
 
+// A second keying of g_pCipherContext's key, for another thread: a libmcrypt
+// module keeps working state, so two threads never share one. Made on the
+// thread that keyed g_pCipherContext (opening modules from several threads at
+// once is not safe); throws std::runtime_error when it cannot be set up.
+std::unique_ptr<CFieldCipher> CloneFieldCipher();
+
+// While one lives, the field helpers of its thread use its cipher in place of
+// g_pCipherContext.
+class CThreadFieldCipher
+{
+public:
+    explicit CThreadFieldCipher(const CFieldCipher& cipher);
+    ~CThreadFieldCipher();
+
+    CThreadFieldCipher(const CThreadFieldCipher&) = delete;
+    CThreadFieldCipher& operator=(const CThreadFieldCipher&) = delete;
+
+private:
+    const CFieldCipher* m_pOuter;
+};
+
 // Builds the key and keys g_pCipherContext with it. Returns false and describes
 // the failure when the cipher cannot be set up.
 bool InitFieldCipher(std::string& error, uint32_t seed = GetBuildCipherSeed());

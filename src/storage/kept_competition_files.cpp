@@ -2,12 +2,16 @@
 
 #include "platform/number_text.h"
 #include "storage/competition_file_internal.h"
+#include "storage/field_cipher.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <map>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -83,6 +87,67 @@ std::shared_ptr<const CCompetition> ReadKeptCompetitionFileOrThrow(const std::st
         return nullptr;
     reads[path] = CKeptRead {stamp, competition};
     return competition;
+}
+
+void PrefetchKeptCompetitionFiles(const CStringArray& paths)
+{
+    auto& reads = KeptReads();
+    struct CPending
+    {
+        std::string path;
+        CFileStamp stamp;
+        std::shared_ptr<CCompetition> competition;
+    };
+    std::vector<CPending> pending;
+    for (const std::string& path : paths) {
+        CFileStamp stamp;
+        if (!GetFileStamp(ResolveDataPath(path), stamp))
+            continue;
+        const auto kept = reads.find(path);
+        if (kept != reads.end() && kept->second.stamp == stamp)
+            continue;
+        const bool listed = std::any_of(pending.begin(), pending.end(),
+                                        [&](const CPending& entry) { return entry.path == path; });
+        if (!listed)
+            pending.push_back({path, stamp, nullptr});
+    }
+    if (pending.size() < 2)
+        return; // nothing to gain over the reader's own read
+
+    const size_t threadCount =
+        std::min<size_t>(pending.size(), std::max(1u, std::thread::hardware_concurrency()));
+    // Every thread deciphers with a module of its own, opened here.
+    std::vector<std::unique_ptr<CFieldCipher>> ciphers;
+    try {
+        for (size_t i = 0; i < threadCount; ++i)
+            ciphers.push_back(CloneFieldCipher());
+    } catch (const std::exception&) {
+        return; // the files are read one by one as before
+    }
+    std::atomic<size_t> next {0};
+    {
+        std::vector<std::jthread> threads;
+        for (size_t i = 0; i < threadCount; ++i) {
+            threads.emplace_back([&, cipher = ciphers[i].get()] {
+                const CThreadFieldCipher scope(*cipher);
+                for (size_t index = next++; index < pending.size(); index = next++) {
+                    auto competition = std::make_shared<CCompetition>();
+                    try {
+                        if (ReadCompetitionFileOrThrow(pending[index].path, *competition, {}))
+                            pending[index].competition = std::move(competition);
+                    } catch (...) {
+                        // Damaged or unreadable: its reader reads it again and
+                        // reports it.
+                    }
+                }
+            });
+        }
+    }
+    // The stamps were taken before the reads: a file changed meanwhile does
+    // not match later and is read again.
+    for (CPending& entry : pending)
+        if (entry.competition)
+            reads[entry.path] = CKeptRead {entry.stamp, std::move(entry.competition)};
 }
 
 std::shared_ptr<const CCompetition> ReadKeptCompetitionFile(const std::string& path)

@@ -21,6 +21,13 @@
 // unreadable or damaged); never throws.
 std::shared_ptr<const CCompetition> ReadKeptCompetitionFile(const std::string& path);
 
+// Reads those files (full paths) side by side, one thread a file up to the
+// machine's cores, and keeps what was read whole; a file kept and unchanged is
+// not read again, and one that fails is left to the reader that asks for it,
+// which then reports it as before. The open competition's chain is a dozen
+// files read one after another otherwise.
+void PrefetchKeptCompetitionFiles(const CStringArray& paths);
+
 // Drops the kept read of that file (any spelling of its path that names it).
 void ForgetKeptCompetitionFile(const std::string& path);
 // Keeps only the reads of those files (ignoring case), dropping the others:

@@ -175,3 +175,43 @@ TEST_F(KeptCompetitionFilesTest, EveryKindOfChangeDropsTheKeptSeason)
         EXPECT_EQ(*after, now);
     }
 }
+
+// The open competition's chain is read side by side: it must give the chain
+// that a read one file after another gives, and a file that cannot be read is
+// left to the reader, which reports it as before.
+TEST_F(KeptCompetitionFilesTest, TheChainReadSideBySideIsTheChainReadOneAfterAnother)
+{
+    for (int year = 2001; year <= 2007; ++year)
+        WriteLeagueSeason("S" + std::to_string(year) + ".qr",
+                          year > 2001 ? CStringArray {"S" + std::to_string(year - 1) + ".qr"} : CStringArray {},
+                          year % 5);
+    CCompetition newest;
+    CEarlierSeasons oneByOne;
+    CCompetitionOptions options;
+    options.pEarlierSeasons = &oneByOne;
+    ASSERT_TRUE(ReadCompetitionFile("S2007.qr", newest, options));
+    ASSERT_EQ(oneByOne.seasons.size(), 6u);
+    EXPECT_EQ(GetKeptCompetitionFileCount(), 0u);
+
+    ASSERT_TRUE(OpenCompetitionFile("S2007.qr", false));
+    EXPECT_EQ(GetKeptCompetitionFileCount(), 6u);
+    ASSERT_EQ(g_arrHistorySeasons.size(), oneByOne.seasons.size());
+    for (size_t i = 0; i < g_arrHistorySeasons.size(); ++i) {
+        EXPECT_EQ(g_arrHistorySeasons[i].GetName(), oneByOne.seasons[i].GetName());
+        EXPECT_EQ(g_arrHistorySeasons[i].GetMatches(), oneByOne.seasons[i].GetMatches());
+        EXPECT_EQ(*ReadKeptCompetitionFile(g_arrHistorySeasons[i].GetName()), ReadAfresh(oneByOne.seasons[i].GetName()));
+    }
+    EXPECT_EQ(g_arrTeams[0].GetPrevOverallPower(), newest.teams[0].GetPrevOverallPower());
+
+    // A damaged season in the middle fails the open as a read one by one does.
+    KeepOnlyCompetitionFiles({});
+    WriteWholeFile(DataFile("S2004.qr"), std::string(40, 'x'));
+    EXPECT_FALSE(ReadCompetitionFile("S2007.qr", newest, options));
+    EXPECT_FALSE(OpenCompetitionFile("S2007.qr", false));
+
+    KeepOnlyCompetitionFiles({});
+    PrefetchKeptCompetitionFiles({DataFile("S2007.qr"), DataFile("S2004.qr"), DataFile("Missing.qr"),
+                                  DataFile("S2006.qr"), DataFile("S2007.qr")});
+    EXPECT_EQ(GetKeptCompetitionFileCount(), 2u) << "the two seasons read whole, once each";
+    EXPECT_EQ(*ReadKeptCompetitionFile(DataFile("S2006.qr")), ReadAfresh(DataFile("S2006.qr")));
+}
