@@ -32,6 +32,18 @@ QLabel* MakeCentredLabel(const char* name, QWidget* parent)
     return label;
 }
 
+// A label for the date of a last update ("30 September 2026" at its widest):
+// empty until the first update, it keeps that date's room all the same, so
+// the dialog does not grow and move its buttons when the date comes.
+QLabel* MakeDateLabel(const char* name, QWidget* parent)
+{
+    QLabel* label = MakeCentredLabel(name, parent);
+    label->setText(QStringLiteral("30 September 2026"));
+    label->setMinimumSize(label->sizeHint());
+    label->clear();
+    return label;
+}
+
 } // namespace
 
 CImportDlg::CImportDlg(QWidget* parent) : QDialog(parent), m_bOnlyFavorites(g_bImportOnlyFavorites != 0)
@@ -64,8 +76,8 @@ void CImportDlg::BuildLayout()
 
     auto* last = new QVBoxLayout;
     last->addWidget(new QLabel(QStringLiteral("Your last update"), this), 0, Qt::AlignHCenter);
-    m_pLastResults = MakeCentredLabel("lastResultsUpdate", this);
-    m_pLastOdds = MakeCentredLabel("lastOddsUpdate", this);
+    m_pLastResults = MakeDateLabel("lastResultsUpdate", this);
+    m_pLastOdds = MakeDateLabel("lastOddsUpdate", this);
     last->addStretch(1);
     last->addWidget(m_pLastResults);
     last->addStretch(1);

@@ -104,6 +104,20 @@ TEST_F(ImportDlgTest, StartsWithTheLastUpdateAndTheFavouritesChoice)
     }
 }
 
+// The dates of the last updates appear after the first import: the dialog
+// keeps room for them from the first start, so nothing moves when they come.
+TEST_F(ImportDlgTest, TheLastUpdateDatesHaveTheirRoomBeforeTheFirstUpdate)
+{
+    g_strLastResultsUpdate.clear();
+    g_strLastOddsUpdate.clear();
+    CImportDlg firstStart;
+    g_strLastResultsUpdate = "30 September 2026";
+    g_strLastOddsUpdate = "30 September 2026";
+    CImportDlg updated;
+    EXPECT_EQ(firstStart.findChild<QLabel*>("lastResultsUpdate")->text(), "");
+    EXPECT_EQ(firstStart.sizeHint(), updated.sizeHint());
+}
+
 TEST_F(ImportDlgTest, BusyWhileAnImportRunsAndClosingWaits)
 {
     CImportDlg dialog;
