@@ -55,6 +55,13 @@ std::map<std::string, CKeptRead>& KeptReads()
     return reads;
 }
 
+// The kept read of that file while it is as it was read, else null.
+std::shared_ptr<const CCompetition> FindUnchangedRead(const std::string& path, const CFileStamp& stamp)
+{
+    const auto kept = KeptReads().find(path);
+    return kept != KeptReads().end() && kept->second.stamp == stamp ? kept->second.competition : nullptr;
+}
+
 bool NamesSameFile(const std::string& a, const std::string& b)
 {
     if (EqualsIgnoringCase(a, b))
@@ -74,11 +81,9 @@ std::shared_ptr<const CCompetition> ReadKeptCompetitionFileOrThrow(const std::st
         reads.erase(path);
         return nullptr;
     }
-    const auto kept = reads.find(path);
-    if (kept != reads.end() && kept->second.stamp == stamp)
-        return kept->second.competition;
-    if (kept != reads.end())
-        reads.erase(kept);
+    if (auto kept = FindUnchangedRead(path, stamp))
+        return kept;
+    reads.erase(path);
 
     // The stamp is taken before the read: a file changed while it is read
     // does not match it later and is read again.
@@ -103,8 +108,7 @@ void PrefetchKeptCompetitionFiles(const CStringArray& paths)
         CFileStamp stamp;
         if (!GetFileStamp(ResolveDataPath(path), stamp))
             continue;
-        const auto kept = reads.find(path);
-        if (kept != reads.end() && kept->second.stamp == stamp)
+        if (FindUnchangedRead(path, stamp))
             continue;
         const bool listed = std::any_of(pending.begin(), pending.end(),
                                         [&](const CPending& entry) { return entry.path == path; });
