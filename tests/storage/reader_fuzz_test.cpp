@@ -84,6 +84,10 @@ TEST_F(ReaderFuzzTest, CompetitionFilesFailOrReadWholeAndTheOpenOneStaysAsItWas)
         const CFileResult result = ReadCompetitionFile("Fuzz.qr", read, options);
         EXPECT_TRUE(result.status == FileStatus::Ok || result.status == FileStatus::Damaged)
             << static_cast<int>(result.status);
+        for (const CMatchData& match : result.IsOk() ? read.matches : CMatchArray{}) {
+            EXPECT_LT(static_cast<size_t>(match.GetHomeTeam()), read.teams.size()) << "an index the teams lack";
+            EXPECT_LT(static_cast<size_t>(match.GetAwayTeam()), read.teams.size()) << "an index the teams lack";
+        }
 
         if (!OpenCompetitionFile("Fuzz.qr", false)) {
             EXPECT_EQ(g_arrTeams, openTeams);
