@@ -86,7 +86,7 @@ int32_t ParseYearFirstDate(const std::string& text);
 // "Jan 12,08" or "12 Jan,08" (after leading blanks; the year is 2000 plus the
 // number after the ',') -> date number; 0 when the text, trimmed at the left,
 // has 8 characters or fewer, the form does not fit, the year is not above
-// 1970 or the month or day is not above 0.
+// 1970 or beyond 9999, or the month or day is not above 0 or the day beyond 31.
 int32_t ParseShortYearDate(const std::string& text);
 // An extra-time marker ("A.E.T.", "AET", "A. E. T.", "A.E.T ", tried in this
 // order) followed by "H-A": true with the goals set; false, goals unchanged,

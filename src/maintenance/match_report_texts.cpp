@@ -46,7 +46,12 @@ int32_t ParseShortYearDate(const std::string& fullText)
         month = MonthFromName(std::string(rest.substr(0, comma)));
         yearText = rest.substr(comma + 1);
     }
-    const int year = 2000 + ReadNumber(yearText);
+    // A damaged line may hold any number here: a year or day beyond every
+    // date gives no date, not a date number that overflows.
+    const int yearNumber = ReadNumber(yearText);
+    if (yearNumber > 9999 - 2000 || day > 31)
+        return 0;
+    const int year = 2000 + yearNumber;
     return year > 1970 && month > 0 && day > 0 ? MakeDateNumber(year, month, day) : 0;
 }
 

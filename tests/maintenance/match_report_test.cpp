@@ -209,6 +209,11 @@ TEST(MatchReportTextTest, DatesOfTheSources)
         {"12 Jan,8", 0, 0},
         {"12-Jan,08", 0, 0},
         {"0 Jan,2008", 0, 0},
+        {"12 Jan,7999", 0, 99990112},
+        {"12 Jan,8000", 0, 0},       // a year beyond 9999
+        {"1 Aug,5000000", 0, 0},     // a year whose date number would overflow
+        {"32 Aug,26", 0, 0},         // a day beyond 31
+        {"00002147483647 Aug,26", 0, 0}, // a day whose date number would overflow
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseYearFirstDate(c.text), c.yearFirst) << c.text;
