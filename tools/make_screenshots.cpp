@@ -1,7 +1,9 @@
 // Writes a screenshot of the main window and of every window of the tour into
-// a folder (docs/ by default): "main-window.png" and "<stem>.png" each. The
-// windows are drawn offscreen on sample data built for a fixed day, so the
-// pictures change only when the windows or the sample data do.
+// a folder (docs/ by default), first as the punters see them, then in the data
+// editors' maintenance mode: "main-window.png", "maintenance-window.png" and
+// "<stem>.png" each. The windows are drawn offscreen on sample data built for
+// a fixed day, so the pictures change only when the windows or the sample
+// data do.
 //
 // make_screenshots [folder]
 
@@ -35,6 +37,31 @@ bool Save(QWidget& window, const QString& folder, const std::string& stem)
     return true;
 }
 
+// Starts the program in the mode on fresh sample data and saves its main
+// window and every window of the mode's tour; false when one is missing.
+bool SaveTour(TourMode mode, const QString& folder)
+{
+    QTemporaryDir data;
+    CWindowTour tour;
+    std::string error = "no temporary folder";
+    if (!data.isValid() || !tour.StartOnSampleData(QUORLIN_SAMPLE_RESULTS, data.path().toStdString(), error, mode) ||
+        !tour.Prepare(TourCompetition::PremierLeague, error)) {
+        std::fprintf(stderr, "make_screenshots: %s\n", error.c_str());
+        return false;
+    }
+    bool saved = Save(*tour.GetMainWindow(), folder, GetTourMainWindowStem(mode));
+    for (const CTourWindow& window : GetTourWindows(mode)) {
+        std::unique_ptr<QWidget> opened = tour.Open(window, error);
+        if (!opened) {
+            std::fprintf(stderr, "make_screenshots: %s\n", error.c_str());
+            saved = false;
+            continue;
+        }
+        saved = Save(*opened, folder, window.stem) && saved;
+    }
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -49,23 +76,10 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    QTemporaryDir data;
-    CWindowTour tour;
-    std::string error = "no temporary folder";
-    if (!data.isValid() || !tour.StartOnSampleData(QUORLIN_SAMPLE_RESULTS, data.path().toStdString(), error) ||
-        !tour.Prepare(TourCompetition::PremierLeague, error)) {
-        std::fprintf(stderr, "make_screenshots: %s\n", error.c_str());
-        return 1;
-    }
-    bool saved = Save(*tour.GetMainWindow(), folder, "main-window");
-    for (const CTourWindow& window : GetTourWindows()) {
-        std::unique_ptr<QWidget> opened = tour.Open(window, error);
-        if (!opened) {
-            std::fprintf(stderr, "make_screenshots: %s\n", error.c_str());
+    bool saved = true;
+    for (const TourMode mode : {TourMode::Punter, TourMode::Maintenance}) {
+        if (!SaveTour(mode, folder))
             saved = false;
-            continue;
-        }
-        saved = Save(*opened, folder, window.stem) && saved;
     }
     return saved ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "sample_data.h"
 
+#include "app/import_dlg.h"
 #include "app/league_settings_dlg.h"
 #include "app/main_commands.h"
 #include "app/predictions_settings_dlg.h"
@@ -11,6 +12,14 @@
 #include "app/team_settings_dlg.h"
 #include "app/window_registry.h"
 #include "model/competition_list.h"
+#include "maintenance/avg_powers_dlg.h"
+#include "maintenance/colors_dlg.h"
+#include "maintenance/league_info_dlg.h"
+#include "maintenance/maintenance_windows.h"
+#include "maintenance/prediction_method_dlg.h"
+#include "maintenance/team_name_change_dlg.h"
+#include "maintenance/value_bet_finder_dlg.h"
+#include "maintenance/value_history_dlg.h"
 #include "model/globals.h"
 #include "platform/byte_stream.h"
 #include "storage/field_cipher.h"
@@ -32,6 +41,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -105,15 +115,23 @@ std::unique_ptr<QWidget> OpenBookmakersOddsOfChosenPair()
     return dialog;
 }
 
-// The dialog as the data editors see it: its maintenance controls shown.
-std::unique_ptr<QWidget> OpenRemovedMatchesInMaintenanceMode()
+// The open competition's header as "League Info" shows it.
+std::unique_ptr<QWidget> OpenLeagueInfo()
 {
-    const int startMode = g_nStartMode;
-    g_nStartMode = kMaintenanceStartMode;
-    auto dialog = std::make_unique<CRemovedMatchesDlg>();
-    g_nStartMode = startMode;
+    auto dialog = std::make_unique<CLeagueInfoDlg>(g_strCompetitionName, g_strCompetitionFile, g_strLeagueId,
+                                                   g_bUseForCalculations != 0);
     dialog->show();
-    dialog->OnFindMatches();
+    return dialog;
+}
+
+// The rename of the chosen home team, a new name typed in.
+std::unique_ptr<QWidget> OpenTeamNameChangeOfHomeTeam()
+{
+    if (g_nHomeTeam < 0)
+        return nullptr;
+    auto dialog = std::make_unique<CTeamNameChangeDlg>(g_nHomeTeam);
+    dialog->show();
+    dialog->GetNewNameEdit().setText(QStringLiteral("Arsenal FC"));
     return dialog;
 }
 
@@ -159,11 +177,33 @@ std::vector<CTourWindow> MakeTourWindows()
         {"match-details", "Match details", league, OpenMatchDetailsOfChosenPair},
         {"bookmakers-odds", "Bookmakers odds", odds, OpenBookmakersOddsOfChosenPair},
         {"favorite-bookmakers", "Favorite bookmakers", odds, DialogOf<FavBookmakers>()},
-        {"removed-matches", "Removed matches from bookmakers offer", odds, OpenRemovedMatchesInMaintenanceMode},
         {"settings", "Settings", league, DialogOf<CSettingsDlg>()},
         {"league-settings", "League Settings", league, DialogOf<CLeagueSettingsDlg>()},
         {"predictions-settings", "Predictions calculating settings", league, DialogOf<CPredictionsSettingsDlg>()},
         {"team-settings", "Team settings", league, DialogOf<CTeamSettingsDlg>()},
+        {"import", "Import", league, DialogOf<CImportDlg>()},
+    };
+}
+
+std::vector<CTourWindow> MakeMaintenanceTourWindows()
+{
+    constexpr TourCompetition league = TourCompetition::PremierLeague;
+    constexpr TourCompetition odds = TourCompetition::DemoLeague;
+    return {
+        // A category chosen, so that its description shows.
+        {"colors", "Colors", league, DialogOf<CColorsDlg>([](CColorsDlg& dialog) {
+             if (auto* category = dialog.findChild<QComboBox*>(QStringLiteral("category")))
+                 category->setCurrentIndex(0);
+         })},
+        {"league-info", "League Info", league, OpenLeagueInfo},
+        {"removed-matches", "Removed matches from bookmakers offer", odds,
+         DialogOf<CRemovedMatchesDlg>([](CRemovedMatchesDlg& dialog) { dialog.OnFindMatches(); })},
+        {"prediction-method", "Prediction method", league, DialogOf<CPredictionMethodDlg>()},
+        {"value-bets", "Value bet finder", odds, DialogOf<CValueBetFinderDlg>()},
+        {"avg-powers", "Avg Powers", league, DialogOf<CAvgPowersDlg>()},
+        {"value-history", "Value history (Prev.season)", league, DialogOf<CValueHistoryDlg>()},
+        {"team-name-change", "Team name change", league, OpenTeamNameChangeOfHomeTeam},
+        {"maintenance-import", "Import (maintenance mode)", league, DialogOf<CImportDlg>()},
     };
 }
 
@@ -223,10 +263,16 @@ int DateThreeQuartersIn()
 
 } // namespace
 
-const std::vector<CTourWindow>& GetTourWindows()
+const std::vector<CTourWindow>& GetTourWindows(TourMode mode)
 {
-    static const std::vector<CTourWindow> windows = MakeTourWindows();
-    return windows;
+    static const std::vector<CTourWindow> punter = MakeTourWindows();
+    static const std::vector<CTourWindow> maintenance = MakeMaintenanceTourWindows();
+    return mode == TourMode::Maintenance ? maintenance : punter;
+}
+
+const char* GetTourMainWindowStem(TourMode mode)
+{
+    return mode == TourMode::Maintenance ? "maintenance-window" : "main-window";
 }
 
 namespace {
@@ -262,7 +308,7 @@ CWindowTour::~CWindowTour()
 }
 
 bool CWindowTour::StartOnSampleData(const std::string& resultsFolder, const std::string& dataFolder,
-                                    std::string& error)
+                                    std::string& error, TourMode mode)
 {
     if (m_pMainWindow) {
         error = "the program is started already";
@@ -270,11 +316,15 @@ bool CWindowTour::StartOnSampleData(const std::string& resultsFolder, const std:
     }
     if (!BuildTourDataDirectory(resultsFolder, dataFolder, error))
         return false;
-    if (!InitializeApplication(dataFolder, 0, error))
+    const int startMode = mode == TourMode::Maintenance ? kMaintenanceStartMode : 0;
+    if (!InitializeApplication(dataFolder, startMode, error))
         return false;
     m_bStarted = true;
     RegisterViewCommands();
-    m_pMainWindow = std::make_unique<CQuorlinDlg>(0);
+    // The strip's buttons of the tools that open a dialog are enabled only
+    // with the dialogs registered, as at the program's start.
+    RegisterMaintenanceWindows();
+    m_pMainWindow = std::make_unique<CQuorlinDlg>(startMode);
     m_pMainWindow->Initialize();
     m_pMainWindow->show();
     QApplication::setActiveWindow(m_pMainWindow.get());

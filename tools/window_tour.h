@@ -2,9 +2,10 @@
 
 // A tour of every window the main window opens, for the screenshots of the
 // documentation, the benchmark of opening each window and a smoke test. The
-// program is started on a sample data directory; each window of the tour is
-// made and filled as its button would (a modal dialog is shown, not run, and
-// a search or pass it offers is run once), so that it shows real content.
+// program is started on a sample data directory, for the punters or in the
+// data editors' maintenance mode; each window of the tour is made and filled
+// as its button would (a modal dialog is shown, not run, and a search or pass
+// it offers is run once), so that it shows real content.
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,14 @@ class QWidget;
 
 // The build day of the tour's sample data: the same day gives the same bytes.
 inline constexpr int32_t kTourBuildDay = 20261212;
+
+// Whom the program is started for: the punters, or the data editors with the
+// maintenance strip under the main window (quorlin --maintenance).
+enum class TourMode
+{
+    Punter,
+    Maintenance,
+};
 
 // What a window of the tour needs open in the main window.
 enum class TourCompetition
@@ -39,9 +48,15 @@ struct CTourWindow
     std::function<std::unique_ptr<QWidget>()> open;
 };
 
-// Every window of the tour, in the order of the main window's buttons, then
-// the windows reached from other windows and the settings dialogs.
-const std::vector<CTourWindow>& GetTourWindows();
+// Every window of the tour of the mode. The punters': in the order of the main
+// window's buttons, then the windows reached from other windows and the
+// settings dialogs. The data editors': the dialogs of the maintenance tools
+// and those that show more in maintenance mode. The stems of both tours and
+// of the main window in both modes are distinct, as their screenshots share a folder.
+const std::vector<CTourWindow>& GetTourWindows(TourMode mode = TourMode::Punter);
+
+// The stem of the main window's screenshot in the mode.
+const char* GetTourMainWindowStem(TourMode mode);
 
 // The program started on a data directory with its main window shown, as the
 // tour's windows need it. A QApplication must exist. One at a time: the
@@ -57,9 +72,10 @@ public:
     // Builds the sample data of kTourBuildDay from the results folder into the
     // data folder (an empty one), with the program's version check pointed at
     // a closed local port so that no tour goes to the network, and starts the
-    // program there with its main window shown. False, with the reason, when
-    // the data cannot be built or the program cannot start.
-    bool StartOnSampleData(const std::string& resultsFolder, const std::string& dataFolder, std::string& error);
+    // program there in the mode with its main window shown. False, with the
+    // reason, when the data cannot be built or the program cannot start.
+    bool StartOnSampleData(const std::string& resultsFolder, const std::string& dataFolder, std::string& error,
+                           TourMode mode = TourMode::Punter);
     // Null before Start.
     CQuorlinDlg* GetMainWindow() const { return m_pMainWindow.get(); }
 

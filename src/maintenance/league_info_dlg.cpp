@@ -19,6 +19,9 @@
 
 namespace {
 
+// Room beside the text of the name edit for its frame and margins, and the cursor.
+constexpr int kNameEditPadding = 24;
+
 // A value of the open competition's header takes effect only with the file
 // that holds it: the save reports its own failure, and then the program keeps
 // what the file holds.
@@ -42,6 +45,9 @@ CLeagueInfoDlg::CLeagueInfoDlg(const std::string& leagueName, const std::string&
     setWindowTitle(QStringLiteral("League Info"));
     m_pNameEdit = new QLineEdit(ToQString(leagueName), this);
     m_pNameEdit->setObjectName(QStringLiteral("name"));
+    // The editor reads the whole name before changing it: a season's name
+    // ("England Premier League 2024-2025") is longer than a line edit's default.
+    m_pNameEdit->setMinimumWidth(m_pNameEdit->fontMetrics().horizontalAdvance(m_pNameEdit->text()) + kNameEditPadding);
     m_pLeagueIdEdit = new QLineEdit(ToQString(leagueId), this);
     m_pLeagueIdEdit->setObjectName(QStringLiteral("leagueId"));
     m_pUseForCalculations = new QCheckBox(QStringLiteral("Use for calculations"), this);

@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include <filesystem>
@@ -124,6 +126,22 @@ TEST_F(LeagueInfoTest, ApplyIdFollowsTheTypedCodeAndApplyNameTheInitialName)
     EXPECT_FALSE(Button(unnamed, "applyName").isEnabled());
     QTest::keyClicks(&NameEdit(unnamed), "Czech Liga");
     EXPECT_FALSE(Button(unnamed, "applyName").isEnabled()) << "the name given at the start decides";
+}
+
+// The editor sees the whole of a season's long name before applying a change.
+TEST_F(LeagueInfoTest, TheNameIsShownWhole)
+{
+    const QString name = QStringLiteral("England Premier League 2024-2025");
+    CLeagueInfoDlg dialog(name.toStdString(), kCompetition, "ANG", true);
+    dialog.show();
+    QLineEdit& edit = NameEdit(dialog);
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.rect();
+    option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+    const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    // A line edit keeps 2 pixels on either side of its text.
+    EXPECT_GE(contents.width() - 2 * 2, edit.fontMetrics().horizontalAdvance(name));
 }
 
 TEST_F(LeagueInfoTest, EachWayOutEndsWithItsOwnResult)

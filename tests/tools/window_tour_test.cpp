@@ -1,6 +1,7 @@
 #include "window_tour.h"
 
 #include "app/color_list_ctrl.h"
+#include "app/quorlin_dlg.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -19,22 +20,13 @@ bool MayBeEmpty(const std::string& stem)
     return stem == "favorite-bookmakers";
 }
 
-} // namespace
-
-// Every window of the tour opens on the sample data with its content, and
-// nothing is reported but the end of the two passes that announce it.
-TEST(WindowTourTest, EveryWindowOpensWithContentAndWithoutAMessage)
+// Opens every window of the mode's tour on the started tour and checks that
+// it shows, as a window of its own, with a title and its lists filled.
+void ExpectEveryWindowOpensWithContent(CWindowTour& tour, TourMode mode)
 {
-    CTempFolder data;
     std::string error;
-    CRecordingMessages messages;
-    CWindowTour tour;
-    ASSERT_TRUE(tour.StartOnSampleData(QUORLIN_SAMPLE_RESULTS, data.Path(), error)) << error;
-
-    std::set<std::string> stems;
-    for (const CTourWindow& window : GetTourWindows()) {
+    for (const CTourWindow& window : GetTourWindows(mode)) {
         SCOPED_TRACE(window.stem);
-        EXPECT_TRUE(stems.insert(window.stem).second) << "two screenshots of one name";
         std::unique_ptr<QWidget> opened = tour.Open(window, error);
         ASSERT_NE(opened, nullptr) << error;
         QApplication::processEvents();
@@ -48,10 +40,59 @@ TEST(WindowTourTest, EveryWindowOpensWithContentAndWithoutAMessage)
             EXPECT_TRUE(filled) << "every list of the window is empty";
         }
     }
+}
+
+std::vector<std::string> MessageTexts(const CRecordingMessages& messages)
+{
     std::vector<std::string> texts;
     for (const CRecordingMessages::Message& message : messages.messages)
         texts.push_back(message.caption + ": " + message.text);
-    EXPECT_EQ(texts, (std::vector<std::string> {"Information: Operation finished !",
-                                                "Information: Operation finished !"}))
+    return texts;
+}
+
+} // namespace
+
+// The screenshots of both tours share a folder: one stem, one window.
+TEST(WindowTourTest, EveryScreenshotHasAStemOfItsOwn)
+{
+    std::set<std::string> stems;
+    for (const TourMode mode : {TourMode::Punter, TourMode::Maintenance}) {
+        EXPECT_TRUE(stems.insert(GetTourMainWindowStem(mode)).second) << GetTourMainWindowStem(mode);
+        for (const CTourWindow& window : GetTourWindows(mode)) {
+            EXPECT_TRUE(stems.insert(window.stem).second) << "two screenshots named " << window.stem;
+        }
+    }
+}
+
+// Every window of the tour opens on the sample data with its content, and
+// nothing is reported but the end of the two passes that announce it.
+TEST(WindowTourTest, EveryWindowOpensWithContentAndWithoutAMessage)
+{
+    CTempFolder data;
+    std::string error;
+    CRecordingMessages messages;
+    CWindowTour tour;
+    ASSERT_TRUE(tour.StartOnSampleData(QUORLIN_SAMPLE_RESULTS, data.Path(), error)) << error;
+
+    ExpectEveryWindowOpensWithContent(tour, TourMode::Punter);
+    EXPECT_EQ(MessageTexts(messages), (std::vector<std::string> {"Information: Operation finished !",
+                                                                 "Information: Operation finished !"}))
         << "the fixtures' prediction pass and the odds and predictions search, and nothing else";
+}
+
+// The data editors' tour: the main window shows the maintenance strip, and
+// every dialog of it opens with its content and without a message.
+TEST(WindowTourTest, MaintenanceTourShowsTheStripAndEveryDialog)
+{
+    CTempFolder data;
+    std::string error;
+    CRecordingMessages messages;
+    CWindowTour tour;
+    ASSERT_TRUE(tour.StartOnSampleData(QUORLIN_SAMPLE_RESULTS, data.Path(), error, TourMode::Maintenance)) << error;
+    auto* strip = tour.GetMainWindow()->findChild<QWidget*>(QStringLiteral("maintenanceStrip"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->isVisible());
+
+    ExpectEveryWindowOpensWithContent(tour, TourMode::Maintenance);
+    EXPECT_EQ(MessageTexts(messages), std::vector<std::string> {});
 }
