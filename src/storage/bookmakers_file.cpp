@@ -59,9 +59,15 @@ void WriteBookmakers(CByteStream& file, const std::vector<CBookmakerData>& bookm
 
 void LoadBookmakers()
 {
+    // The list is taken over only when the whole file was read: after a
+    // damage the run goes on with the list it had, and the new file holds no
+    // half of the damaged one.
+    std::vector<CBookmakerData> read;
     const CFileResult result =
-        LoadDataFile(kBookmakersFileName, [](CByteStream& file) { ReadBookmakers(file, g_arrBookmakers); }, kMessages);
-    if (!result)
+        LoadDataFile(kBookmakersFileName, [&](CByteStream& file) { ReadBookmakers(file, read); }, kMessages);
+    if (result)
+        g_arrBookmakers = std::move(read);
+    else
         SaveBookmakers();
 }
 

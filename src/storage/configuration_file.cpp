@@ -172,8 +172,18 @@ void LoadConfiguration()
             ArchiveConfiguration(ar);
         },
         kMessages);
-    if (!result)
-        SaveConfiguration();
+    if (result)
+        return;
+    // The settings read before a damage are dropped with it: the run goes on
+    // with the defaults the message promises, and the new file never holds
+    // half of the damaged one as if it were whole.
+    if (result.status != FileStatus::Missing) {
+        SetDefaultConfiguration();
+        g_arrActualCompetitions.clear();
+        g_arrFavoriteCompetitions.clear();
+        g_arrFavoriteBookmakers.clear();
+    }
+    SaveConfiguration();
 }
 
 void SaveConfiguration()

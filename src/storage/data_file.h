@@ -47,7 +47,8 @@ struct CDataFileMessages
 // - Damaged: the file is kept aside as "<path>.bad", so that nothing written
 //   afterwards replaces what may still be recovered from it; when it cannot be
 //   moved aside it is held instead.
-// What read put into memory before a failure stays there.
+// What read put into memory before a failure stays there: a caller that
+// writes the file anew after a failure drops it first.
 CFileResult LoadDataFile(const std::string& name, const std::function<void(CByteStream&)>& read,
                          const CDataFileMessages& messages);
 

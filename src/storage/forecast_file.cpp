@@ -24,8 +24,6 @@ void ReadForecast(CArchive& ar)
         ReadCipherString(ar, name);
         g_arrFactorNames.emplace_back(name);
     }
-    // Entries are taken one by one up to a damage, so what was read before it
-    // stays (the file itself is kept aside).
     int32_t entries;
     ReadCipherInt(ar, entries);
     for (int32_t i = 0; i < entries; ++i) {
@@ -111,8 +109,15 @@ void LoadForecast()
             ReadForecast(ar);
         },
         kMessages);
-    if (!result)
-        SaveForecast();
+    if (result)
+        return;
+    // What was read before a damage goes with it: a new file holding half an
+    // archive would read back as whole, and the predictions would silently
+    // rest on the half.
+    g_arrFactorNames.clear();
+    g_arrForecastArchive.clear();
+    g_arrUnderOverArchive.clear();
+    SaveForecast();
 }
 
 void SaveForecast()

@@ -50,24 +50,28 @@ void SaveStatistics()
 void LoadColors()
 {
     CWaitCursor wait;
+    // Taken over only whole: after a damage the table stays as it was, and the
+    // new file holds no half of the damaged one.
+    std::vector<CColorData> read;
     const CFileResult result = LoadDataFile(
         kColorsFileName,
-        [](CByteStream& file) {
+        [&](CByteStream& file) {
             CArchive ar(file, CArchive::Mode::Load);
             int32_t count;
             ar >> count;
             CheckCount(ar, count, kColorEntryBytes);
-            g_arrColors.clear();
             for (int32_t i = 0; i < count; ++i) {
                 std::string name;
                 int32_t color, index;
                 ar.ReadString(name);
                 ar >> color >> index;
-                g_arrColors.emplace_back(name, static_cast<ColorRef>(color), index);
+                read.emplace_back(name, static_cast<ColorRef>(color), index);
             }
         },
         kColorsMessages);
-    if (!result)
+    if (result)
+        g_arrColors = std::move(read);
+    else
         SaveColors();
 }
 

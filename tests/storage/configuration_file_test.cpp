@@ -149,8 +149,10 @@ TEST_F(ConfigurationTest, CompetitionsWithMissingOrDamagedFilesAreDroppedAlone)
     EXPECT_EQ(g_nPredictionType, 2) << "the settings after the list are still read";
 }
 
-TEST_F(ConfigurationTest, ADamagedFileIsKeptAsideAndTheRestKeepsItsDefaults)
+TEST_F(ConfigurationTest, ADamagedFileIsKeptAsideAndTheRunGoesOnWithTheDefaults)
 {
+    SetDefaultConfiguration();
+    const ColorRef defaultDraw = g_clrDraw;
     g_clrDraw = 0x010203;
     g_nPredictionType = 3;
     SaveConfiguration();
@@ -166,7 +168,7 @@ TEST_F(ConfigurationTest, ADamagedFileIsKeptAsideAndTheRestKeepsItsDefaults)
     EXPECT_EQ(messages.messages[0].text, "Archive problem : " + ConfigPath() +
                                              "\nNew default configuration file will be created.\n"
                                              "The damaged file was kept as " + ConfigPath() + ".bad.");
-    EXPECT_EQ(g_clrDraw, 0x010203u) << "read before the cut";
+    EXPECT_EQ(g_clrDraw, defaultDraw) << "read before the cut, dropped with the damaged file";
     EXPECT_EQ(g_nPredictionType, 0) << "after the cut: the default";
     EXPECT_EQ(ReadWholeFile(ConfigPath() + ".bad"), bytes.substr(0, afterColours));
     EXPECT_EQ(fs::file_size(ConfigPath()), 1256u);

@@ -87,28 +87,80 @@ TEST_F(DataFilesTest, ForecastRoundTrip)
     EXPECT_EQ(g_arrUnderOverArchive, std::vector<CUnderOverData> {underOver});
 }
 
-TEST_F(DataFilesTest, AForecastFileCutInTheArchiveKeepsWhatWasRead)
+// A file that breaks off is kept aside, and what was read of it goes with it:
+// the run goes on with the defaults and the new file holds them, never the
+// part of the damaged file that could be read, which would read back as whole.
+TEST_F(DataFilesTest, ADamagedFileOfEveryKindIsReplacedByTheDefaultNotByWhatWasRead)
 {
-    g_arrFactorNames = {CFactorNameData("_AF_")};
-    CForecastData first, second;
-    first.Set("A", 1, 2, 3, 4, 5, 1, 1, 1, {});
-    second.Set("B", 1, 2, 3, 4, 5, 1, 1, 1, {CScoreData(1, 0)});
-    g_arrForecastArchive = {first, second};
-    SaveForecast();
-    const std::string bytes = ReadWholeFile(DataFile("Forecast.dat"));
-    WriteWholeFile(DataFile("Forecast.dat"), bytes.substr(0, 8 + 64 + 8 + 80 + 40));
+    const struct
+    {
+        const char* file;
+        std::function<void()> fill;
+        std::function<void()> clear; // the state before the load at start-up
+        std::function<void()> load;
+        std::function<void()> save;
+        const char* consequence;
+    } cases[] = {
+        {"Quorlin.cfg",
+         [] {
+             g_nPredictionType = 3;
+             g_clrDraw = 0x010203;
+             g_arrFavoriteBookmakers = {4, 9};
+         },
+         SetDefaultConfiguration, LoadConfiguration, SaveConfiguration,
+         "New default configuration file will be created."},
+        {"Bookmakers.dat",
+         [] {
+             g_arrBookmakers = {CBookmakerData("Bet One", "WWW", "", 7, 0, ""),
+                                CBookmakerData("Tipos", "SVK", "http://tipos", 3, 0, "")};
+         },
+         [] { g_arrBookmakers.clear(); }, LoadBookmakers, SaveBookmakers,
+         "New default bookmakers file will be created."},
+        {"Forecast.dat",
+         [] {
+             g_arrFactorNames = {CFactorNameData("_AF_")};
+             CForecastData entry;
+             entry.Set("ANG", 1, 2, 3, 4, 5, 6, 7, 8, {CScoreData(2, 1)});
+             g_arrForecastArchive = {entry, entry};
+             CUnderOverData underOver;
+             underOver.Set("ANG", 55.5, 61.25, -10.0, 3);
+             g_arrUnderOverArchive = {underOver};
+         },
+         [] {
+             g_arrFactorNames.clear();
+             g_arrForecastArchive.clear();
+             g_arrUnderOverArchive.clear();
+         },
+         LoadForecast, SaveForecast, "New default forecast file will be created."},
+        {"Colors.cfg",
+         [] { g_arrColors = {CColorData("Missing goals", 0x0000FF, 3), CColorData("Odd date", 0x00FF00, 0)}; },
+         [] { g_arrColors.clear(); }, LoadColors, SaveColors, "New color file will be created."},
+    };
+    for (const auto& c : cases) {
+        const std::string path = DataFile(c.file);
+        c.clear();
+        c.save();
+        const std::string defaults = ReadWholeFile(path);
+        c.fill();
+        c.save();
+        // Every record but the last is whole; the last breaks off.
+        const std::string cut = ReadWholeFile(path);
+        ASSERT_GT(cut.size(), defaults.size()) << c.file;
+        WriteWholeFile(path, cut.substr(0, cut.size() - 3));
 
-    g_arrFactorNames.clear();
-    g_arrForecastArchive.clear();
-    CRecordingMessages messages;
-    LoadForecast();
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_NE(messages.messages[0].text.find("Archive problem : "), std::string::npos);
-    EXPECT_TRUE(FileExists(DataFile("Forecast.dat.bad")));
-    ASSERT_EQ(g_arrForecastArchive.size(), 1u);
-    EXPECT_EQ(g_arrForecastArchive[0], first);
-    EXPECT_EQ(g_arrFactorNames.size(), 1u);
-    EXPECT_EQ(fs::file_size(DataFile("Forecast.dat")), 24u + 64 + 80) << "rewritten from what was read";
+        c.clear();
+        CRecordingMessages messages;
+        c.load();
+        ASSERT_EQ(messages.messages.size(), 1u) << c.file;
+        EXPECT_EQ(messages.messages[0].text, "Archive problem : " + path + "\n" + c.consequence +
+                                                 "\nThe damaged file was kept as " + path + ".bad.");
+        EXPECT_EQ(ReadWholeFile(path + ".bad"), cut.substr(0, cut.size() - 3)) << c.file;
+        EXPECT_EQ(ToHex(ReadWholeFile(path)), ToHex(defaults)) << c.file << ": written from the defaults";
+        // A later save of the run writes the defaults too: nothing of the
+        // damaged file stayed in memory.
+        c.save();
+        EXPECT_EQ(ToHex(ReadWholeFile(path)), ToHex(defaults)) << c.file;
+    }
 }
 
 TEST_F(DataFilesTest, ForecastFactorsAndHandicaps)

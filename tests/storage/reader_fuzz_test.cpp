@@ -140,7 +140,13 @@ TEST_F(ReaderFuzzTest, BookmakersFilesChangeTheListOnlyWhenReadWhole)
             EXPECT_EQ(read, list);
         }
         g_arrBookmakers = list;
-        LoadDamaged("Bookmakers.dat", input, LoadBookmakers);
+        if (!LoadDamaged("Bookmakers.dat", input, LoadBookmakers)) {
+            // The run goes on with the list it had, and so does the new file.
+            EXPECT_EQ(g_arrBookmakers, list);
+            if (FileExists(path) && ReadWholeFile(path) != input) {
+                EXPECT_EQ(ReadWholeFile(path), valid);
+            }
+        }
         return whole;
     });
 }
@@ -198,16 +204,42 @@ TEST_F(ReaderFuzzTest, ConfigurationForecastAndColourFilesKeepTheirDamagedBytes)
         const char* file;
         void (*save)();
         void (*load)();
+        void (*clear)(); // the state before the load at start-up
     } cases[] = {
-        {"configuration file", "Quorlin.cfg", SaveConfiguration, LoadConfiguration},
-        {"prediction archive", "Forecast.dat", SaveForecast, LoadForecast},
-        {"colour file", "Colors.cfg", SaveColors, LoadColors},
+        {"configuration file", "Quorlin.cfg", SaveConfiguration, LoadConfiguration,
+         [] {
+             SetDefaultConfiguration();
+             g_arrActualCompetitions.clear();
+             g_arrFavoriteCompetitions.clear();
+             g_arrFavoriteBookmakers.clear();
+         }},
+        {"prediction archive", "Forecast.dat", SaveForecast, LoadForecast,
+         [] {
+             g_arrFactorNames.clear();
+             g_arrForecastArchive.clear();
+             g_arrUnderOverArchive.clear();
+         }},
+        {"colour file", "Colors.cfg", SaveColors, LoadColors, [] { g_arrColors.clear(); }},
     };
     uint32_t seed = 5;
     for (const auto& c : cases) {
         c.save();
         const std::string valid = ReadWholeFile(DataFile(c.file));
-        FuzzReader(c.reader, valid, seed++, [&](const std::string& input) { return LoadDamaged(c.file, input, c.load); });
+        c.clear();
+        c.save();
+        const std::string defaults = ReadWholeFile(DataFile(c.file));
+        FuzzReader(c.reader, valid, seed++, [&](const std::string& input) {
+            c.clear();
+            if (LoadDamaged(c.file, input, c.load))
+                return true;
+            // A file written after the failure holds the defaults, never
+            // what was read of the damaged one.
+            const std::string path = DataFile(c.file);
+            if (FileExists(path) && ReadWholeFile(path) != input) {
+                EXPECT_EQ(ReadWholeFile(path), defaults) << c.reader << " on " << input.size() << " bytes";
+            }
+            return false;
+        });
     }
 }
 
