@@ -5,6 +5,7 @@
 #include "platform/number_text.h"
 #include "storage/field_cipher.h"
 
+#include <algorithm>
 #include <filesystem>
 
 bool CImportTextSource::ReadLine(std::string& line)
@@ -38,9 +39,16 @@ int32_t CImportTextSource::CopyNumber(CByteStream& out)
     return value;
 }
 
+int32_t CImportTextSource::CopyCount(CByteStream& out)
+{
+    const int32_t count = std::max(ReadRequiredNumber(), 0);
+    WriteFileCipherInt(out, count);
+    return count;
+}
+
 void CImportTextSource::CopyList(CByteStream& out)
 {
-    const int32_t count = CopyNumber(out);
+    const int32_t count = CopyCount(out);
     for (int32_t i = 0; i < count; ++i)
         CopyText(out);
 }
@@ -54,10 +62,10 @@ void CImportTextSource::CopyHeader(CByteStream& out)
 
 void CImportTextSource::CopyCompetitionList(CByteStream& out)
 {
-    const int32_t competitions = CopyNumber(out);
+    const int32_t competitions = CopyCount(out);
     for (int32_t c = 0; c < competitions; ++c) {
         CopyText(out); // competition name
-        const int32_t parts = CopyNumber(out);
+        const int32_t parts = CopyCount(out);
         for (int32_t p = 0; p < parts; ++p) {
             CopyText(out); // league code
             CopyText(out); // competition file name

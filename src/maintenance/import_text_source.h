@@ -42,6 +42,9 @@ public:
     // A text line written as a text field, a number line as an int field.
     void CopyText(CByteStream& out);
     int32_t CopyNumber(CByteStream& out);
+    // A count line: a count below 0 is followed by no lines, as 0 is, and is
+    // written as 0, since the import takes a count below 0 for a damaged file.
+    int32_t CopyCount(CByteStream& out);
     // A count line and that many text lines (none for a count of 0 or below).
     void CopyList(CByteStream& out);
 

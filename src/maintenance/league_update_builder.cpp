@@ -90,14 +90,14 @@ void CopyLeagueBlock(CImportTextSource& source, CByteStream& out)
     source.CopyNumber(out); // kind
     source.CopyNumber(out); // odds recorded
     CopyCheckedName(source, out, IsPlainRelativeFolder, "folder");
-    const int32_t teams = source.CopyNumber(out);
+    const int32_t teams = source.CopyCount(out);
     source.CopyText(out); // display name
     CopyFlag(source, out); // overtime results
     CopyFlag(source, out); // use for calculations
     CopyFlag(source, out); // goal details
     for (int32_t team = 0; team < teams; ++team)
         CopyTeamLine(source, out);
-    const int32_t corrections = source.CopyNumber(out);
+    const int32_t corrections = source.CopyCount(out);
     for (int32_t correction = 0; correction < corrections; ++correction)
         CopyCorrectionLine(source, out);
     // The four points and the four table zones.
@@ -106,7 +106,7 @@ void CopyLeagueBlock(CImportTextSource& source, CByteStream& out)
     // Previous seasons, teams from a higher and a lower competition, the four text lists.
     for (int list = 0; list < 7; ++list)
         source.CopyList(out);
-    const int32_t groups = source.CopyNumber(out);
+    const int32_t groups = source.CopyCount(out);
     for (int32_t group = 0; group < groups; ++group) {
         source.CopyNumber(out); // its team count
         source.CopyText(out);   // its name
@@ -145,7 +145,7 @@ std::vector<std::string> GetListedFileNames()
 void BuildNewLeagueImportFile(CImportTextSource& source, CByteStream& out)
 {
     source.CopyHeader(out);
-    const int32_t leagues = source.CopyNumber(out);
+    const int32_t leagues = source.CopyCount(out);
     for (int32_t league = 0; league < leagues; ++league)
         CopyLeagueBlock(source, out);
 }

@@ -48,7 +48,9 @@ TEST_F(ImportTextSourceTest, HeaderAndCompetitionListAreCopiedFieldForField)
     WriteFileCipherText(expected, "Chelsea");
     WriteFileCipherInt(expected, 1);
     WriteFileCipherInt(expected, 0);  // reserved list A
-    WriteFileCipherInt(expected, -2); // reserved list B: a count below 0 has no lines
+    // Reserved list B: a count below 0 has no lines, as 0 has, and is written
+    // as 0, since the import refuses a file holding a count below 0.
+    WriteFileCipherInt(expected, 0);
     EXPECT_EQ(ToHex(out.GetBytes()), ToHex(expected.GetBytes()));
 
     std::string line;

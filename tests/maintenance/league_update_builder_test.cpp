@@ -225,14 +225,17 @@ TEST_F(LeagueUpdateBuilderTest, ASourceTheNewLeaguesImportWouldMisreadOrRefuseIs
         EXPECT_EQ(Build(c.text), c.message) << c.name;
 }
 
-TEST_F(LeagueUpdateBuilderTest, ANewLeagueCountOfZeroGivesTheHeaderAndTheCountOnly)
+// A count below 0 has no lines either; it is written as 0, since the import
+// refuses a file holding a count below 0.
+TEST_F(LeagueUpdateBuilderTest, ANewLeagueCountOfZeroOrBelowGivesTheHeaderAndACountOfZero)
 {
     CMemoryFile expected;
     WriteFileCipherText(expected, "05.20");
     WriteFileCipherText(expected, "14.12.2026");
     WriteFileCipherInt(expected, 0);
     WriteFileCipherInt(expected, 0);
-    EXPECT_EQ(ToHex(Build(std::string(kHeader) + "0\n")), ToHex(expected.GetBytes()));
+    for (const char* count : {"0\n", "-3\n"})
+        EXPECT_EQ(ToHex(Build(std::string(kHeader) + count)), ToHex(expected.GetBytes())) << count;
 }
 
 namespace {
