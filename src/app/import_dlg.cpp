@@ -98,6 +98,11 @@ void CImportDlg::BuildLayout()
     m_pResults = MakeDialogButton("Results", "resultsButton", this);
     m_pBusyText = new QLabel(QStringLiteral("Data importing, please wait .."), this);
     m_pBusyText->setObjectName(QStringLiteral("busyText"));
+    // Shown only while an import runs: its row keeps its room meanwhile, so
+    // that the buttons below do not jump when an import starts and ends.
+    QSizePolicy busyPolicy = m_pBusyText->sizePolicy();
+    busyPolicy.setRetainSizeWhenHidden(true);
+    m_pBusyText->setSizePolicy(busyPolicy);
     auto* busyRow = new QHBoxLayout;
     busyRow->addWidget(m_pResults);
     busyRow->addStretch(1);
@@ -118,6 +123,9 @@ void CImportDlg::BuildLayout()
         local->addWidget(button);
     local->addStretch(1);
     m_pStatus = MakeCentredLabel("status", this);
+    // Empty until the first import ends; a line's room from the start keeps
+    // the progress bar and "Close" where they are when the status comes.
+    m_pStatus->setMinimumHeight(m_pStatus->fontMetrics().height());
     m_pProgress = new QProgressBar(this);
     m_pProgress->setObjectName(QStringLiteral("progress"));
     m_pProgress->setTextVisible(false);

@@ -191,3 +191,23 @@ TEST_F(ImportDlgTest, TheOpenedLeagueImportsWaitForAListedOpenCompetitionAndEndW
     g_arrActualCompetitions.clear();
     g_strCompetitionFile.clear();
 }
+
+// The busy text and the status line come and go while the dialog is open; the
+// buttons below them must not move when they do.
+TEST_F(ImportDlgTest, TheBusyTextAndTheStatusLineKeepTheirRoomSoNothingMoves)
+{
+    for (int mode : {0, kMaintenanceStartMode}) {
+        g_nStartMode = mode;
+        CImportDlg dialog;
+        dialog.show();
+        QApplication::processEvents();
+        const QRect close = Button(dialog, "closeButton").geometry();
+        const QSize size = dialog.size();
+        dialog.findChild<QLabel*>("busyText")->show();
+        dialog.findChild<QLabel*>("status")->setText(QStringLiteral("Results import finished"));
+        QApplication::processEvents();
+        EXPECT_EQ(Button(dialog, "closeButton").geometry(), close) << mode;
+        EXPECT_EQ(dialog.size(), size) << mode;
+    }
+    g_nStartMode = 0;
+}
