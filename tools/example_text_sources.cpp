@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 const char* const kExampleResultsSourcePath = "Maintenance/Example.tqri";
 const char* const kExampleLeaguesSourcePath = "Maintenance/Example.tlqr";
@@ -20,6 +21,18 @@ const char* const kExampleNewLeaguesSourcePath = "Maintenance/Example.tnqr";
 const char* const kExamplePureTextSourcePath = "Maintenance/Example.sqri";
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The matches in date order, a day's matches in their stored order.
+CMatchArray InDateOrder(CMatchArray matches)
+{
+    std::stable_sort(matches.begin(), matches.end(),
+                     [](const CMatchData& a, const CMatchData& b) { return a.GetDate() < b.GetDate(); });
+    return matches;
+}
+
+} // namespace
 
 CMatchArray LastRoundOf(const CMatchArray& matches)
 {
@@ -32,9 +45,7 @@ CMatchArray LastRoundOf(const CMatchArray& matches)
         if (match.GetDate() >= first)
             round.push_back(match);
     }
-    std::stable_sort(round.begin(), round.end(),
-                     [](const CMatchData& a, const CMatchData& b) { return a.GetDate() < b.GetDate(); });
-    return round;
+    return InDateOrder(std::move(round));
 }
 
 namespace {
@@ -91,13 +102,16 @@ std::string EventEntry(const CPlayerEvent& event, bool home, bool overtime)
 class CSourceWriter
 {
 public:
-    // The lines of one season's last round, under its competition lines.
+    // The lines of every match of one season, oldest first, under its
+    // competition lines. An update carries whole seasons, which the import
+    // puts in place of the stored ones: a source of the last round alone
+    // would build an update that takes every earlier round away.
     void AddCompetition(const std::string& key, const std::string& code, const CCompetition& season)
     {
         m_leagueIds += key + "#" + code + "\n";
         m_reports += "#" + key + "\n";
         m_freeText += "@" + code + " " + key + "\n";
-        for (const CMatchData& match : LastRoundOf(season.matches)) {
+        for (const CMatchData& match : InDateOrder(season.matches)) {
             const std::string home = Spelling(code, season.teams.at(static_cast<size_t>(match.GetHomeTeam())).GetName());
             const std::string away = Spelling(code, season.teams.at(static_cast<size_t>(match.GetAwayTeam())).GetName());
             m_reports += ReportLine(match, home, away) + "\n";

@@ -14,10 +14,10 @@ extern const char* const kExamplePureTextSourcePath;   // ".sqri", "Soccerway"
 // Writes the example sources for the listed competitions (the competition
 // list must be set and their files written), dated dateText (DD.MM.YYYY):
 // - the new-league blocks of every listed season as stored (".tnqr");
-// - the competition list with the team names of the listed seasons and the
-//   last round of each (its matches of the four days up to its newest match)
-//   as scorers report lines under a competition line (".tqri"), the ".tlqr"
-//   holding both;
+// - the competition list with the team names of the listed seasons and every
+//   match of each, oldest first, as scorers report lines under a competition
+//   line (".tqri"), the ".tlqr" holding both: a results update carries whole
+//   seasons, so that what the sources build imports without a loss;
 // - the same matches as free text under '@' lines (".sqri");
 // and, in the data folder where the tools look for them, the dictionaries
 // that the lines need: "Rnx_ID.dat" (the competition lines' keys), "Rnx.dat"

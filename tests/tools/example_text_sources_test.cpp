@@ -11,7 +11,9 @@
 #include "model/record_sorts.h"
 #include "storage/field_cipher.h"
 #include "platform/byte_stream.h"
+#include "storage/data_files.h"
 #include "update/new_leagues_section.h"
+#include "update/local_import.h"
 #include "update/results_section.h"
 #include "update/update_file.h"
 
@@ -24,18 +26,13 @@
 
 namespace {
 
-// A season's matches of the four days up to its newest one, as the results
-// update format carries them: no round code, no goal minute past the 90th
-// without overtime, no scorer of an awarded match; with scorers or without.
-std::vector<CImportMatchData> LastRoundRecords(const CCompetition& season, bool withEvents)
+// A season's matches as the results update format carries them: no round
+// code, no goal minute past the 90th without overtime, no scorer of an
+// awarded match; with scorers or without.
+std::vector<CImportMatchData> SeasonRecords(const CCompetition& season, bool withEvents)
 {
-    int32_t newest = 0;
-    for (const CMatchData& match : season.matches)
-        newest = std::max(newest, match.GetDate());
     std::vector<CImportMatchData> records;
     for (const CMatchData& match : season.matches) {
-        if (match.GetDate() < AddDaysToDateNumber(newest, -3))
-            continue;
         CImportMatchData& record = records.emplace_back();
         record.SetFromMatch(match, season.header.bOvertimeResults);
         record.SetRound(0);
@@ -95,8 +92,8 @@ protected:
     }
 
 
-    // Every listed season's last round, recognised, in one section of its own.
-    static void ExpectLastRounds(const CResultsSection& section, bool withEvents)
+    // Every listed season's matches, recognised, in one section of its own.
+    static void ExpectSeasons(const CResultsSection& section, bool withEvents)
     {
         ASSERT_EQ(section.seasons.size(), g_arrActualCompetitions.size());
         for (size_t i = 0; i < section.seasons.size(); ++i) {
@@ -104,7 +101,7 @@ protected:
             EXPECT_EQ(section.seasons[i].fileName, fileName);
             const CCompetition season = Read(fileName);
             EXPECT_FALSE(section.seasons[i].matches.empty()) << fileName;
-            EXPECT_EQ(section.seasons[i].matches, LastRoundRecords(season, withEvents)) << fileName;
+            EXPECT_EQ(section.seasons[i].matches, SeasonRecords(season, withEvents)) << fileName;
         }
     }
 
@@ -113,7 +110,7 @@ protected:
 
 } // namespace
 
-TEST_F(ExampleTextSourcesTest, TheResultsSourceGivesTheLastRoundOfEveryListedSeasonWithItsScorers)
+TEST_F(ExampleTextSourcesTest, TheResultsSourceGivesEveryListedSeasonWithItsScorers)
 {
     const CResultsSection section =
         Build("import.qri", kExampleResultsSourcePath, false, [](CByteStream& out, CImportTextSource& source) {
@@ -127,7 +124,7 @@ TEST_F(ExampleTextSourcesTest, TheResultsSourceGivesTheLastRoundOfEveryListedSea
         EXPECT_EQ(part.fileName, g_arrActualCompetitions[i].GetPartFileName(0));
         EXPECT_EQ(part.teamNames.size(), Read(part.fileName).teams.size());
     }
-    ExpectLastRounds(section, true);
+    ExpectSeasons(section, true);
 }
 
 TEST_F(ExampleTextSourcesTest, ThePureTextSourceGivesTheSameMatchesWithoutScorers)
@@ -136,7 +133,7 @@ TEST_F(ExampleTextSourcesTest, ThePureTextSourceGivesTheSameMatchesWithoutScorer
         Build("socc.lqr", kExamplePureTextSourcePath, true,
               [](CByteStream& out, CImportTextSource& source) { BuildPureTextImportFile(out, source); });
     EXPECT_TRUE(m_messages.messages.empty()) << m_messages.messages.front().text;
-    ExpectLastRounds(section, false);
+    ExpectSeasons(section, false);
 }
 
 TEST_F(ExampleTextSourcesTest, TheLeagueSourcesGiveABlockOfEveryListedSeasonAndRightMatchesItsMatches)
@@ -182,4 +179,77 @@ TEST_F(ExampleTextSourcesTest, TheLeagueSourcesGiveABlockOfEveryListedSeasonAndR
     for (size_t i = 0; i < section.seasons.size(); ++i)
         EXPECT_EQ(section.seasons[i].matches.size(), Read(section.seasons[i].fileName).matches.size());
     EXPECT_TRUE(m_messages.messages.empty()) << m_messages.messages.front().text;
+}
+
+namespace {
+
+class CQuietProgress : public IUpdateProgress
+{
+public:
+    void SetStatusText(const std::string&) override {}
+    bool KeepGoing() override { return true; }
+};
+
+} // namespace
+
+// An update carries whole seasons, which the import puts in place of the
+// stored ones: each example source, built as its button builds it and
+// imported into a copy of the sample as the Import dialog imports a local
+// file, leaves every listed season with all of its matches.
+TEST_F(ExampleTextSourcesTest, AnUpdateBuiltFromAnExampleSourceKeepsEveryMatchOfTheListedSeasons)
+{
+    struct Case
+    {
+        const char* name;
+        const char* source;
+        LocalImport kind;
+        std::function<void(CByteStream&, CImportTextSource&)> build;
+        const char* finished;
+    };
+    const Case cases[] = {
+        {"import.qri", kExampleResultsSourcePath, LocalImport::ResultsFile,
+         [](CByteStream& out, CImportTextSource& source) { BuildResultsImportFile(out, source, true, true); },
+         "Results import finished"},
+        {"socc.lqr", kExamplePureTextSourcePath, LocalImport::LeagueFile,
+         [](CByteStream& out, CImportTextSource& source) { BuildPureTextImportFile(out, source); },
+         "Results/New leagues import finished"},
+        {"import.lqr", kExampleLeaguesSourcePath, LocalImport::LeagueFile,
+         [](CByteStream& out, CImportTextSource& source) { BuildCompLqrImportFile(source, out); },
+         "Results/New leagues import finished"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CTempFolder copy;
+        std::filesystem::copy(s_pFolder->Path(), copy.Path(), std::filesystem::copy_options::recursive);
+        g_strDataDir = copy.Path();
+        SetDefaultConfiguration();
+        g_arrActualCompetitions.clear();
+        LoadConfiguration();
+        LoadFixtures();
+        const auto matchCounts = [] {
+            std::vector<size_t> counts;
+            for (const CActualCompetition& competition : g_arrActualCompetitions) {
+                CCompetition season;
+                EXPECT_TRUE(ReadCompetitionFile(competition.GetPartFileName(0), season));
+                counts.push_back(season.matches.size());
+            }
+            return counts;
+        };
+        const std::vector<size_t> before = matchCounts();
+
+        ASSERT_EQ(BuildUnpackedUpdateFile(test.name,
+                                          [&](CByteStream& out) {
+                                              CTextSource lines(copy.File(test.source));
+                                              CImportTextSource text(lines);
+                                              test.build(out, text);
+                                          }),
+                  std::nullopt);
+        PackUpdateFile(GetUnpackedUpdateFilePath(test.name), GetDataDirectoryFile(test.name), false);
+        m_messages.messages.clear();
+        CQuietProgress progress;
+        EXPECT_EQ(RunLocalImport(test.kind, GetDataDirectoryFile(test.name), progress).result, kUpdateDone);
+        ASSERT_EQ(m_messages.messages.size(), 1u);
+        EXPECT_EQ(m_messages.messages.front().text, test.finished);
+        EXPECT_EQ(matchCounts(), before);
+    }
 }

@@ -439,7 +439,7 @@ TEST_F(SampleDataTest, TheRealSeasonsDoNotDependOnTheBuildDay)
         files.erase("/download/import_lqr.php");
         files.erase("/download/import_oqr.php");
         std::erase_if(files, [](const auto& file) { return file.first.ends_with(".cqr"); });
-        // The example sources carry the build day and the demo's last rounds,
+        // The example sources carry the build day and the demo's seasons,
         // and their dictionaries the demo's seasons and clubs.
         std::erase_if(files, [](const auto& file) {
             return file.first.starts_with("/Maintenance/Example.") && !file.first.ends_with(".config");
