@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -61,6 +62,15 @@ int FindRowIgnoringCase(const QListWidget& list, const QString& text)
             return row;
     }
     return -1;
+}
+
+// A season's file name ("England Premier League 2023-2024.qr") is longer
+// than a list's default width: the list grows to show its rows whole.
+void FitListToRows(QListWidget& list)
+{
+    const int wanted =
+        list.sizeHintForColumn(0) + 2 * list.frameWidth() + list.verticalScrollBar()->sizeHint().width();
+    list.setMinimumWidth(std::max(list.minimumWidth(), wanted));
 }
 
 int GetSelectedRow(const QListWidget& list)
@@ -142,8 +152,10 @@ void CValueHistoryDlg::OnPrevSeason()
         return;
     }
     const QString fileName = ToQString(GetFileName(path));
-    if (FindRowIgnoringCase(*m_pFileList, fileName) < 0)
+    if (FindRowIgnoringCase(*m_pFileList, fileName) < 0) {
         m_pFileList->addItem(fileName);
+        FitListToRows(*m_pFileList);
+    }
     g_arrHistorySeasons = std::move(read.earlierSeasons.seasons);
     g_arrHistoryTeams = std::move(read.earlierSeasons.levelTeams);
     for (const CTeamData& team : read.competition.teams) {

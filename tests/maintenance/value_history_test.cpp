@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -217,6 +218,20 @@ TEST_F(ValueHistoryTest, APickReadsTheFileWithItsChainAndMatchesTeamsIgnoringCas
     dialog.OnOK();
     EXPECT_EQ(PowersOf(TeamNamed(g_arrTeams, "Cedar")), cedarBefore);
     EXPECT_EQ(g_arrPreviousSeasonFiles, (CStringArray {"Old 2024.qr", "Other 2024.qr"}));
+}
+
+TEST_F(ValueHistoryTest, APickedFileNameIsShownWhole)
+{
+    // Season files are named after their league and seasons, longer than a list's default width.
+    const std::string name = "England Premier League Old Season 2023-2024.qr";
+    WriteSeason(name, "Old League", {}, {{"Ash"}});
+    Open();
+    CValueHistoryDlg dialog(m_pWindow);
+    dialog.show();
+    Pick(dialog, name);
+    dialog.layout()->activate();
+    const QListWidget& files = List(dialog, "fileList");
+    EXPECT_GE(files.viewport()->width(), files.fontMetrics().horizontalAdvance(QString::fromStdString(name)));
 }
 
 TEST_F(ValueHistoryTest, OkFindsTheTeamByItsExactNameAndGivesAnEarlierNameItsAverages)
