@@ -114,7 +114,9 @@ CValueHistoryDlg::CValueHistoryDlg(QWidget* parent)
     AddColumn(*grid, 0, QStringLiteral("Earlier seasons"), nullptr, m_pFileList, prevSeason);
     AddColumn(*grid, 1, QStringLiteral("New teams"), m_pNewTeamCount, m_pNewTeamList, nullptr);
     AddColumn(*grid, 2, QStringLiteral("Values"), nullptr, m_pValueList, m_pAddButton);
-    AddColumn(*grid, 3, QStringLiteral("Pairs"), m_pPairCount, m_pPairList, remove);
+    AddColumn(*grid, 3, QStringLiteral("Pairs"), m_pPairCount, m_pPairList, nullptr);
+    // "Delete" drops every earlier season, not a pair: it stands with them.
+    grid->addWidget(remove, 3, 0);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);

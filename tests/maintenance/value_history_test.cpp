@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRect>
 
 #include <filesystem>
 #include <string>
@@ -232,6 +233,21 @@ TEST_F(ValueHistoryTest, APickedFileNameIsShownWhole)
     dialog.layout()->activate();
     const QListWidget& files = List(dialog, "fileList");
     EXPECT_GE(files.viewport()->width(), files.fontMetrics().horizontalAdvance(QString::fromStdString(name)));
+}
+
+TEST_F(ValueHistoryTest, DeleteStandsUnderTheEarlierSeasonsItDropsNotUnderThePairs)
+{
+    // "Delete" drops every earlier season and stores at once: beside the
+    // pairs it would read as removing the selected pair.
+    Open();
+    CValueHistoryDlg dialog(m_pWindow);
+    dialog.show();
+    dialog.layout()->activate();
+    const QRect remove = Child<QPushButton>(dialog, "deleteButton").geometry();
+    const QRect files = List(dialog, "fileList").geometry();
+    const QRect pairs = List(dialog, "pairList").geometry();
+    EXPECT_TRUE(remove.left() < files.right() && remove.right() > files.left()) << "under the earlier seasons";
+    EXPECT_FALSE(remove.left() < pairs.right() && remove.right() > pairs.left()) << "not under the pairs";
 }
 
 TEST_F(ValueHistoryTest, OkFindsTheTeamByItsExactNameAndGivesAnEarlierNameItsAverages)
