@@ -35,8 +35,18 @@ std::optional<CTeamArray> ReadPreviousSeasonTeams()
     return previous.teams;
 }
 
+// The list shows all its columns side by side, with room for the scroll bar.
+void FitListToColumns(CColorListCtrl& list)
+{
+    int width = 2 * list.frameWidth() + 20;
+    for (int column = 0; column < list.GetHeaderColumnCount(); ++column)
+        width += list.columnWidth(column);
+    list.setMinimumWidth(width);
+}
+
 // Puts a row at the top of the list: cells holds the texts of the columns
-// from the first, and the columns after them stay empty.
+// from the first, and the columns after them stay empty. A column widens for
+// a text it cannot show whole: the marks are wider than the averages.
 void InsertTopRow(CColorListCtrl& list, std::initializer_list<QString> cells)
 {
     auto cell = cells.begin();
@@ -44,6 +54,8 @@ void InsertTopRow(CColorListCtrl& list, std::initializer_list<QString> cells)
     int column = 1;
     for (++cell; cell != cells.end(); ++cell)
         SetColoredListSubItem(list, 0, column, false, false, false, 0, *cell, kDefaultColor);
+    if (list.WidenColumnsForRow(0))
+        FitListToColumns(list);
 }
 
 } // namespace
@@ -72,10 +84,8 @@ CAvgPowersDlg::CAvgPowersDlg(QWidget* parent)
     AddListColumn(*m_pList, column, QStringLiteral("ASF Avg"), 50, kFormatRight);
     AddListColumn(*m_pList, column, QStringLiteral("HM Avg"), 50, kFormatRight);
     AddListColumn(*m_pList, column, QStringLiteral("AM Avg"), 50, kFormatRight);
-    int width = 2 * m_pList->frameWidth() + 20;
-    for (int i = 0; i < column; ++i)
-        width += m_pList->columnWidth(i);
-    m_pList->setMinimumSize(width, GetListHeightForRows(25));
+    m_pList->setMinimumHeight(GetListHeightForRows(25));
+    FitListToColumns(*m_pList);
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(update, &QPushButton::clicked, this, &CAvgPowersDlg::OnUpdate);

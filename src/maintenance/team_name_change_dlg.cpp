@@ -40,6 +40,8 @@ CTeamNameChangeDlg::CTeamNameChangeDlg(int team, QWidget* parent)
     connect(m_pButtons, &QDialogButtonBox::accepted, this, &CTeamNameChangeDlg::OnOK);
     connect(m_pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     UpdateOkButton();
+    // The old name is read-only and stands first: the editor types the new one at once.
+    m_pNewNameEdit->setFocus();
 }
 
 bool CTeamNameChangeDlg::IsOkEnabled() const

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -63,6 +64,15 @@ int FindRowIgnoringCase(const QListWidget& list, const QString& text)
     return -1;
 }
 
+// A season's file name ("England Premier League 2023-2024.qr") is longer
+// than a list's default width: the list grows to show its rows whole.
+void FitListToRows(QListWidget& list)
+{
+    const int wanted =
+        list.sizeHintForColumn(0) + 2 * list.frameWidth() + list.verticalScrollBar()->sizeHint().width();
+    list.setMinimumWidth(std::max(list.minimumWidth(), wanted));
+}
+
 int GetSelectedRow(const QListWidget& list)
 {
     const QList<QListWidgetItem*> selected = list.selectedItems();
@@ -104,7 +114,9 @@ CValueHistoryDlg::CValueHistoryDlg(QWidget* parent)
     AddColumn(*grid, 0, QStringLiteral("Earlier seasons"), nullptr, m_pFileList, prevSeason);
     AddColumn(*grid, 1, QStringLiteral("New teams"), m_pNewTeamCount, m_pNewTeamList, nullptr);
     AddColumn(*grid, 2, QStringLiteral("Values"), nullptr, m_pValueList, m_pAddButton);
-    AddColumn(*grid, 3, QStringLiteral("Pairs"), m_pPairCount, m_pPairList, remove);
+    AddColumn(*grid, 3, QStringLiteral("Pairs"), m_pPairCount, m_pPairList, nullptr);
+    // "Delete" drops every earlier season, not a pair: it stands with them.
+    grid->addWidget(remove, 3, 0);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);
@@ -142,8 +154,10 @@ void CValueHistoryDlg::OnPrevSeason()
         return;
     }
     const QString fileName = ToQString(GetFileName(path));
-    if (FindRowIgnoringCase(*m_pFileList, fileName) < 0)
+    if (FindRowIgnoringCase(*m_pFileList, fileName) < 0) {
         m_pFileList->addItem(fileName);
+        FitListToRows(*m_pFileList);
+    }
     g_arrHistorySeasons = std::move(read.earlierSeasons.seasons);
     g_arrHistoryTeams = std::move(read.earlierSeasons.levelTeams);
     for (const CTeamData& team : read.competition.teams) {

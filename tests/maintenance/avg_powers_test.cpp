@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QPushButton>
 
 #include <filesystem>
@@ -194,6 +195,26 @@ TEST_F(AvgPowersDlgTest, ListsTheMarkedTeamsAboveThePreviousSeasonInReverseOrder
     EXPECT_EQ(g_arrHistorySeasons, seasons) << "the read leaves the open competition's seasons";
     EXPECT_EQ(g_arrMatches, matches);
     EXPECT_TRUE(m_messages.messages.empty());
+}
+
+TEST_F(AvgPowersDlgTest, EveryCellIsShownWhole)
+{
+    // The marks "HIGHER" and "Unknown" are wider than the averages' columns.
+    CAvgPowersDlg dialog;
+    const CColorListCtrl& list = Child<CColorListCtrl>(dialog, "list");
+    QFont bold = list.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int wanted = 0;
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const QString text = list.GetItemText(row, column);
+            EXPECT_GE(list.columnWidth(column), metrics.horizontalAdvance(text)) << text.toStdString();
+        }
+    }
+    for (int column = 0; column < 4; ++column)
+        wanted += list.columnWidth(column);
+    EXPECT_GE(list.minimumWidth(), wanted) << "the dialog shows every column without scrolling";
 }
 
 TEST_F(AvgPowersDlgTest, UpdateSetsTheStartPowersOfExactNamesakesOnly)

@@ -87,3 +87,11 @@ TEST_F(TeamNameChangeTest, OkFollowsTheNewNameAndRenamesTheShownTeam)
     EXPECT_EQ(g_arrTeams[1].GetDisplayName(), "Man United");
     EXPECT_EQ(g_arrTeams[0].GetName(), "Arsenal");
 }
+
+TEST_F(TeamNameChangeTest, TypingGoesIntoTheNewName)
+{
+    // The old name is only shown: what the editor types at once is the new one.
+    CTeamNameChangeDlg dialog(0);
+    dialog.show();
+    EXPECT_EQ(dialog.focusWidget(), &dialog.GetNewNameEdit());
+}

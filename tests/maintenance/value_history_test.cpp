@@ -11,8 +11,10 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRect>
 
 #include <filesystem>
 #include <string>
@@ -217,6 +219,35 @@ TEST_F(ValueHistoryTest, APickReadsTheFileWithItsChainAndMatchesTeamsIgnoringCas
     dialog.OnOK();
     EXPECT_EQ(PowersOf(TeamNamed(g_arrTeams, "Cedar")), cedarBefore);
     EXPECT_EQ(g_arrPreviousSeasonFiles, (CStringArray {"Old 2024.qr", "Other 2024.qr"}));
+}
+
+TEST_F(ValueHistoryTest, APickedFileNameIsShownWhole)
+{
+    // Season files are named after their league and seasons, longer than a list's default width.
+    const std::string name = "England Premier League Old Season 2023-2024.qr";
+    WriteSeason(name, "Old League", {}, {{"Ash"}});
+    Open();
+    CValueHistoryDlg dialog(m_pWindow);
+    dialog.show();
+    Pick(dialog, name);
+    dialog.layout()->activate();
+    const QListWidget& files = List(dialog, "fileList");
+    EXPECT_GE(files.viewport()->width(), files.fontMetrics().horizontalAdvance(QString::fromStdString(name)));
+}
+
+TEST_F(ValueHistoryTest, DeleteStandsUnderTheEarlierSeasonsItDropsNotUnderThePairs)
+{
+    // "Delete" drops every earlier season and stores at once: beside the
+    // pairs it would read as removing the selected pair.
+    Open();
+    CValueHistoryDlg dialog(m_pWindow);
+    dialog.show();
+    dialog.layout()->activate();
+    const QRect remove = Child<QPushButton>(dialog, "deleteButton").geometry();
+    const QRect files = List(dialog, "fileList").geometry();
+    const QRect pairs = List(dialog, "pairList").geometry();
+    EXPECT_TRUE(remove.left() < files.right() && remove.right() > files.left()) << "under the earlier seasons";
+    EXPECT_FALSE(remove.left() < pairs.right() && remove.right() > pairs.left()) << "not under the pairs";
 }
 
 TEST_F(ValueHistoryTest, OkFindsTheTeamByItsExactNameAndGivesAnEarlierNameItsAverages)
