@@ -418,12 +418,7 @@ CFileResult CQuorlinDlg::LoadCompetition(const std::string& file, bool fillContr
     if (!fillControls || !opened)
         return opened;
 
-    for (const CTeamData& team : g_arrTeams) {
-        InsertSorted(*m_pHomeCombo, ToQString(team.GetDisplayName()));
-        InsertSorted(*m_pAwayCombo, ToQString(team.GetDisplayName()));
-    }
-    m_pHomeCombo->setCurrentIndex(-1);
-    m_pAwayCombo->setCurrentIndex(-1);
+    FillTeamCombos();
     SetTitle();
     EnableCompetitionCommands();
     CloseOtherWindows(keepKind);
@@ -630,6 +625,34 @@ void CQuorlinDlg::SelectFixtureTeams(int homeTeam, int awayTeam, int date)
         ApplyMatchDate();
     }
     EnableTeamButtons();
+}
+
+void CQuorlinDlg::FillTeamCombos()
+{
+    m_pHomeCombo->clear();
+    m_pAwayCombo->clear();
+    for (const CTeamData& team : g_arrTeams) {
+        InsertSorted(*m_pHomeCombo, ToQString(team.GetDisplayName()));
+        InsertSorted(*m_pAwayCombo, ToQString(team.GetDisplayName()));
+    }
+    m_pHomeCombo->setCurrentIndex(-1);
+    m_pAwayCombo->setCurrentIndex(-1);
+}
+
+void CQuorlinDlg::ShowRenamedTeams()
+{
+    const int home = g_nHomeTeam;
+    const int away = g_nAwayTeam;
+    FillTeamCombos();
+    // The indexes still name the chosen teams; their names are read anew.
+    const auto nameAt = [](int index) {
+        return index >= 0 && index < static_cast<int>(g_arrTeams.size())
+                   ? g_arrTeams[static_cast<size_t>(index)].GetName()
+                   : std::string();
+    };
+    ChooseTeamsByName(nameAt(home), nameAt(away));
+    ShowPrediction();
+    RecolorCommonMatches(true);
 }
 
 void CQuorlinDlg::ChooseTeamsByName(const std::string& homeName, const std::string& awayName)

@@ -93,6 +93,7 @@ public:
     // shown (SelectFixtureTeams), its competition opened first when another.
     void OnFixtures(const std::function<bool(CChosenFixture&)>& run) override;
     void SetPredictionShortcut(int type, int view) override;
+    void ShowRenamedTeams() override;
 
     // The exit path: asks, saves the configuration, closes every view and ends the window.
     void OnCancel();
@@ -129,6 +130,8 @@ private:
     // CloseCompetition, but the kept reads of the earlier seasons stay.
     void CloseKeepingEarlierSeasons(int keepKind);
     void ResetSelection(bool disableTeamButtons);
+    // Both team lists: every team of the open competition by its shown name, none chosen.
+    void FillTeamCombos();
     void EnableCommand(MainCommand command, bool enable);
     void EnableCompetitionCommands();
     void EnableTeamButtons();

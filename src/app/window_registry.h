@@ -98,6 +98,9 @@ public:
     // shortcuts of the dialogs: -1 keeps the setting. The main window's
     // prediction row follows and the configuration is saved.
     virtual void SetPredictionShortcut(int /*type*/, int /*view*/) {}
+    // A team of the open competition was renamed in place (its index kept):
+    // the team lists show the new names, and the chosen teams stay chosen.
+    virtual void ShowRenamedTeams() {}
 };
 
 // The main window (kind 90), never closed through the registry.

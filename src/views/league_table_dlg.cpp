@@ -348,6 +348,8 @@ void CLeagueTableDlg::RenameTeam(int team)
         }
         Build();
         PushControls();
+        if (IMainWindowSelection* main = GetMainWindow())
+            main->ShowRenamedTeams();
     }
     RaiseViewWindow(this);
 }

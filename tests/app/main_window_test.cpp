@@ -374,6 +374,28 @@ TEST_F(MainWindowTest, TeamSettingsRenameAndReplayIntoTheEarlierSeasons)
     }
 }
 
+// A rename in a league table view renames the team in place: the main
+// window's lists show the new name and the chosen teams stay chosen.
+TEST_F(MainWindowTest, ARenamedTeamShowsItsNewNameAndStaysChosen)
+{
+    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "", -1);
+    Choose(m_pWindow->GetHomeCombo(), "Man City");
+    Choose(m_pWindow->GetAwayCombo(), "Liverpool");
+    CTeamData& city = g_arrTeams[static_cast<size_t>(g_nHomeTeam)];
+    city.SetName("Manchester City");
+    city.SetDisplayName("Manchester City");
+
+    m_pWindow->ShowRenamedTeams();
+    EXPECT_EQ(m_pWindow->GetHomeCombo().currentText(), "Manchester City");
+    EXPECT_EQ(m_pWindow->GetAwayCombo().currentText(), "Liverpool");
+    for (QComboBox* combo : {&m_pWindow->GetHomeCombo(), &m_pWindow->GetAwayCombo()})
+        EXPECT_EQ(combo->findText("Man City"), -1);
+    EXPECT_EQ(m_pWindow->GetAwayCombo().findText("Manchester City"), -1) << "the chosen home team is not offered";
+    EXPECT_EQ(g_strHomeTeam, "Manchester City");
+    EXPECT_EQ(g_strAwayTeam, "Liverpool");
+    EXPECT_EQ(m_pWindow->GetPredictionList().GetItemCount(), 1);
+}
+
 namespace {
 
 // Renames "Man City" in the Team settings dialog and applies.

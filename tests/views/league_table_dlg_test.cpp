@@ -263,6 +263,8 @@ TEST_F(LeagueTableDlgTest, ARelatedFileSwitchKeepsTheTableAndClosesTheRest)
 
 TEST_F(LeagueTableDlgTest, AMaintenanceRenameReachesTheFileAndAFailedSaveIsUndone)
 {
+    CStandInMain main;
+    SetMainWindow(&main);
     g_arrTeams[1].SetDisplayName("Bees"); // shown otherwise than matched on
     StoreAndOpen("Alpha 2024.qr", "Alpha League");
     CLeagueTableDlg& window = Open();
@@ -297,6 +299,7 @@ TEST_F(LeagueTableDlgTest, AMaintenanceRenameReachesTheFileAndAFailedSaveIsUndon
     EXPECT_EQ(stored.teams[1].GetDisplayName(), "Wasps");
     EXPECT_EQ(stored.teams[0].GetName(), "A");
     EXPECT_TRUE(Column(list, 1).contains("Wasps"));
+    EXPECT_EQ(main.renamed, 1) << "the main window's team lists follow";
 
     // The folder takes no new file: the save fails, is reported, and the
     // program keeps the name the file holds.

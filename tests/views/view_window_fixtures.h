@@ -99,7 +99,9 @@ public:
         g_strCompetitionFile = file;
         EXPECT_TRUE(OpenCompetitionFile(file, false));
     }
+    void ShowRenamedTeams() override { ++renamed; }
     std::vector<std::string> opened;
+    int renamed = 0;
 };
 
 // The open window of a kind after its opener ran; throws when there is none
