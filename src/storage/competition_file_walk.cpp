@@ -4,6 +4,8 @@
 #include "platform/directory_walk.h"
 #include "platform/number_text.h"
 
+#include <utility>
+
 namespace {
 
 bool IsCompetitionFileName(const std::string& name)
@@ -29,11 +31,16 @@ CFileResult TryReadCompetitionFile(const std::string& path, CWholeCompetition& r
     return ReadCompetitionFile(path, read.competition, readOptions);
 }
 
-bool CCompetitionFileFailures::Add(const CFileResult& result)
+bool CCompetitionFileFailures::Add(const CFileResult& result, const std::string& visitedPath)
 {
     if (result)
         return true;
-    m_arrFailures.push_back({result.path, result.GetProblemText(), result.status});
+    std::string reason = result.GetProblemText();
+    // Else each season read with a damaged earlier one would repeat the
+    // damaged file's text, and the season itself would go unnamed.
+    if (!visitedPath.empty() && visitedPath != result.path)
+        reason = visitedPath + " : " + reason;
+    m_arrFailures.push_back({result.path, std::move(reason), result.status});
     return false;
 }
 
@@ -57,7 +64,7 @@ void WalkCompetitionFilesWhole(const std::string& folder, const CWholeFileWalkOp
         if (progress && !progress(path))
             return true;
         CWholeCompetition read;
-        if (failures.Add(TryReadCompetitionFile(path, read, options)))
+        if (failures.Add(TryReadCompetitionFile(path, read, options), path))
             failures.Add(visit(read));
         return false;
     });

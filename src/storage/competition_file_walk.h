@@ -48,7 +48,9 @@ class CCompetitionFileFailures
 {
 public:
     // Adds a failed result; a successful one is ignored. Returns result.IsOk().
-    bool Add(const CFileResult& result);
+    // A file left alone for a failure in another one (an earlier season it is
+    // read with) is named as visitedPath, before that failure's text.
+    bool Add(const CFileResult& result, const std::string& visitedPath = {});
     bool IsEmpty() const { return m_arrFailures.empty(); }
     const std::vector<CCompetitionFileFailure>& GetFailures() const { return m_arrFailures; }
     // "These files were not changed :" and one line per file with its

@@ -12,11 +12,13 @@ namespace {
 class CompetitionFileWalkTest : public StorageTest
 {
 protected:
-    void WriteSeason(const std::string& name, const std::string& shownName)
+    void WriteSeason(const std::string& name, const std::string& shownName, const std::string& previousSeason = {})
     {
         CCompetitionHeader header;
         header.strDisplayName = shownName;
         header.nKind = 1;
+        if (!previousSeason.empty())
+            header.arrPreviousSeasonFiles.push_back(previousSeason);
         CTeamArray teams(2);
         teams[0].SetNameAndId(0, "Ash");
         teams[1].SetNameAndId(1, "Birch");
@@ -56,6 +58,33 @@ TEST_F(CompetitionFileWalkTest, UnreadableFilesAreListedAndNeverVisitedAndTheWal
     EXPECT_EQ(failures.FormatText(), "These files were not changed :\n" + failures.GetFailures()[0].reason + "\n" +
                                          failures.GetFailures()[1].reason);
     EXPECT_EQ(CCompetitionFileFailures().FormatText(), "");
+}
+
+TEST_F(CompetitionFileWalkTest, ASeasonLeftAloneForADamagedEarlierSeasonIsNamedItself)
+{
+    // Two later seasons chain to one damaged season: each of the three stays
+    // as it was, and the list says so of each, not three times of the damaged one.
+    WriteWholeFile(DataFile("Alpha 2023.qr"), std::string(100, 'x'));
+    WriteSeason("Alpha 2024.qr", "Alpha 2024", "Alpha 2023.qr");
+    WriteSeason("Alpha 2025.qr", "Alpha 2025", "Alpha 2024.qr");
+
+    CWholeFileWalkOptions options;
+    options.earlierSeasons = true;
+    int visited = 0;
+    CCompetitionFileFailures failures;
+    WalkCompetitionFilesWhole({}, options, nullptr, [&](CWholeCompetition& read) {
+        ++visited;
+        return CFileResult::Done(read.path);
+    }, failures);
+
+    EXPECT_EQ(visited, 0);
+    std::vector<std::string> reasons;
+    for (const CCompetitionFileFailure& failure : failures.GetFailures())
+        reasons.push_back(failure.reason);
+    std::sort(reasons.begin(), reasons.end());
+    const std::string damaged = "Archive problem : " + DataFile("Alpha 2023.qr");
+    EXPECT_EQ(reasons, (std::vector<std::string>{DataFile("Alpha 2024.qr") + " : " + damaged,
+                                                 DataFile("Alpha 2025.qr") + " : " + damaged, damaged}));
 }
 
 TEST_F(CompetitionFileWalkTest, ProgressCanStopTheWalk)

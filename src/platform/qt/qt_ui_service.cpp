@@ -18,6 +18,11 @@ CPrintDialogFunction& PrintDialogFunction()
     return function;
 }
 
+// The lines a message box shows at most; a longer text (the files a tool
+// over the whole database could not change) would push the box's buttons off
+// the screen, so the box shows its start and the whole text as its details.
+constexpr int kMaxShownMessageLines = 12;
+
 QMessageBox::Icon ToQtIcon(MessageIcon icon)
 {
     switch (icon) {
@@ -69,6 +74,11 @@ MessageAnswer CQtUiService::ShowMessage(const std::string& text, const std::stri
     QMessageBox box(ToQtIcon(icon), ToQString(caption), ToQString(text),
                     buttons == MessageButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
                     QApplication::activeWindow());
+    const QStringList lines = box.text().split(QLatin1Char('\n'));
+    if (lines.size() > kMaxShownMessageLines) {
+        box.setDetailedText(box.text());
+        box.setText(lines.mid(0, kMaxShownMessageLines).join(QLatin1Char('\n')) + QStringLiteral("\n..."));
+    }
     const int result = box.exec();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
