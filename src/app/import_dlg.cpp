@@ -98,6 +98,11 @@ void CImportDlg::BuildLayout()
     m_pResults = MakeDialogButton("Results", "resultsButton", this);
     m_pBusyText = new QLabel(QStringLiteral("Data importing, please wait .."), this);
     m_pBusyText->setObjectName(QStringLiteral("busyText"));
+    // The text comes and goes with every import: its room is kept all along,
+    // so that the dialog does not grow and move "Close" when an import starts.
+    QSizePolicy busyPolicy = m_pBusyText->sizePolicy();
+    busyPolicy.setRetainSizeWhenHidden(true);
+    m_pBusyText->setSizePolicy(busyPolicy);
     auto* busyRow = new QHBoxLayout;
     busyRow->addWidget(m_pResults);
     busyRow->addStretch(1);
