@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+
 CColumnCaptions::CColumnCaptions(CColorListCtrl& list, std::vector<CColumnCaption> captions, QWidget* parent)
     : QWidget(parent), m_list(list), m_captions(std::move(captions))
 {
@@ -42,6 +44,12 @@ std::vector<std::pair<int, int>> FindColumnRuns(const CColorListCtrl& list)
     return runs;
 }
 
+// The left edge of a text of the width centred over the columns.
+int CentredLeft(const QRect& columns, int width)
+{
+    return columns.left() + (columns.width() - width) / 2;
+}
+
 } // namespace
 
 QRect CColumnCaptions::GetCaptionRect(size_t index) const
@@ -72,6 +80,18 @@ QRect CColumnCaptions::GetCaptionRect(size_t index) const
     return QRect(origin.x() + left, 0, right - left, height());
 }
 
+QRect CColumnCaptions::GetCaptionTextRect(size_t index) const
+{
+    const QRect columns = GetCaptionRect(index);
+    if (columns.isEmpty())
+        return {};
+    const int width = fontMetrics().horizontalAdvance(m_captions[index].text);
+    // Over the first or last columns of a narrow window the text would be cut
+    // at the window's edge: it moves inside instead.
+    const int left = std::max(0, std::min(CentredLeft(columns, width), this->width() - width));
+    return QRect(left, 0, width, height());
+}
+
 QSize CColumnCaptions::sizeHint() const
 {
     return {0, fontMetrics().height() + 4};
@@ -86,9 +106,13 @@ void CColumnCaptions::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     for (size_t i = 0; i < m_captions.size(); ++i) {
-        const QRect area = GetCaptionRect(i);
-        if (!area.isEmpty())
-            // A caption wider than its columns reaches out evenly on both sides.
-            painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, m_captions[i].text);
+        const QRect columns = GetCaptionRect(i);
+        if (columns.isEmpty())
+            continue;
+        // Centred over its columns, moved only as far as it must to stay whole.
+        const QRect text = GetCaptionTextRect(i);
+        const int shift = text.left() - CentredLeft(columns, text.width());
+        painter.drawText(columns.translated(shift, 0), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                         m_captions[i].text);
     }
 }

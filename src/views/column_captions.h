@@ -39,6 +39,10 @@ public:
     // Where a caption's columns lie, in this widget's coordinates; an empty
     // rectangle when they are not in the list.
     QRect GetCaptionRect(size_t index) const;
+    // Where a caption's text is drawn: centred over its columns, reaching out
+    // evenly on both sides when wider, but moved inside this widget rather
+    // than cut at its edge; an empty rectangle when the columns are not there.
+    QRect GetCaptionTextRect(size_t index) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

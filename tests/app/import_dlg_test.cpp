@@ -118,6 +118,26 @@ TEST_F(ImportDlgTest, TheLastUpdateDatesHaveTheirRoomBeforeTheFirstUpdate)
     EXPECT_EQ(firstStart.sizeHint(), updated.sizeHint());
 }
 
+// "Data importing, please wait .." shows only while an import runs: its room
+// is kept all along, so the dialog neither grows under the user's pointer when
+// an import starts nor keeps an empty gap once it has ended.
+TEST_F(ImportDlgTest, TheBusyTextHasItsRoomBeforeAnImportRuns)
+{
+    for (const int mode : {0, kMaintenanceStartMode}) {
+        g_nStartMode = mode;
+        CImportDlg dialog;
+        dialog.show();
+        QApplication::processEvents();
+        const QSize idle = dialog.size();
+        const QPoint close = Button(dialog, "closeButton").pos();
+        dialog.SetBusy(true);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.size(), idle) << "mode " << mode;
+        EXPECT_EQ(Button(dialog, "closeButton").pos(), close) << "mode " << mode;
+        dialog.SetBusy(false);
+    }
+}
+
 TEST_F(ImportDlgTest, BusyWhileAnImportRunsAndClosingWaits)
 {
     CImportDlg dialog;

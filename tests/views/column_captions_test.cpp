@@ -68,3 +68,27 @@ TEST_F(ColumnCaptionsTest, CaptionsLieOverTheirColumnsAndFollowThem)
     EXPECT_EQ(span(1), std::make_pair(Left(4), Right(5)));
     EXPECT_GT(span(0).first, 200);
 }
+
+// A caption wider than its columns reaches out evenly on both sides, but over
+// the last (or first) columns of a narrow window it would be cut at the edge:
+// it stays whole inside the window instead.
+TEST_F(ColumnCaptionsTest, ACaptionWiderThanItsColumnsStaysWholeInsideTheWindow)
+{
+    const QRect home = m_pCaptions->GetCaptionTextRect(0);
+    EXPECT_EQ(home.center().x(), m_pCaptions->GetCaptionRect(0).center().x());
+    EXPECT_EQ(home.width(), m_pCaptions->fontMetrics().horizontalAdvance(QStringLiteral("Home")));
+
+    const QString wide = QStringLiteral("All previous seasons/competitions");
+    m_pCaptions->SetCaptions({{wide, -2, -1}, {wide, 0, 0}});
+    m_window.resize(m_pList->horizontalHeader()->length() + 30, 300);
+    QApplication::processEvents();
+    const QRect captions = m_pCaptions->rect();
+    for (size_t caption : {0u, 1u}) {
+        const QRect text = m_pCaptions->GetCaptionTextRect(caption);
+        EXPECT_EQ(text.width(), m_pCaptions->fontMetrics().horizontalAdvance(wide)) << caption;
+        EXPECT_GE(text.left(), captions.left()) << caption;
+        EXPECT_LE(text.left() + text.width(), captions.left() + captions.width()) << caption;
+        EXPECT_TRUE(text.intersects(m_pCaptions->GetCaptionRect(caption))) << caption;
+    }
+    EXPECT_TRUE(m_pCaptions->GetCaptionTextRect(9).isEmpty());
+}
