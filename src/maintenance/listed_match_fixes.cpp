@@ -1,5 +1,6 @@
 #include "maintenance/listed_match_fixes.h"
 
+#include "maintenance/report_text.h"
 #include "maintenance/text_source.h"
 #include "model/globals.h"
 #include "platform/number_text.h"
@@ -19,7 +20,7 @@ bool TakeField(const std::string& line, size_t& position, std::string& field)
 }
 
 // "day.month.year": the date; 0 without the two dots (the line goes on), -1
-// when a part is not above 0 (the line ends).
+// when a part is not above 0 or the date lies beyond 32 bits (the line ends).
 int ReadListDate(const std::string& text)
 {
     const size_t first = text.find('.');
@@ -31,9 +32,10 @@ int ReadListDate(const std::string& text)
     const int day = ParseLong(text.substr(0, first).c_str());
     const int month = ParseLong(text.substr(first + 1, second - first - 1).c_str());
     const int year = ParseLong(text.substr(second + 1).c_str());
-    if (day < 1 || month < 1 || year < 1)
+    int32_t date = -1;
+    if (day < 1 || month < 1 || year < 1 || !report_text::ComposeDateNumber(year, month, day, date))
         return -1;
-    return year * 10000 + month * 100 + day;
+    return date;
 }
 
 // The last team of that name: where two share it, the later one counts.

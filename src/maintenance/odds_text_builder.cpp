@@ -24,6 +24,7 @@
 
 namespace {
 
+using report_text::ComposeDateNumber;
 using report_text::npos;
 using report_text::ReadNumber;
 using std::string_view;
@@ -69,9 +70,8 @@ struct CExportTime
             !SplitAt(line, ":", hourText))
             return;
         const int day = ReadNumber(dayText), month = ReadNumber(monthText), year = ReadNumber(yearText);
-        if (day < 1 || month < 1 || year < 1)
+        if (day < 1 || month < 1 || year < 1 || !ComposeDateNumber(year, month, day, date))
             return;
-        date = MakeDateNumber(year, month, day);
         hour = ReadNumber(hourText);
         minute = ReadNumber(line.substr(0, line.find(':')));
     }
@@ -462,7 +462,8 @@ int32_t ParseDottedDate(const std::string& text)
     string_view day, month;
     if (!SplitAt(rest, ".", day) || !SplitAt(rest, ".", month))
         return -1;
-    return MakeDateNumber(ReadNumber(rest), ReadNumber(month), ReadNumber(day));
+    int32_t date = -1;
+    return ComposeDateNumber(ReadNumber(rest), ReadNumber(month), ReadNumber(day), date) ? date : -1;
 }
 
 int FindBookmakerIdByName(const std::string& name)

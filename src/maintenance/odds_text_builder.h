@@ -60,7 +60,8 @@ private:
 std::vector<CNamedStringList> ReadHistoryFileLists(const std::string& path);
 
 // "d.m.yyyy" (trimmed; each '.' after at least one character) as a date
-// number, without range checks; -1 when a '.' is missing.
+// number, without range checks; -1 when a '.' is missing or the number would
+// lie beyond 32 bits.
 int32_t ParseDottedDate(const std::string& text);
 
 // The id of the first bookmaker of g_arrBookmakers whose key name is exactly

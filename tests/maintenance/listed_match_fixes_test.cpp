@@ -80,6 +80,8 @@ TEST_F(ListedMatchFixesTest, ALineChangesTheMatchItNames)
         {kRounds, 3, "SKO2#4.5.2006#Team A#Team B#47", stored, 1},
         {kRounds, 3, "SKO2#3-5-2006#Team A#Team B#47", stored, 1},
         {kRounds, 3, "SKO2#31.0.2006#Team A#Team B#47", stored, 0},
+        // A year whose date number wraps around 32 bits to 3 May 2006.
+        {kRounds, 3, "SKO2#3.5.268437462#Team A#Team B#47", stored, 0},
         {kRounds, 3, "SKO2#3.5.2006#Team A#Team B", stored, 0},
         {kRounds, 3, "SKO9#3.5.2006#Team A#Team B#47", stored, 0},
         {kOdds, 3, "SKO2#3.5.2006#Team A#Team B", {"0-1 r21 o1 210", "2-1 r21 o0 0"}, 1},

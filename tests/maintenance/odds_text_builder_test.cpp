@@ -264,7 +264,9 @@ TEST(OddsTextLinesTest, DottedDatesAndNamesAreReadExactly)
                                             {"12.3", -1},
                                             {".3.2026", -1},
                                             {"12..2026", -1},
-                                            {"31.2.2026", 20260231}})
+                                            {"31.2.2026", 20260231},
+                                            // Beyond 32 bits, it would wrap around to 3 May 2006.
+                                            {"3.5.268437462", -1}})
         EXPECT_EQ(ParseDottedDate(c.text), c.date) << c.text;
 
     g_arrBookmakers = {CBookmakerData("Book", "WWW", "", 5, 0, "Key"), CBookmakerData("Book", "WWW", "", 6, 0, "Key"),

@@ -6,9 +6,11 @@
 
 #include "import_fixture.h"
 #include "platform/dates.h"
+#include "platform/directory_walk.h"
 #include "storage/data_files.h"
 #include "support/reader_fuzz.h"
 #include "update/gzip_file.h"
+#include "update/http_download.h"
 #include "update/import_support.h"
 #include "update/new_leagues_import.h"
 #include "update/odds_fixtures_import.h"
@@ -192,5 +194,23 @@ TEST_F(UpdateFuzzTest, AnOpenedLeagueFileLeavesTheOpenCompetitionUnlessReadWhole
         g_arrTeams = openTeams;
         g_arrMatches = openMatches;
         return done;
+    });
+}
+
+TEST_F(UpdateFuzzTest, TheServerSettingGivesAServerAddressWhateverItHolds)
+{
+    const std::string valid = "updates.example:8080/\r\nsecond line\n";
+    const std::string path = JoinPath(g_strDataDir, kServerSettingFile);
+    // Slashes, line ends and blanks where the address has its parts.
+    CFuzzPlan plan;
+    plan.countWords = {"/", "://", "\n", " "};
+    plan.wordStride = 1;
+    FuzzReader("server setting", valid, 64, plan, [&](const std::string& input) {
+        PutFile(path, input);
+        const std::string server = GetDownloadServer();
+        EXPECT_NE(server.find("://"), std::string::npos) << server;
+        EXPECT_NE(server.back(), '/') << server;
+        EXPECT_EQ(server.find('\n'), std::string::npos) << ToHex(server);
+        return server == "http://updates.example:8080";
     });
 }
