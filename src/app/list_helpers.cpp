@@ -8,6 +8,8 @@
 #include "platform/number_text.h"
 #include "platform/qt/qt_ui_service.h"
 
+#include <QScrollBar>
+
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -63,6 +65,16 @@ int GetListHeightForRows(int rows)
     if (rows > 9)
         return rows * 15 + 15;
     return 150;
+}
+
+int GetWholeColumnsWidth(const CColorListCtrl& list, bool scrollBar)
+{
+    int width = 2 * list.frameWidth();
+    for (int column = 0; column < list.GetHeaderColumnCount(); ++column)
+        width += list.columnWidth(column);
+    if (scrollBar)
+        width += list.verticalScrollBar()->sizeHint().width();
+    return width;
 }
 
 void NextSortDirection(int& state)

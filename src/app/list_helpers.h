@@ -28,6 +28,9 @@ ColorRef GetBetRatioColor(int kind);
 // to 9 rows, 15 per row and 15 more from 10 to 24, 390 (with a scroll bar)
 // from 25.
 int GetListHeightForRows(int rows);
+// The width that shows every column of a list whole, with its frame and,
+// when asked, a vertical scroll bar.
+int GetWholeColumnsWidth(const CColorListCtrl& list, bool scrollBar);
 
 // Unsorted becomes descending (0); then descending and ascending alternate.
 void NextSortDirection(int& state);

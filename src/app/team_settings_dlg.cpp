@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 const char* const kTeamSettingsExportFile = "TeamSettExp.dat";
@@ -223,10 +222,7 @@ void CTeamSettingsDlg::OnInitDialog()
 
     // The list shows every column side by side and its rows up to a limit;
     // the fixed-size layout then puts the buttons and the dialog's end below it.
-    int width = 2 * m_pList->frameWidth() + m_pList->verticalScrollBar()->sizeHint().width();
-    for (int i = 0; i < m_pList->GetHeaderColumnCount(); ++i)
-        width += m_pList->columnWidth(i);
-    m_pList->setFixedSize(width, GetListHeightForRows(GetTeamCount()));
+    m_pList->setFixedSize(GetWholeColumnsWidth(*m_pList, true), GetListHeightForRows(GetTeamCount()));
 
     m_nSelectedTeam = -1;
     m_nSelectedRow = -1;

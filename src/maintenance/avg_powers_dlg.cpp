@@ -35,15 +35,6 @@ std::optional<CTeamArray> ReadPreviousSeasonTeams()
     return previous.teams;
 }
 
-// The list shows all its columns side by side, with room for the scroll bar.
-void FitListToColumns(CColorListCtrl& list)
-{
-    int width = 2 * list.frameWidth() + 20;
-    for (int column = 0; column < list.GetHeaderColumnCount(); ++column)
-        width += list.columnWidth(column);
-    list.setMinimumWidth(width);
-}
-
 // Puts a row at the top of the list: cells holds the texts of the columns
 // from the first, and the columns after them stay empty. A column widens for
 // a text it cannot show whole: the marks are wider than the averages.
@@ -55,7 +46,7 @@ void InsertTopRow(CColorListCtrl& list, std::initializer_list<QString> cells)
     for (++cell; cell != cells.end(); ++cell)
         SetColoredListSubItem(list, 0, column, false, false, false, 0, *cell, kDefaultColor);
     if (list.WidenColumnsForRow(0))
-        FitListToColumns(list);
+        list.setMinimumWidth(GetWholeColumnsWidth(list, true));
 }
 
 } // namespace
@@ -85,7 +76,7 @@ CAvgPowersDlg::CAvgPowersDlg(QWidget* parent)
     AddListColumn(*m_pList, column, QStringLiteral("HM Avg"), 50, kFormatRight);
     AddListColumn(*m_pList, column, QStringLiteral("AM Avg"), 50, kFormatRight);
     m_pList->setMinimumHeight(GetListHeightForRows(25));
-    FitListToColumns(*m_pList);
+    m_pList->setMinimumWidth(GetWholeColumnsWidth(*m_pList, true));
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(update, &QPushButton::clicked, this, &CAvgPowersDlg::OnUpdate);

@@ -1,8 +1,8 @@
 #include "maintenance/listed_match_fixes.h"
 
-#include "maintenance/report_text.h"
 #include "maintenance/text_source.h"
 #include "model/globals.h"
+#include "model/helpers.h"
 #include "platform/number_text.h"
 
 namespace {
@@ -32,10 +32,9 @@ int ReadListDate(const std::string& text)
     const int day = ParseLong(text.substr(0, first).c_str());
     const int month = ParseLong(text.substr(first + 1, second - first - 1).c_str());
     const int year = ParseLong(text.substr(second + 1).c_str());
-    int32_t date = -1;
-    if (day < 1 || month < 1 || year < 1 || !report_text::ComposeDateNumber(year, month, day, date))
+    if (day < 1 || month < 1 || year < 1)
         return -1;
-    return date;
+    return TryMakeDateNumber(year, month, day).value_or(-1);
 }
 
 // The last team of that name: where two share it, the later one counts.

@@ -24,7 +24,6 @@
 
 namespace {
 
-using report_text::ComposeDateNumber;
 using report_text::npos;
 using report_text::ReadNumber;
 using std::string_view;
@@ -70,8 +69,10 @@ struct CExportTime
             !SplitAt(line, ":", hourText))
             return;
         const int day = ReadNumber(dayText), month = ReadNumber(monthText), year = ReadNumber(yearText);
-        if (day < 1 || month < 1 || year < 1 || !ComposeDateNumber(year, month, day, date))
+        const std::optional<int32_t> composed = TryMakeDateNumber(year, month, day);
+        if (day < 1 || month < 1 || year < 1 || !composed)
             return;
+        date = *composed;
         hour = ReadNumber(hourText);
         minute = ReadNumber(line.substr(0, line.find(':')));
     }
@@ -462,8 +463,7 @@ int32_t ParseDottedDate(const std::string& text)
     string_view day, month;
     if (!SplitAt(rest, ".", day) || !SplitAt(rest, ".", month))
         return -1;
-    int32_t date = -1;
-    return ComposeDateNumber(ReadNumber(rest), ReadNumber(month), ReadNumber(day), date) ? date : -1;
+    return TryMakeDateNumber(ReadNumber(rest), ReadNumber(month), ReadNumber(day)).value_or(-1);
 }
 
 int FindBookmakerIdByName(const std::string& name)

@@ -7,8 +7,6 @@
 
 #include "platform/number_text.h"
 
-#include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -20,17 +18,6 @@ constexpr size_t npos = string_view::npos;
 inline int ReadNumber(string_view text)
 {
     return ParseLong(std::string(text).c_str());
-}
-
-// The date number year * 10000 + month * 100 + day of parts read from a text;
-// false when it lies beyond 32 bits, as the parts of a damaged line may put it.
-inline bool ComposeDateNumber(int year, int month, int day, int32_t& date)
-{
-    const int64_t value = int64_t {year} * 10000 + int64_t {month} * 100 + day;
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        return false;
-    date = static_cast<int32_t>(value);
-    return true;
 }
 
 inline bool Contains(string_view text, string_view what)

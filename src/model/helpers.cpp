@@ -10,10 +10,19 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 int32_t MakeDateNumber(int year, int month, int day)
 {
     return year * 10000 + month * 100 + day;
+}
+
+std::optional<int32_t> TryMakeDateNumber(int year, int month, int day)
+{
+    const int64_t value = int64_t {year} * 10000 + int64_t {month} * 100 + day;
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return static_cast<int32_t>(value);
 }
 
 void SplitDateNumber(int32_t date, int& year, int& month, int& day)

@@ -11,11 +11,15 @@
 #include "platform/dates.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // --- Dates -----------------------------------------------------------------
 
 int32_t MakeDateNumber(int year, int month, int day);
+// The same from parts read from a text, which a damaged line may make of any
+// size: nothing when the date number lies beyond 32 bits.
+std::optional<int32_t> TryMakeDateNumber(int year, int month, int day);
 void SplitDateNumber(int32_t date, int& year, int& month, int& day);
 int32_t GetDateNumber(const CCivilDate& date);
 CCivilDate GetCivilDate(int32_t date);

@@ -44,12 +44,6 @@ std::vector<std::pair<int, int>> FindColumnRuns(const CColorListCtrl& list)
     return runs;
 }
 
-// The left edge of a text of the width centred over the columns.
-int CentredLeft(const QRect& columns, int width)
-{
-    return columns.left() + (columns.width() - width) / 2;
-}
-
 } // namespace
 
 QRect CColumnCaptions::GetCaptionRect(size_t index) const
@@ -88,7 +82,7 @@ QRect CColumnCaptions::GetCaptionTextRect(size_t index) const
     const int width = fontMetrics().horizontalAdvance(m_captions[index].text);
     // Over the first or last columns of a narrow window the text would be cut
     // at the window's edge: it moves inside instead.
-    const int left = std::max(0, std::min(CentredLeft(columns, width), this->width() - width));
+    const int left = std::max(0, std::min(columns.left() + (columns.width() - width) / 2, this->width() - width));
     return QRect(left, 0, width, height());
 }
 
@@ -106,13 +100,9 @@ void CColumnCaptions::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     for (size_t i = 0; i < m_captions.size(); ++i) {
-        const QRect columns = GetCaptionRect(i);
-        if (columns.isEmpty())
-            continue;
         // Centred over its columns, moved only as far as it must to stay whole.
         const QRect text = GetCaptionTextRect(i);
-        const int shift = text.left() - CentredLeft(columns, text.width());
-        painter.drawText(columns.translated(shift, 0), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                         m_captions[i].text);
+        if (!text.isEmpty())
+            painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, m_captions[i].text);
     }
 }

@@ -10,7 +10,6 @@
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -92,22 +91,6 @@ void CTableViewWindow::SetupColumns()
     else if (m_nDefaultColumn < m_pList->GetHeaderColumnCount())
         m_pList->SetSortState(m_nDefaultColumn, m_nDefaultDirection);
 }
-
-namespace {
-
-// The width that shows every column of a list whole, with its frame and,
-// when asked, a vertical scroll bar.
-int GetWholeColumnsWidth(const CColorListCtrl& list, bool scrollBar)
-{
-    int width = 2 * list.frameWidth();
-    for (int column = 0; column < list.GetHeaderColumnCount(); ++column)
-        width += list.columnWidth(column);
-    if (scrollBar)
-        width += list.verticalScrollBar()->sizeHint().width();
-    return width;
-}
-
-} // namespace
 
 void AddViewColumns(CColorListCtrl& list, const CViewTable& table)
 {
