@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/number_text.h"
 #include "platform/qt/qt_ui_service.h"
+#include "storage/competition_file.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -164,6 +165,7 @@ void COpenCompetitionDlg::OnOldCompetitions()
     if (path.empty())
         return;
     g_strCompetitionFolder = GetDirectoryPart(path);
+    AcceptChosenCompetitionFile(path);
     m_strChosenFile = path;
     m_strChosenCompetition.clear();
     accept();

@@ -82,7 +82,7 @@ std::string FindListedCompetitionFile(const std::string& name, bool* outside)
     std::replace(path.begin(), path.end(), '\\', '/');
     if (path.front() != '/')
         path = JoinPath(g_strDataDir, path);
-    if (!IsInsideFolder(path, g_strDataDir)) {
+    if (!IsInsideDataDirectory(path)) {
         if (outside)
             *outside = true;
         return {};

@@ -9,6 +9,7 @@
 #include "platform/directory_walk.h"
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <functional>
 
 const char* const kRelatedFilesFixName = "CommCompetitFix.txt";
@@ -118,13 +119,23 @@ CFileResult ReplaceHeaderListsFromFile(HeaderList list, CCompetitionFileFailures
         ReadListLines(list == HeaderList::RelatedFiles ? kRelatedFilesFixName : kPreviousSeasonsFixName, lines);
     if (!read)
         return read;
-    for (const CHeaderListBlock& block : ParseHeaderListBlocks(lines))
+    for (const CHeaderListBlock& block : ParseHeaderListBlocks(lines)) {
+        // The names go into the competition's header, from where the program
+        // later reads and writes them: one that leads out of the data
+        // directory leaves the competition as it is.
+        const auto outside = std::find_if_not(block.entries.begin(), block.entries.end(),
+                                              IsCompetitionNameInsideDataDirectory);
+        if (outside != block.entries.end()) {
+            failures.Add(CFileResult::Failed(FileStatus::Unreadable, *outside), block.name);
+            continue;
+        }
         ChangeNamedCompetition(block.name, kWithEarlierSeasons, MissingName::PassOver,
                                [&](CCompetitionHeader& header) {
                                    (list == HeaderList::RelatedFiles ? header.arrRelatedFiles
                                                                      : header.arrPreviousSeasonFiles) = block.entries;
                                },
                                failures);
+    }
     return read;
 }
 

@@ -142,7 +142,7 @@ std::string GetOddsSuccessConfigPath(const std::string& line)
     std::string path = line;
     std::replace(path.begin(), path.end(), '\\', '/');
     path = JoinPath(g_strDataDir, path);
-    return IsInsideFolder(path, g_strDataDir) ? path : std::string();
+    return IsInsideDataDirectory(path) ? path : std::string();
 }
 
 COddsSuccessOutcome CountOddsSuccess(const std::vector<std::string>& lines, const std::string& today)

@@ -142,6 +142,7 @@ void CValueHistoryDlg::OnPrevSeason()
     const std::string path = AskOpenFileInFolder("Quorlin Files (*.qr)|*.qr||", g_strCompetitionFolder);
     if (path.empty())
         return;
+    AcceptChosenCompetitionFile(path);
     CWaitCursor wait;
     // Read whole before anything changes: a file that fails leaves the lists,
     // the pairs and the earlier seasons as they were.

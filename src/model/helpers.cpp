@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -277,6 +278,22 @@ std::string AskOpenFileInFolder(const std::string& filter, std::string& folder)
 void GetDataSubPath(std::string& name)
 {
     name = JoinPath(JoinPath(g_strDataDir, "Data"), name);
+}
+
+bool IsInsideDataDirectory(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    std::string slashed = path;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    if (slashed.front() != '/')
+        slashed = JoinPath(g_strDataDir.empty() ? std::string(".") : g_strDataDir, slashed);
+    return IsPathInsideFolder(slashed, g_strDataDir.empty() ? std::string(".") : g_strDataDir);
+}
+
+bool IsCompetitionNameInsideDataDirectory(const std::string& name)
+{
+    return FindLastPathSeparator(name) == std::string::npos || IsInsideDataDirectory(name);
 }
 
 bool DirectoryHasFiles(const std::string& folder)

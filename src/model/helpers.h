@@ -90,6 +90,17 @@ std::string GetDirectoryPart(const std::string& path);
 std::string AskOpenFileInFolder(const std::string& filter, std::string& folder);
 // Replaces the name by <data directory>/Data/<name>.
 void GetDataSubPath(std::string& name);
+
+// The one test of what lies inside the data directory: path (relative paths
+// are taken from the data directory, '\\' counts as a separator) resolves,
+// links and ".." included, to a place below g_strDataDir. Whatever a data,
+// update or list file names must pass it before the program reads or writes
+// there.
+bool IsInsideDataDirectory(const std::string& path);
+// A competition file name as the files store it: a bare name is looked for
+// below the data directory and is always inside; a name holding a separator
+// is taken as a path from the data directory and must lead inside it.
+bool IsCompetitionNameInsideDataDirectory(const std::string& name);
 // True for every existing folder (empty or not); false when it does not exist.
 bool DirectoryHasFiles(const std::string& folder);
 // True when the file opens for reading and is longer than 1000 bytes.

@@ -1,6 +1,7 @@
 #include "platform/directory_walk.h"
 
 #include <algorithm>
+#include <iterator>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -62,6 +63,47 @@ bool WalkDirectoryTree(const std::string& folder, const FileVisitor& visitor)
         } else if (visitor(path, entry.name)) {
             return true;
         }
+    }
+    return false;
+}
+
+namespace {
+
+// The path with every link and "." or ".." of its existing part resolved;
+// empty when that fails.
+fs::path ResolvedPath(const std::string& path)
+{
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    if (error)
+        return {};
+    fs::path resolved = fs::weakly_canonical(absolute, error);
+    if (error)
+        return {};
+    // weakly_canonical leaves ".." after the first missing part as it is.
+    return resolved.lexically_normal();
+}
+
+} // namespace
+
+bool IsPathInsideFolder(const std::string& path, const std::string& folder)
+{
+    const fs::path root = ResolvedPath(folder);
+    const fs::path target = ResolvedPath(path);
+    if (root.empty() || target.empty())
+        return false;
+    auto rootPart = root.begin();
+    auto targetPart = target.begin();
+    for (; rootPart != root.end(); ++rootPart, ++targetPart) {
+        // A root that ends with a separator has an empty last part.
+        if (rootPart->empty() && std::next(rootPart) == root.end())
+            break;
+        if (targetPart == target.end() || *rootPart != *targetPart)
+            return false;
+    }
+    for (; targetPart != target.end(); ++targetPart) {
+        if (!targetPart->empty())
+            return true;
     }
     return false;
 }

@@ -21,6 +21,12 @@ size_t FindLastPathSeparator(const std::string& path);
 using FileVisitor = std::function<bool(const std::string& path, const std::string& name)>;
 bool WalkDirectoryTree(const std::string& folder, const FileVisitor& visitor);
 
+// True when path lies inside folder (the folder itself does not count). Both are
+// resolved first (links and "..", of the parts that exist), so a link inside
+// the folder that points elsewhere, or a name climbing out with "..", is
+// outside. A relative path is taken from the current directory.
+bool IsPathInsideFolder(const std::string& path, const std::string& folder);
+
 // True when the path names an existing folder.
 bool FolderExists(const std::string& path);
 // True when the path names an existing regular file.

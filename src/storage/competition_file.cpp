@@ -10,6 +10,11 @@
 #include "storage/kept_competition_files.h"
 #include "storage/record_io.h"
 
+#include <filesystem>
+#include <set>
+#include <system_error>
+#include <vector>
+
 namespace {
 
 constexpr size_t kStringBytes = kStringFieldSize;
@@ -184,23 +189,86 @@ void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& 
     }
 }
 
-std::string FindCompetitionFile(const std::string& name, std::string& folder, bool allowPath)
+namespace {
+
+std::string NormalPath(const std::string& path)
 {
-    if (allowPath && HasPathSeparatorAfterFirst(name))
-        return name;
-    if (folder.empty())
-        folder = g_strDataDir;
-    std::string found;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(ResolvePath(path), error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
+std::set<std::string>& ChosenFiles()
+{
+    static std::set<std::string> files;
+    return files;
+}
+
+// Inside the data directory, or a file the user chose.
+bool MayUsePath(const std::string& path)
+{
+    return IsInsideDataDirectory(path) || ChosenFiles().count(NormalPath(path)) != 0;
+}
+
+// The competition files of that name (ignoring case) below the folder, in the
+// walk's order; two are enough to tell that the name is not one file's.
+std::vector<std::string> FindNamedFiles(const std::string& name, const std::string& folder)
+{
+    std::vector<std::string> found;
     WalkDirectoryTree(folder, [&](const std::string& path, const std::string& fileName) {
         const size_t point = fileName.rfind('.');
         if (point == std::string::npos || !EqualsIgnoringCase(fileName.substr(point + 1), "qr"))
             return false;
         if (!EqualsIgnoringCase(fileName, name))
             return false;
-        found = path;
-        return true;
+        found.push_back(path);
+        return found.size() == 2;
     });
     return found;
+}
+
+} // namespace
+
+CFileResult LookUpCompetitionFile(const std::string& name, std::string& folder, bool allowPath, std::string& path)
+{
+    path.clear();
+    if (allowPath && HasPathSeparatorAfterFirst(name)) {
+        // A stored path is data like any name: it may lead only into the
+        // database, never to a file elsewhere.
+        if (!MayUsePath(name))
+            return CFileResult::Failed(FileStatus::Missing, name);
+        path = name;
+        return CFileResult::Done(path);
+    }
+    if (folder.empty())
+        folder = g_strDataDir;
+    const std::vector<std::string> found = FindNamedFiles(name, folder);
+    if (found.size() > 1)
+        return CFileResult::Duplicated(found[0], found[1]);
+    // A linked file whose target lies outside the data directory is no file
+    // of the database.
+    if (found.empty() || !IsInsideDataDirectory(found.front()))
+        return CFileResult::Failed(FileStatus::Missing, name);
+    path = found.front();
+    return CFileResult::Done(path);
+}
+
+void AcceptChosenCompetitionFile(const std::string& path)
+{
+    ChosenFiles().insert(NormalPath(path));
+}
+
+CFileResult LookUpCompetitionFile(const std::string& name, std::string& path)
+{
+    std::string folder;
+    return LookUpCompetitionFile(name, folder, true, path);
+}
+
+std::string FindCompetitionFile(const std::string& name, std::string& folder, bool allowPath)
+{
+    std::string path;
+    LookUpCompetitionFile(name, folder, allowPath, path);
+    return path;
 }
 
 std::string FindCompetitionFile(const std::string& name)
@@ -211,7 +279,11 @@ std::string FindCompetitionFile(const std::string& name)
 
 bool ReadCompetitionFileOrThrow(const std::string& fileName, CCompetition& competition, CCompetitionOptions options)
 {
-    const std::string path = ResolvePath(FindCompetitionFile(fileName));
+    std::string found;
+    const CFileResult lookUp = LookUpCompetitionFile(fileName, found);
+    if (lookUp.status == FileStatus::Duplicate)
+        throw CDuplicateFileException(lookUp.path, lookUp.otherPath);
+    const std::string path = ResolvePath(found);
     if (path.empty())
         return false;
     CBinaryFile file;
@@ -232,9 +304,9 @@ namespace {
 CFileResult ReadCompetition(const std::string& fileName, CCompetition& competition, CCompetitionOptions options,
                             bool keepEarlierSeasons)
 {
-    const std::string found = FindCompetitionFile(fileName);
-    if (found.empty())
-        return CFileResult::Failed(FileStatus::Missing, fileName);
+    std::string found;
+    if (const CFileResult lookUp = LookUpCompetitionFile(fileName, found); !lookUp)
+        return lookUp;
     const std::string path = ResolvePath(found);
     if (options.strFileName.empty())
         options.strFileName = fileName;
@@ -257,8 +329,16 @@ CFileResult ReadCompetitionFile(const std::string& fileName, CCompetition& compe
 CFileResult WriteCompetitionFile(const std::string& fileName, CCompetitionHeader& header, CTeamArray& teams,
                                  CMatchArray& matches)
 {
-    std::string path = FindCompetitionFile(fileName);
-    path = ResolvePath(path.empty() ? fileName : path);
+    std::string found;
+    const CFileResult lookUp = LookUpCompetitionFile(fileName, found);
+    // Writing one of two files of a name would leave the reads to the other.
+    if (lookUp.status == FileStatus::Duplicate)
+        return lookUp;
+    const std::string path = ResolvePath(found.empty() ? fileName : found);
+    // Whatever names the file, it is written only inside the database (or
+    // where the user chose it).
+    if (!MayUsePath(path))
+        return CFileResult::Failed(FileStatus::Unwritable, path);
     // A kept read of the file is never handed out again once the file changes.
     ForgetKeptCompetitionFile(path);
     return RunFileOperation(FileAccess::Write, path, [&] {

@@ -66,25 +66,40 @@ struct CCompetitionOptions
     std::string strOwnPath;
 };
 
-// The full path of the competition file of that name (ignoring case) below the
-// folder (the data directory when empty; the folder is then set to it), or an
-// empty text. With allowPath, a name holding a path separator after its first
-// character is returned as it is.
+// Finds the competition file of that name (ignoring case) below the folder
+// (the data directory when empty; the folder is then set to it) and puts its
+// full path into path. With allowPath, a name holding a path separator after
+// its first character is taken as a path from the data directory. Missing
+// (path empty) when there is no such file, or the name or a linked file leads
+// outside the data directory; Duplicate (path empty, the result naming both)
+// when two files below the folder have that name, as a stray copy in another
+// folder would: neither may be taken for the other.
+CFileResult LookUpCompetitionFile(const std::string& name, std::string& folder, bool allowPath, std::string& path);
+CFileResult LookUpCompetitionFile(const std::string& name, std::string& path);
+// A competition file that the user chose in a file dialog ("Old competitions",
+// an earlier season in the value history) is read and written where it lies,
+// also outside the data directory: the user's choice is not a name read from a
+// file. Names read from files (earlier seasons, lists, updates) never are.
+void AcceptChosenCompetitionFile(const std::string& path);
+
+// The path that LookUpCompetitionFile finds, or an empty text.
 std::string FindCompetitionFile(const std::string& name, std::string& folder, bool allowPath);
 std::string FindCompetitionFile(const std::string& name);
 
 // Reads the competition file of that name (or path) into competition, with the
 // chain of earlier seasons when the options ask for it. Never throws: Missing
-// when no such file is found, Unreadable when it cannot be opened or read,
-// Damaged when it (or an earlier season in its chain, named in the result)
-// does not hold a whole competition. After a failure competition holds what
+// when no such file is found, Duplicate when its name (or an earlier season's)
+// is found twice, Unreadable when it cannot be opened or read, Damaged when it
+// (or an earlier season in its chain, named in the result) does not hold a
+// whole competition. After a failure competition holds what
 // was read before it.
 CFileResult ReadCompetitionFile(const std::string& fileName, CCompetition& competition, CCompetitionOptions options = {});
 
 // Writes a competition to its file, found below the data directory or else put
 // into the data directory. The old file stays until the new one is complete.
 // Never throws: Unwritable when the file cannot be created, written or put in
-// place. The header's league code is derived from the file name.
+// place, or its name leads outside the data directory; Duplicate when the name
+// is found twice. The header's league code is derived from the file name.
 CFileResult WriteCompetitionFile(const std::string& fileName, CCompetitionHeader& header, CTeamArray& teams,
                                  CMatchArray& matches);
 

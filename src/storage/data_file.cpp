@@ -87,6 +87,7 @@ CFileResult LoadDataFile(const std::string& name, const std::function<void(CByte
         break;
     case FileStatus::Unreadable:
     case FileStatus::Unwritable:
+    case FileStatus::Duplicate:
         Hold(path);
         result.status = FileStatus::Unreadable;
         Report(messages, result,

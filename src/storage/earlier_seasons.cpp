@@ -60,15 +60,22 @@ void SetPreviousSeasonAverages(CTeamArray& teams, const CTeamArray& previous)
 }
 
 // Each season's file is looked for below the data directory once per read of
-// the chain, however often the chain names it.
+// the chain, however often the chain names it. A name found twice fails the
+// whole read (CDuplicateFileException): the chain must not go on with a
+// stray copy, nor end quietly as if the season were not there.
 class CSeasonFileFinder
 {
 public:
     const std::string& Find(const std::string& name)
     {
         auto found = m_found.find(name);
-        if (found == m_found.end())
-            found = m_found.emplace(name, FindCompetitionFile(name)).first;
+        if (found == m_found.end()) {
+            std::string path;
+            const CFileResult lookUp = LookUpCompetitionFile(name, path);
+            if (lookUp.status == FileStatus::Duplicate)
+                throw CDuplicateFileException(lookUp.path, lookUp.otherPath);
+            found = m_found.emplace(name, path).first;
+        }
         return found->second;
     }
 

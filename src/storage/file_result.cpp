@@ -7,6 +7,8 @@ std::string CFileResult::GetProblemText() const
     switch (status) {
     case FileStatus::Ok: return {};
     case FileStatus::Damaged: return "Archive problem : " + path;
+    case FileStatus::Duplicate:
+        return "File problem : " + path + " and " + otherPath + " have one name; neither is used";
     case FileStatus::Missing:
     case FileStatus::Unreadable:
     case FileStatus::Unwritable: break;
@@ -25,5 +27,7 @@ CFileResult TranslateCurrentFileError(FileAccess access)
         return CFileResult::Failed(missing ? FileStatus::Missing : FileStatus::Unreadable, e.GetFileName());
     } catch (const CArchiveException& e) {
         return CFileResult::Failed(FileStatus::Damaged, e.GetFileName());
+    } catch (const CDuplicateFileException& e) {
+        return CFileResult::Duplicated(e.GetFileName(), e.GetOtherFileName());
     }
 }

@@ -5,6 +5,7 @@
 // error travels up into a window's event handler; the platform's file and
 // archive exceptions stay inside the storage layer.
 
+#include <stdexcept>
 #include <string>
 
 enum class FileStatus
@@ -22,6 +23,9 @@ enum class FileStatus
     // The file cannot be created, written or put in place of the old one; the
     // old one is still there.
     Unwritable,
+    // Two files below the data directory have the name looked for: either may
+    // be a stray copy, so neither is read or written.
+    Duplicate,
 };
 
 struct CFileResult
@@ -30,17 +34,42 @@ struct CFileResult
     // The file concerned: the one that failed (an earlier season of a
     // competition, say), else the one asked for.
     std::string path;
+    // Duplicate: the second file of that name.
+    std::string otherPath;
 
     bool IsOk() const { return status == FileStatus::Ok; }
     explicit operator bool() const { return IsOk(); }
 
     // The first line of the user's message: "Archive problem : <path>" for a
-    // damaged file, "File problem : <path>" for the other failures; empty when
-    // the operation succeeded.
+    // damaged file, "File problem : <path>" for the other failures (with the
+    // second file's path for a duplicate); empty when the operation succeeded.
     std::string GetProblemText() const;
 
-    static CFileResult Done(std::string path) { return {FileStatus::Ok, std::move(path)}; }
-    static CFileResult Failed(FileStatus status, std::string path) { return {status, std::move(path)}; }
+    static CFileResult Done(std::string path) { return {FileStatus::Ok, std::move(path), {}}; }
+    static CFileResult Failed(FileStatus status, std::string path) { return {status, std::move(path), {}}; }
+    static CFileResult Duplicated(std::string path, std::string otherPath)
+    {
+        return {FileStatus::Duplicate, std::move(path), std::move(otherPath)};
+    }
+};
+
+// Thrown inside the storage layer when a file looked for by its name is found
+// twice below the data directory; RunFileOperation makes it a Duplicate result.
+class CDuplicateFileException : public std::runtime_error
+{
+public:
+    CDuplicateFileException(std::string fileName, std::string otherFileName)
+        : std::runtime_error("two files of one name: " + fileName + " and " + otherFileName)
+        , m_strFileName(std::move(fileName))
+        , m_strOtherFileName(std::move(otherFileName))
+    {
+    }
+    const std::string& GetFileName() const { return m_strFileName; }
+    const std::string& GetOtherFileName() const { return m_strOtherFileName; }
+
+private:
+    std::string m_strFileName;
+    std::string m_strOtherFileName;
 };
 
 // The direction of an operation, which decides what a file error means.

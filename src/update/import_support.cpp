@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 
 namespace {
@@ -28,20 +27,43 @@ CCompetitionFileIndex::CCompetitionFileIndex(const std::string& folder)
 {
     WalkDirectoryTree(folder, [&](const std::string& path, const std::string& name) {
         if (IsCompetitionFileName(name))
-            m_paths.emplace(ToUpperAscii(name), path);
+            m_paths[ToUpperAscii(name)].push_back(path);
         return false;
     });
 }
 
+CFileResult CCompetitionFileIndex::LookUp(const std::string& name, std::string& path) const
+{
+    path.clear();
+    const auto found = m_paths.find(ToUpperAscii(name));
+    if (found == m_paths.end() || found->second.empty())
+        return CFileResult::Failed(FileStatus::Missing, name);
+    const std::vector<std::string>& paths = found->second;
+    if (paths.size() > 1)
+        return CFileResult::Duplicated(paths[0], paths[1]);
+    if (!IsInsideDataDirectory(paths.front()))
+        return CFileResult::Failed(FileStatus::Missing, name);
+    path = paths.front();
+    return CFileResult::Done(path);
+}
+
 std::string CCompetitionFileIndex::Find(const std::string& name) const
 {
-    const auto found = m_paths.find(ToUpperAscii(name));
-    return found == m_paths.end() ? std::string() : found->second;
+    std::string path;
+    LookUp(name, path);
+    return path;
+}
+
+bool CCompetitionFileIndex::Contains(const std::string& name) const
+{
+    return m_paths.count(ToUpperAscii(name)) != 0;
 }
 
 void CCompetitionFileIndex::Add(const std::string& path)
 {
-    m_paths.emplace(ToUpperAscii(CutToBareName(path)), path);
+    std::vector<std::string>& paths = m_paths[ToUpperAscii(CutToBareName(path))];
+    if (std::find(paths.begin(), paths.end(), path) == paths.end())
+        paths.push_back(path);
 }
 
 std::string CutToBareName(const std::string& name)
@@ -66,18 +88,6 @@ CFileResult LoadOpenCompetition(const std::string& path)
     g_arrHistoryTeams.clear();
     g_strCompetitionFile = path;
     return read;
-}
-
-bool IsInsideFolder(const std::string& path, const std::string& folder)
-{
-    namespace fs = std::filesystem;
-    const fs::path base = fs::absolute(fs::path(folder)).lexically_normal();
-    const fs::path target = fs::absolute(fs::path(path)).lexically_normal();
-    const fs::path relative = target.lexically_relative(base);
-    if (relative.empty() || relative.is_absolute())
-        return false;
-    const std::string first = relative.begin()->string();
-    return first != ".." && first != ".";
 }
 
 uint64_t GetBytesLeft(const CByteStream& file)

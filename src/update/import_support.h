@@ -14,21 +14,28 @@
 #include <vector>
 
 // The competition files (extension "qr", ignoring case) below a folder, found
-// once, by their bare names ignoring case. Where two folders hold a file of
-// the same name the first one that the walk meets wins, as for
-// FindCompetitionFile, which walks the tree again for every name.
+// once, by their bare names ignoring case. A name that two files have (a stray
+// copy in another folder, say) is no file of the index: either could be the
+// live one, so the imports leave both alone and say so.
 class CCompetitionFileIndex
 {
 public:
     explicit CCompetitionFileIndex(const std::string& folder);
 
-    // The full path of the file of that bare name, or an empty text.
+    // The full path of the one file of that bare name, else an empty text.
     std::string Find(const std::string& name) const;
-    // A file created during the run; an indexed name keeps its first path.
+    // The same with what became of the look-up: Missing, or Duplicate naming
+    // both files. A linked file that leads outside the data directory is
+    // Missing.
+    CFileResult LookUp(const std::string& name, std::string& path) const;
+    // True when files of that name were found, once or more.
+    bool Contains(const std::string& name) const;
+    // A file created during the run.
     void Add(const std::string& path);
 
 private:
-    std::unordered_map<std::string, std::string> m_paths; // upper-case name -> path
+    // upper-case name -> the paths of that name, in the walk's order
+    std::unordered_map<std::string, std::vector<std::string>> m_paths;
 };
 
 // The name after the last '/' or '\': the update files name competition files,
@@ -39,9 +46,6 @@ std::string CutToBareName(const std::string& name);
 // its chain of earlier seasons, which no import needs. The globals change only
 // when the whole file was read; g_strCompetitionFile then names the path.
 CFileResult LoadOpenCompetition(const std::string& path);
-
-// True when path, taken as it stands, lies inside folder.
-bool IsInsideFolder(const std::string& path, const std::string& folder);
 
 // The bytes left after the current position.
 uint64_t GetBytesLeft(const CByteStream& file);

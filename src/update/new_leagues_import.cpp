@@ -4,6 +4,7 @@
 #include "model/helpers.h"
 #include "platform/directory_walk.h"
 #include "platform/exceptions.h"
+#include "platform/messages.h"
 #include "storage/competition_file.h"
 #include "update/import_support.h"
 #include "update/new_leagues_section.h"
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -87,6 +90,88 @@ void ApplyNewSeasonSettings(const CNewLeagueRecord& record, CCompetitionHeader& 
     header.nPredictionsRange = kNewSeasonPredictionsRange;
 }
 
+// Every name a record gives is data: its file name is a bare name, its folder
+// a plain relative one, and each season file it stores (earlier seasons,
+// related competitions) must lead into the data directory when later read or
+// written by that name.
+bool HasSafeNames(const CNewLeagueRecord& record)
+{
+    const auto inside = [](const CStringArray& names) {
+        return std::all_of(names.begin(), names.end(), IsCompetitionNameInsideDataDirectory);
+    };
+    return HasPlainNames(record) && inside(record.previousSeasonFiles) && inside(record.relatedFiles);
+}
+
+// A season the run is to write: where, what, and whether it is new.
+struct CPlannedSeason
+{
+    std::string target;
+    CCompetition season;
+    bool created = false;
+    long number = 0;
+};
+
+// What a run changed on the disk so far, so that a run that fails half way
+// can put everything back: the bytes of each file it replaced, the files and
+// the folders it created.
+class CRollback
+{
+public:
+    // Call before the file at path is written.
+    void KeepFile(const std::string& path)
+    {
+        std::error_code error;
+        if (std::filesystem::exists(path, error))
+            m_replaced.push_back({path, ReadWholeFile(path)});
+        else
+            m_created.push_back(path);
+    }
+    // Creates the folder with every missing folder above it; false when that
+    // fails.
+    bool MakeFolder(const std::string& folder)
+    {
+        namespace fs = std::filesystem;
+        std::vector<std::string> missing;
+        std::error_code error;
+        for (fs::path part = folder; !part.empty() && !fs::exists(part, error); part = part.parent_path()) {
+            missing.push_back(part.string());
+            if (part == part.parent_path())
+                break;
+        }
+        fs::create_directories(folder, error);
+        // Deepest first, the order in which they can be removed again.
+        m_folders.insert(m_folders.begin(), missing.begin(), missing.end());
+        return !error && FolderExists(folder);
+    }
+    // Puts back what the run changed; what cannot be put back is left as the
+    // run made it.
+    void Undo() noexcept
+    {
+        std::error_code error;
+        for (auto it = m_replaced.rbegin(); it != m_replaced.rend(); ++it) {
+            try {
+                WriteWholeFile(it->first, it->second);
+            } catch (...) {
+            }
+        }
+        for (const std::string& path : m_created)
+            std::filesystem::remove(path, error);
+        for (const std::string& folder : m_folders)
+            std::filesystem::remove(folder, error); // only while empty
+        m_replaced.clear();
+        m_created.clear();
+        m_folders.clear();
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_replaced;
+    std::vector<std::string> m_created;
+    std::vector<std::string> m_folders;
+};
+
+// The section is brought in whole or not at all: every record is planned
+// (its file found and read, its season made) before the first file is
+// written, and a write that fails puts back the files written before it.
 class CNewLeaguesRun
 {
 public:
@@ -95,80 +180,130 @@ public:
     {
     }
 
-    // False when the season could not be brought into its file.
-    bool ImportRecord(const CNewLeagueRecord& record, long number, long count);
+    // False when the season cannot be brought into its file.
+    bool PlanRecord(const CNewLeagueRecord& record, long number);
+    // Writes the planned seasons; false (with everything put back) when one
+    // could not be written or the user asked to quit.
+    bool Apply(long count);
 
 private:
-    std::string FindTarget(const CNewLeagueRecord& record) const;
-    bool MakeFolder(const std::string& folder) const;
+    bool FindTarget(const CNewLeagueRecord& record, std::string& target);
+    CPlannedSeason* FindPlan(const std::string& target);
 
     const std::string& m_strDateText;
     IUpdateProgress& m_progress;
     CCompetitionFileIndex m_index;
+    std::vector<CPlannedSeason> m_plans;
 };
 
-// Beside the last previous season found, else empty.
-std::string CNewLeaguesRun::FindTarget(const CNewLeagueRecord& record) const
+// The season's own file where it exists already; else beside the last of its
+// previous seasons that is found; else in "Data/<folder>". A name found twice
+// is said and fails the record.
+bool CNewLeaguesRun::FindTarget(const CNewLeagueRecord& record, std::string& target)
 {
-    std::string target;
+    const auto lookUp = [&](const std::string& name, std::string& path) {
+        const CFileResult found = m_index.LookUp(name, path);
+        if (found.status == FileStatus::Duplicate)
+            ShowError(found.GetProblemText(), "Error");
+        return found.status != FileStatus::Duplicate;
+    };
+    std::string besidePrevious;
     for (const std::string& name : record.previousSeasonFiles) {
-        const std::string found = m_index.Find(name);
+        std::string found;
+        if (!lookUp(name, found))
+            return false;
         if (!found.empty())
-            target = JoinPath(GetDirectoryPart(found), record.fileName);
+            besidePrevious = JoinPath(GetDirectoryPart(found), record.fileName);
     }
-    return target;
+    // A second file of the season's name elsewhere would make two of it.
+    if (!lookUp(record.fileName, target))
+        return false;
+    if (target.empty())
+        target = besidePrevious;
+    if (target.empty()) {
+        std::string folder = record.folder;
+        GetDataSubPath(folder);
+        target = JoinPath(folder, record.fileName);
+    }
+    return IsInsideDataDirectory(target);
 }
 
-bool CNewLeaguesRun::MakeFolder(const std::string& folder) const
+CPlannedSeason* CNewLeaguesRun::FindPlan(const std::string& target)
 {
-    if (FolderExists(folder))
-        return true;
-    std::error_code error;
-    return std::filesystem::create_directory(folder, error) && !error;
+    const auto plan = std::find_if(m_plans.begin(), m_plans.end(),
+                                   [&](const CPlannedSeason& p) { return p.target == target; });
+    return plan == m_plans.end() ? nullptr : &*plan;
 }
 
-bool CNewLeaguesRun::ImportRecord(const CNewLeagueRecord& record, long number, long count)
+bool CNewLeaguesRun::PlanRecord(const CNewLeagueRecord& record, long number)
 {
     CTeamArray imported = MakeTeams(record);
     if (m_progress.IsOnlyFavorites())
         return true;
 
-    std::string target = FindTarget(record);
-    if (target.empty()) {
-        std::string folder = record.folder;
-        GetDataSubPath(folder);
-        if (!MakeFolder(folder))
-            return false;
-        target = JoinPath(folder, record.fileName);
-    }
-    if (!IsInsideFolder(target, g_strDataDir))
+    std::string target;
+    if (!FindTarget(record, target))
         return false;
 
+    // A season that an earlier record of the file plans already is taken as
+    // that record leaves it.
     CCompetition season;
-    CCompetitionOptions options;
-    options.strFileName = record.fileName;
-    options.deriveLeagueId = true;
-    const CFileResult read = ReadCompetitionFile(target, season, options);
-    if (read) {
+    bool created = false;
+    if (const CPlannedSeason* earlier = FindPlan(target)) {
+        season = earlier->season;
+        created = earlier->created;
+    } else {
+        CCompetitionOptions options;
+        options.strFileName = record.fileName;
+        options.deriveLeagueId = true;
+        const CFileResult read = ReadCompetitionFile(target, season, options);
+        if (read.status == FileStatus::Missing) {
+            season = CCompetition();
+            created = true;
+        } else if (!read) {
+            // A file that is there but cannot be read may be perfectly good:
+            // it is never replaced by a new season.
+            return false;
+        }
+    }
+    if (created) {
+        season.teams = std::move(imported);
+        ApplyNewSeasonSettings(record, season.header);
+    } else {
         const size_t paired = std::min(season.teams.size(), imported.size());
         for (size_t p = 0; p < paired; ++p)
             season.teams[p].CopyTableCorrections(imported[p]);
-        m_progress.SetStatusText(FormatCounterStatus("Updating competition data (%ld/%ld)", number, count));
-    } else if (read.status == FileStatus::Missing) {
-        season = CCompetition();
-        ApplyNewSeasonSettings(record, season.header);
-        season.teams = std::move(imported);
-        m_progress.SetStatusText(FormatCounterStatus("Creating competition data (%ld/%ld)", number, count));
-    } else {
-        // A file that is there but cannot be read may be perfectly good: it is
-        // never replaced by a new season.
-        return false;
     }
     ApplyRecordSettings(record, season.header);
     season.header.strLastResultsDate = m_strDateText;
-    if (!SaveCompetitionFile(target, season.header, season.teams, season.matches))
-        return false;
+    m_plans.push_back({target, std::move(season), created, number});
     m_index.Add(target);
+    return true;
+}
+
+bool CNewLeaguesRun::Apply(long count)
+{
+    CRollback rollback;
+    for (CPlannedSeason& plan : m_plans) {
+        m_progress.SetStatusText(FormatCounterStatus(
+            plan.created ? "Creating competition data (%ld/%ld)" : "Updating competition data (%ld/%ld)", plan.number,
+            count));
+        bool written = false;
+        try {
+            written = rollback.MakeFolder(GetDirectoryPart(plan.target));
+            if (written) {
+                rollback.KeepFile(plan.target);
+                written = static_cast<bool>(
+                    SaveCompetitionFile(plan.target, plan.season.header, plan.season.teams, plan.season.matches));
+            }
+        } catch (const CFileException&) {
+            written = false; // the file to be replaced could not be kept
+        }
+        if (!written || !m_progress.KeepGoing()) {
+            rollback.Undo();
+            return false;
+        }
+    }
     return true;
 }
 
@@ -188,7 +323,7 @@ int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumb
         if (read != kUpdateDone)
             return read;
         ReadNewLeaguesSection(file, records);
-        if (!std::all_of(records.begin(), records.end(), HasPlainNames))
+        if (!std::all_of(records.begin(), records.end(), HasSafeNames))
             return kUpdateFailed;
         resultsPosition = file.GetPosition();
         // The results section is checked too, so that a cut file changes
@@ -204,16 +339,15 @@ int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumb
     dateNumber = header.date;
 
     CNewLeaguesRun run(dateText, progress);
-    int result = kUpdateDone;
     const long count = static_cast<long>(records.size());
     for (long k = 0; k < count; ++k) {
         progress.SetStatusText(FormatCounterStatus("Analysing competition data (%ld/%ld)", k, count));
-        if (!run.ImportRecord(records[static_cast<size_t>(k)], k, count))
-            result = kUpdateFailed;
+        if (!run.PlanRecord(records[static_cast<size_t>(k)], k))
+            return kUpdateFailed;
         if (!progress.KeepGoing())
             return kUpdateFailed;
         progress.SetProgressPosition(ToProgressPosition(resultsPosition * static_cast<uint64_t>(k + 1) /
                                                         static_cast<uint64_t>(count)));
     }
-    return result;
+    return run.Apply(count) ? kUpdateDone : kUpdateFailed;
 }

@@ -14,21 +14,29 @@
 //
 // The header, the new-leagues section and the results section behind it are
 // read and checked before anything is written. Then each record is brought
-// into a competition file: beside the last of its previous seasons that is
-// found below the data directory, else in "Data/<folder>" of the data
-// directory (the folder created when missing). A season whose file does not
-// exist is created with the record's teams, start powers, corrections, league-
-// change marks and settings, predictions range 250 and no matches; an existing
-// one takes the record's settings and, by position, its teams' corrections,
-// and keeps its teams, matches, points and table zones. Every file written gets
-// dateText as its last-results date. With favourites only nothing is written.
+// into a competition file: the season's own file where it exists below the
+// data directory, else beside the last of its previous seasons that is found,
+// else in "Data/<folder>" of the data directory (the folders created when
+// missing). A season whose file does not exist is created with the record's
+// teams, start powers, corrections, league-change marks and settings,
+// predictions range 250 and no matches; an existing one takes the record's
+// settings and, by position, its teams' corrections, and keeps its teams,
+// matches, points and table zones. Every file written gets dateText as its
+// last-results date. With favourites only nothing is written.
+//
+// The section is imported whole or not at all: every season is found and read
+// before the first file is written, and when a write fails (or the user asks
+// to quit) the files written before it are put back as they were and the
+// folders made for them removed.
 //
 // Returns kUpdateOldVersion (the message was shown; nothing written),
 // kUpdateDone with the file at the first byte of the results section and
 // dateText and dateNumber (0 when the text is no date) set from the header,
-// or kUpdateFailed: the file is unreadable, ends inside a section or names a
-// file or folder that is not a plain name (nothing written); or the user asked
-// to quit (the run stops at once); or a season could not be written, its
-// folder not created, or its file exists but cannot be read (such a season is
-// left alone, the others are imported).
+// or kUpdateFailed with nothing changed: the file is unreadable or ends inside
+// a section; a record names a file or folder that is not a plain name, or an
+// earlier-season or related file that leads outside the data directory; a
+// season's file, or an earlier season it is placed beside, is found twice
+// below the data directory (said with both paths); a season's file exists but
+// cannot be read; a folder or a file cannot be written; or the user asked to
+// quit.
 int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumber, IUpdateProgress& progress);

@@ -5,6 +5,7 @@
 #include "model/record_sorts.h"
 #include "platform/directory_walk.h"
 #include "platform/exceptions.h"
+#include "platform/messages.h"
 #include "platform/number_text.h"
 #include "storage/competition_file.h"
 #include "storage/data_files.h"
@@ -137,7 +138,13 @@ int COddsRun::Run(const std::vector<COddsUpdateSection>& sections, uint64_t leng
 
 SectionOutcome COddsRun::ImportSection(const COddsUpdateSection& section)
 {
-    const std::string path = m_index.Find(section.fileName);
+    std::string path;
+    const CFileResult found = m_index.LookUp(section.fileName, path);
+    if (found.status == FileStatus::Duplicate) {
+        // Either copy may be the live one: both are left as they are.
+        ShowError(found.GetProblemText(), "Error");
+        return SectionOutcome::Failed;
+    }
     if (path.empty())
         return SectionOutcome::Done;
     const CFileResult loaded = LoadOpenCompetition(path);

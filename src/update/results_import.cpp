@@ -47,14 +47,15 @@ std::vector<CSeasonRecords> GroupSeasons(std::vector<CResultsSeasonSection>& sec
 }
 
 // The new competition list: a competition enters with all of its parts or not
-// at all, and only when every part's file exists.
+// at all, and only when every part's file exists (a file found twice exists:
+// the league stays listed while its seasons are left alone).
 std::vector<CActualCompetition> MakeCompetitionList(const std::vector<CResultsCompetition>& competitions,
                                                     const CCompetitionFileIndex& index)
 {
     std::vector<CActualCompetition> list;
     for (const CResultsCompetition& competition : competitions) {
         const bool allFound = std::all_of(competition.parts.begin(), competition.parts.end(),
-                                          [&](const CResultsPart& part) { return !index.Find(part.fileName).empty(); });
+                                          [&](const CResultsPart& part) { return index.Contains(part.fileName); });
         if (competition.name.empty() || competition.parts.empty() || !allFound)
             continue;
         CActualCompetition& entry = list.emplace_back(competition.name);
@@ -163,7 +164,13 @@ SeasonOutcome CResultsRun::ImportSeason(CSeasonRecords& season)
 {
     if (m_progress.IsOnlyFavorites() && !IsFavoriteFile(season.fileName))
         return SeasonOutcome::Skipped;
-    g_strCompetitionFile = m_index.Find(season.fileName);
+    const CFileResult found = m_index.LookUp(season.fileName, g_strCompetitionFile);
+    if (found.status == FileStatus::Duplicate) {
+        // Either copy may be the live one: both are left as they are.
+        m_handled.insert(ToUpperAscii(season.fileName));
+        ShowError(found.GetProblemText(), "Error");
+        return SeasonOutcome::Failed;
+    }
     if (g_strCompetitionFile.empty())
         return SeasonOutcome::Skipped;
     const std::string path = g_strCompetitionFile;
@@ -246,7 +253,9 @@ bool CResultsRun::RedateOthers()
             const std::string key = ToUpperAscii(part.GetFileName());
             if (part.GetFileName().empty() || !m_handled.insert(key).second)
                 continue;
-            const std::string path = m_index.Find(part.GetFileName());
+            std::string path;
+            if (m_index.LookUp(part.GetFileName(), path).status == FileStatus::Duplicate)
+                allWritten = false; // said where its season was met, or left as the list's
             if (path.empty())
                 continue;
             CCompetition season;

@@ -2,6 +2,7 @@
 
 #include "model/competition_list.h"
 #include "model/globals.h"
+#include "model/helpers.h"
 #include "platform/directory_walk.h"
 #include "platform/number_text.h"
 #include "storage/competition_file.h"
@@ -15,35 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The path made absolute, with its links followed and its "." and ".."
-// resolved; empty when that fails.
-fs::path RealPath(const std::string& path)
-{
-    std::error_code error;
-    const fs::path absolute = fs::absolute(path, error);
-    if (error)
-        return {};
-    fs::path real = fs::weakly_canonical(absolute, error);
-    if (error)
-        return {};
-    if (real.has_relative_path() && real.filename().empty())
-        real = real.parent_path();
-    return real;
-}
-
-// True when the file, its links followed, lies below the data directory. A
-// link or a path out of it must not make the archive read or offer a file the
-// program was never given.
-bool IsBelowDataDirectory(const std::string& path)
-{
-    const fs::path root = RealPath(g_strDataDir);
-    const fs::path real = RealPath(path);
-    if (root.empty() || real.empty())
-        return false;
-    const auto [rootEnd, realEnd] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
-    return rootEnd == root.end() && realEnd != real.end();
-}
-
 // Where a competition file named by the program's state lies: a text holding
 // a path is taken relative to the data directory (as the competition file
 // reader takes it), a bare name is looked up below it. Empty when there is no
@@ -56,7 +28,7 @@ std::string LocateCompetitionFile(const std::string& nameOrPath)
         return {};
     if (path == nameOrPath && path.front() != '/')
         path = JoinPath(g_strDataDir, path);
-    if (!IsBelowDataDirectory(path))
+    if (!IsInsideDataDirectory(path))
         return {};
     std::error_code error;
     const fs::path absolute = fs::absolute(path, error);
@@ -81,7 +53,7 @@ std::vector<std::string> FindSeasonFilesOfEntry(const std::string& folder)
 {
     const CActualCompetition* entry = nullptr;
     WalkDirectoryTree(folder, [&](const std::string& path, const std::string& name) {
-        if (!IsCompetitionFileName(name) || !IsBelowDataDirectory(path))
+        if (!IsCompetitionFileName(name) || !IsInsideDataDirectory(path))
             return false;
         entry = FindEntryOfPartFile(name);
         return entry != nullptr;
@@ -121,7 +93,7 @@ std::vector<std::string> ReadSeasonNames(const std::vector<std::string>& seasonF
             break;
         AddOnce(fileNames, StripCompetitionExtension(path));
         for (const CSeasonData& record : earlier.seasons) {
-            if (IsBelowDataDirectory(record.GetName()))
+            if (IsInsideDataDirectory(record.GetName()))
                 AddOnce(earlierNames, record.GetDisplayName());
         }
     }
@@ -153,7 +125,7 @@ std::vector<std::string> BuildArchiveList(const std::string& competitionFile)
     // A competition outside the list: every competition file of its folder.
     std::vector<std::string> names;
     WalkDirectoryTree(folder, [&](const std::string& path, const std::string& name) {
-        if (IsCompetitionFileName(name) && IsBelowDataDirectory(path))
+        if (IsCompetitionFileName(name) && IsInsideDataDirectory(path))
             names.push_back(name);
         return false;
     });
@@ -168,7 +140,7 @@ std::string FindArchiveFile(const std::string& chosen)
     // Looked up as a file name only: a text of the list is never a path.
     std::string folder;
     const std::string found = FindCompetitionFile(name, folder, false);
-    if (found.empty() || !IsBelowDataDirectory(found))
+    if (found.empty() || !IsInsideDataDirectory(found))
         return {};
     return found;
 }

@@ -3,6 +3,7 @@
 #include "check_fixture.h"
 #include "platform/byte_stream.h"
 #include "platform/directory_walk.h"
+#include "support/data_directory_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,23 @@ TEST_F(HeaderFixesTest, TheListToolsReplaceTheirListAndLeaveEveryOtherHeaderValu
     }
 }
 
+// The names of a list go into a header, from where the program later reads and
+// writes them: a block with a name that leads out of the data directory
+// leaves its competition as it is and is listed.
+TEST_F(HeaderFixesTest, AListNameThatLeadsOutOfTheDataDirectoryChangesNothing)
+{
+    for (const HeaderList list : {HeaderList::RelatedFiles, HeaderList::PreviousSeasonFiles}) {
+        WriteSeason("A.qr", 1, {"Old.qr"}, {"Old.qr"});
+        const std::string before = ReadWholeFile(DataFile("A.qr"));
+        WriteList(list == HeaderList::RelatedFiles ? kRelatedFilesFixName : kPreviousSeasonsFixName,
+                  "A.qr\r\n2\r\nNew.qr\r\n../../etc/x.qr\r\n");
+        CCompetitionFileFailures failures;
+        EXPECT_TRUE(ReplaceHeaderListsFromFile(list, failures));
+        EXPECT_EQ(failures.FormatText(), "These files were not changed :\nA.qr : File problem : ../../etc/x.qr");
+        EXPECT_EQ(ReadWholeFile(DataFile("A.qr")), before);
+    }
+}
+
 TEST_F(HeaderFixesTest, OddsOffSetsTheValueOfEachPairAndANonNumberGivesZero)
 {
     WriteSeason("A.qr", 1);
@@ -213,7 +231,10 @@ TEST_F(HeaderFixesTest, OddFixListsWhatItCouldNotFindReadOrReachAndDoesTheRest)
     CCompetitionHeader header = MakeHeader("Out", 1);
     CTeamArray noTeams;
     CMatchArray noMatches;
-    ASSERT_TRUE(WriteCompetitionFile(outside, header, noTeams, noMatches));
+    {
+        const CDataDirectoryScope scope(elsewhere.Path());
+        ASSERT_TRUE(WriteCompetitionFile(outside, header, noTeams, noMatches));
+    }
     const std::string outsideBytes = ReadWholeFile(outside);
     g_nStartMode = kMaintenanceStartMode;
     WriteList(kOddsCorrectionName, "5 A.qr\n5 Gone.qr\n5 B.qr\n5 " + outside + "\n5 C.qr\n");

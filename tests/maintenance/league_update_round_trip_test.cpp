@@ -21,6 +21,7 @@
 #include "update/new_leagues_import.h"
 #include "update/results_section.h"
 #include "update/update_file.h"
+#include "support/data_directory_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -303,7 +304,10 @@ TEST_F(LeagueRoundTripTest, RightMatchesGiveAnotherCopyTheSeasonsTheListAndTheRe
         SCOPED_TRACE(s.fileName);
         const std::string place = "Data/" + s.folder + "/" + s.fileName;
         CCompetition a;
-        ASSERT_TRUE(ReadCompetitionFile(DataFile(place), a));
+        {
+            const CDataDirectoryScope inA(CDataDirectoryScope::FolderOf(DataFile("x")));
+            ASSERT_TRUE(ReadCompetitionFile(DataFile(place), a));
+        }
         // A's season replayed from its start powers; odds aside.
         RecalculateSeasonOfArrays(a.teams, a.matches);
         for (CMatchData& match : a.matches)

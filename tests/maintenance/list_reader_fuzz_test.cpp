@@ -25,6 +25,7 @@
 #include "platform/directory_walk.h"
 #include "platform/exceptions.h"
 #include "support/reader_fuzz.h"
+#include "support/data_directory_scope.h"
 
 #include <filesystem>
 #include <map>
@@ -101,7 +102,9 @@ protected:
                CTeamArray teams = {MakeTeam(0, "Home"), MakeTeam(1, "Away")})
     {
         fs::create_directories(fs::path(Data(relativePath)).parent_path());
-        ASSERT_TRUE(WriteCompetitionFile(Data(relativePath), header, teams, matches).IsOk()) << relativePath;
+        const std::string path = Data(relativePath);
+        const CDataDirectoryScope scope(CDataDirectoryScope::FolderOf(path));
+        ASSERT_TRUE(WriteCompetitionFile(path, header, teams, matches).IsOk()) << relativePath;
     }
 
     // Every file beside the data directory, with its bytes.

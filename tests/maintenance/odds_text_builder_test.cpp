@@ -17,6 +17,7 @@
 #include "update/odds_section.h"
 #include "../storage/competition_fixtures.h"
 #include "../storage/storage_fixture.h"
+#include "support/data_directory_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -362,6 +363,7 @@ protected:
         CTeamArray teams(names.size());
         for (size_t i = 0; i < names.size(); ++i)
             teams[i].SetNameAndId(static_cast<int>(i), names[i]);
+        const CDataDirectoryScope scope(CDataDirectoryScope::FolderOf(path));
         ASSERT_TRUE(WriteCompetitionFile(path, header, teams, matches));
     }
 

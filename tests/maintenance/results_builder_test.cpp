@@ -14,6 +14,7 @@
 #include "update/import_flow.h"
 #include "../storage/competition_fixtures.h"
 #include "../storage/storage_fixture.h"
+#include "support/data_directory_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -346,6 +347,7 @@ protected:
         ResultsBuilderTest::SetUp();
         m_strOldVersion = g_strVersion;
         g_strVersion = "06.03";
+        const CDataDirectoryScope inB(m_copyB.Path());
         WriteLeagues(m_copyB);
     }
     void TearDown() override
@@ -386,6 +388,7 @@ protected:
     CCompetition ReadInB(const std::string& relative)
     {
         CCompetition season;
+        const CDataDirectoryScope inB(m_copyB.Path());
         EXPECT_TRUE(ReadCompetitionFile(m_copyB.File(relative), season)) << relative;
         return season;
     }

@@ -70,3 +70,46 @@ TEST(Paths, JoinAndSplitAcceptBothSeparators)
     EXPECT_EQ(FindLastPathSeparator("a\\b/c"), 3u);
     EXPECT_EQ(FindLastPathSeparator("abc"), std::string::npos);
 }
+
+// A name leads inside a folder only when the place it resolves to does: ".."
+// that climbs out and links that point elsewhere are caught, links that stay
+// inside are not; the folder itself is no place inside it.
+TEST(Paths, InsideAFolderIsWhereThePathResolvesTo)
+{
+    CTempFolder root;
+    fs::create_directories(root.File("data/Sub"));
+    fs::create_directories(root.File("outside"));
+    fs::create_directory_symlink(root.File("outside"), root.File("data/LinkOut"));
+    fs::create_directory_symlink(root.File("data/Sub"), root.File("data/LinkIn"));
+    WriteWholeFile(root.File("outside/x.qr"), "");
+    fs::create_symlink(root.File("outside/x.qr"), root.File("data/fileOut.qr"));
+    const std::string data = root.File("data");
+
+    struct Case
+    {
+        const char* path; // below root
+        bool inside;
+    };
+    const Case cases[] = {
+        {"data/x.qr", true},
+        {"data/Sub/x.qr", true},
+        {"data/New/Deeper/x.qr", true},
+        {"data/Sub/../x.qr", true},
+        {"data/LinkIn/x.qr", true},
+        {"data", false},
+        {"data/", false},
+        {"data/Sub/..", false},
+        {"data/../x.qr", false},
+        {"data/Sub/../../outside/x.qr", false},
+        {"data/Missing/../../x.qr", false},
+        {"outside/x.qr", false},
+        {"data/LinkOut/x.qr", false},
+        {"data/LinkOut/New/x.qr", false},
+        {"data/fileOut.qr", false},
+        {"database/x.qr", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsPathInsideFolder(root.File(c.path), data), c.inside) << c.path;
+    EXPECT_FALSE(IsPathInsideFolder("/etc/passwd", data));
+    EXPECT_TRUE(IsPathInsideFolder(root.File("data/x.qr"), data + "/"));
+}

@@ -90,11 +90,96 @@ TEST_F(CompetitionFileTest, FilesAreFoundByNameBelowTheDataDirectory)
     EXPECT_EQ(FindCompetitionFile("italian serie a 2007-2008.qr"), DataFile("Italy/2007/Italian Serie A 2007-2008.qr"));
     EXPECT_EQ(FindCompetitionFile("Italian Serie B 2007-2008.qrx"), "");
     EXPECT_EQ(FindCompetitionFile("Italian Serie B 2007-2008.txt"), "");
-    EXPECT_EQ(FindCompetitionFile("/somewhere/else.qr"), "/somewhere/else.qr") << "a path is taken as it is";
+    EXPECT_EQ(FindCompetitionFile("Italy/x.qr"), "Italy/x.qr") << "a path is taken as it is";
     EXPECT_EQ(FindCompetitionFile("C:\\Data\\x.qr"), "C:\\Data\\x.qr");
+    EXPECT_EQ(FindCompetitionFile("/somewhere/else.qr"), "") << "a path out of the data directory is none of its files";
     std::string folder;
     FindCompetitionFile("none.qr", folder, true);
     EXPECT_EQ(folder, g_strDataDir);
+}
+
+// A name stored in a file is data: whatever it says, the program reads and
+// writes competition files only inside the data directory, also where a
+// linked folder inside it leads elsewhere.
+TEST_F(CompetitionFileTest, NamesThatLeadOutOfTheDataDirectoryAreNeitherReadNorWritten)
+{
+    CTempFolder outside;
+    CCompetition season = MakeFullCompetition();
+    season.header.arrPreviousSeasonFiles.clear();
+    g_strDataDir = outside.Path();
+    ASSERT_TRUE(WriteCompetitionFile(outside.File("Old.qr"), season.header, season.teams, season.matches));
+    g_strDataDir = m_dataDir.Path();
+    const std::string outsideBytes = ReadWholeFile(outside.File("Old.qr"));
+    fs::create_directory_symlink(outside.Path(), DataFile("Link"));
+    const std::string parent = "../" + fs::path(outside.Path()).filename().string() + "/Old.qr";
+
+    for (const std::string& name : {parent, outside.File("Old.qr"), std::string("Link/Old.qr"),
+                                    std::string("Link/New.qr"), "..\\" + fs::path(outside.Path()).filename().string() + "\\New.qr"}) {
+        SCOPED_TRACE(name);
+        std::string path = "stale";
+        EXPECT_EQ(LookUpCompetitionFile(name, path).status, FileStatus::Missing);
+        EXPECT_EQ(path, "");
+        CCompetition read;
+        EXPECT_EQ(ReadCompetitionFile(name, read).status, FileStatus::Missing);
+        EXPECT_EQ(WriteCompetitionFile(name, season.header, season.teams, season.matches).status, FileStatus::Unwritable);
+
+        // Named as an earlier season, it is no season of the chain.
+        CCompetition current = MakeFullCompetition();
+        current.header.arrPreviousSeasonFiles = {name};
+        ASSERT_TRUE(WriteCompetitionFile("Current.qr", current.header, current.teams, current.matches));
+        CEarlierSeasons seasons;
+        CCompetitionOptions options;
+        options.pEarlierSeasons = &seasons;
+        ASSERT_TRUE(ReadCompetitionFile("Current.qr", read, options));
+        EXPECT_TRUE(seasons.seasons.empty());
+    }
+    EXPECT_EQ(ReadWholeFile(outside.File("Old.qr")), outsideBytes);
+    EXPECT_FALSE(fs::exists(outside.File("New.qr")));
+    EXPECT_FALSE(fs::exists(fs::path(m_dataDir.Path()).parent_path() / "New.qr"));
+}
+
+// A season found twice below the data directory (a copy kept in "Backup",
+// say) would take every read and write by its name in place of the live one:
+// neither is used, and the result names both.
+TEST_F(CompetitionFileTest, ASeasonFoundTwiceIsNeitherReadNorWritten)
+{
+    fs::create_directories(DataFile("England"));
+    fs::create_directories(DataFile("Backup"));
+    CCompetition season = MakeFullCompetition();
+    season.header.arrPreviousSeasonFiles.clear();
+    ASSERT_TRUE(WriteCompetitionFile(DataFile("England/Season.qr"), season.header, season.teams, season.matches));
+    season.header.strDisplayName = "the copy";
+    ASSERT_TRUE(WriteCompetitionFile(DataFile("Backup/season.QR"), season.header, season.teams, season.matches));
+    const std::string live = ReadWholeFile(DataFile("England/Season.qr"));
+    const std::string copy = ReadWholeFile(DataFile("Backup/season.QR"));
+
+    std::string path = "stale";
+    const CFileResult found = LookUpCompetitionFile("Season.qr", path);
+    EXPECT_EQ(found.status, FileStatus::Duplicate);
+    EXPECT_EQ(path, "");
+    EXPECT_EQ(found.GetProblemText(), "File problem : " + DataFile("Backup/season.QR") + " and " +
+                                          DataFile("England/Season.qr") + " have one name; neither is used");
+    EXPECT_EQ(FindCompetitionFile("Season.qr"), "");
+
+    CCompetition read;
+    EXPECT_EQ(ReadCompetitionFile("season.qr", read).status, FileStatus::Duplicate);
+    EXPECT_EQ(WriteCompetitionFile("Season.qr", season.header, season.teams, season.matches).status,
+              FileStatus::Duplicate);
+
+    // A season that names it as its previous season cannot be read whole.
+    CCompetition next = MakeFullCompetition();
+    next.header.arrPreviousSeasonFiles = {"Season.qr"};
+    ASSERT_TRUE(WriteCompetitionFile("Next.qr", next.header, next.teams, next.matches));
+    g_strCompetitionName = "open before";
+    const CFileResult opened = OpenCompetitionFile("Next.qr", false);
+    EXPECT_EQ(opened.status, FileStatus::Duplicate);
+    EXPECT_EQ(opened.otherPath, DataFile("England/Season.qr"));
+    EXPECT_EQ(g_strCompetitionName, "open before");
+
+    EXPECT_EQ(ReadWholeFile(DataFile("England/Season.qr")), live);
+    EXPECT_EQ(ReadWholeFile(DataFile("Backup/season.QR")), copy);
+    // Each file stays reachable by its own path.
+    EXPECT_TRUE(ReadCompetitionFile(DataFile("England/Season.qr"), read));
 }
 
 TEST_F(CompetitionFileTest, LeagueCodesComeFromTheListOrTheName)

@@ -228,6 +228,55 @@ TEST_F(SampleDataTest, ImportingTheDownloadedUpdateChangesNoMatch)
     }
 }
 
+// The sample keeps its seasons in country folders and has no folder "Data":
+// a served update that brings a league the database has never had creates
+// its season (and the folders it goes to) and lists it, and it opens.
+TEST_F(SampleDataTest, ANewLeagueOfTheServedUpdateImportsIntoTheSample)
+{
+    const CServedCopy served(s_pFolder->Path());
+    const CTempFolder& copy = served.Folder();
+    ASSERT_FALSE(fs::exists(copy.File("Data")));
+    const std::string packed = JoinPath(copy.File(kSampleDownloadFolder), "import_lqr.php");
+
+    CTempFolder work;
+    CBinaryFile file;
+    ASSERT_NO_FATAL_FAILURE(OpenUpdate(copy.File(kSampleDownloadFolder), "import_lqr.php", work, file));
+    std::vector<CNewLeagueRecord> records;
+    ReadNewLeaguesSection(file, records);
+    CResultsSection results;
+    ReadResultsSection(file, results);
+    file.Close();
+
+    CNewLeagueRecord record;
+    record.fileName = "Italian Serie A 2026-2027.qr";
+    record.folder = "Italy";
+    record.displayName = "Italian Serie A 2026-2027";
+    record.oddsRecorded = 1;
+    record.useForCalculations = 1;
+    record.teams = {{"Inter", "", 1000, 1000, 1000}, {"Milan", "", 1000, 1000, 1000}};
+    records.push_back(record);
+    results.competitions.push_back({"Italy Serie A", {{"TAL", record.fileName, {"Inter", "Milan"}, 0}}});
+    CImportMatchData match;
+    match.Set(0, 1, 20260823, 2, 1, 0, 0, 0, {}, {}, {}, {});
+    results.seasons.push_back({record.fileName, {match}});
+    CMemoryFile update("import.lqr_");
+    WriteUpdateFileHeader(update, "14.12.2026");
+    WriteNewLeaguesSection(update, records);
+    WriteResultsSection(update, results);
+    WriteWholeFile(work.File("update"), update.GetBytes());
+    ASSERT_TRUE(GzipFile(work.File("update"), packed));
+
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectImportFinished(DownloadImport::ResultsNewLeagues, "Results/New leagues import finished"));
+    const std::string path = copy.File("Data/Italy/Italian Serie A 2026-2027.qr");
+    ASSERT_TRUE(fs::exists(path));
+    EXPECT_EQ(g_arrActualCompetitions.back().GetName(), "Italy Serie A");
+    ASSERT_TRUE(OpenCompetitionFile(record.fileName, false));
+    EXPECT_EQ(g_strCompetitionName, "Italian Serie A 2026-2027");
+    ASSERT_EQ(g_arrMatches.size(), 1u);
+    EXPECT_EQ(g_arrMatches[0].GetHomeGoals(), 2);
+}
+
 namespace {
 
 // The demo league's entry in the competition list.

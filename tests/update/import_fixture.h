@@ -9,6 +9,7 @@
 #include "platform/byte_stream.h"
 #include "storage/competition_file.h"
 #include "storage/field_cipher.h"
+#include "support/data_directory_scope.h"
 #include "support/test_support.h"
 #include "update/new_leagues_section.h"
 #include "update/odds_section.h"
@@ -86,6 +87,8 @@ protected:
         header.nPredictionsRange = 100;
         CTeamArray teamCopy = teams;
         CMatchArray matchCopy = matches;
+        // "../x.qr" prepares a file outside the data directory.
+        const CDataDirectoryScope scope(CDataDirectoryScope::FolderOf(DataFile(relative)));
         ASSERT_TRUE(WriteCompetitionFile(DataFile(relative), header, teamCopy, matchCopy));
     }
 

@@ -151,6 +151,9 @@ TEST_F(NewLeaguesImportTest, TheRecordOfAStoredSeasonCreatesItAgain)
 
     const CNewLeagueRecord record = MakeNewLeagueRecord(stored, "Liga2026.qr", "Again");
     EXPECT_EQ(record.corrections.size(), 1u) << "only a team with corrections";
+    // Into a database that has lost the season (and its earlier one), so that
+    // the record alone makes it.
+    fs::remove(DataFile("Data/Spain/Liga2026.qr"));
     CMemoryFile again("import.lqr_", LeaguesUpdateBytes("15.08.2026", {record}, LigaResults({})));
     ASSERT_EQ(Run(again, progress), kUpdateDone);
     const CCompetition created = ReadSeason("Data/Again/Liga2026.qr");
@@ -202,40 +205,153 @@ TEST_F(NewLeaguesImportTest, ADamagedOrHostileFileWritesNothingAnywhere)
     }
 }
 
-TEST_F(NewLeaguesImportTest, ASeasonThatCannotBeWrittenFailsTheRunAndLeavesTheOthers)
+// The section comes in whole or not at all. A season whose file is there but
+// cannot be read fails the file before anything is written; a season that
+// cannot be written (its folder cannot be made) puts back every season
+// written before it: the updated one as it was, the created one gone.
+TEST_F(NewLeaguesImportTest, ASeasonThatCannotBeWrittenLeavesEverySeasonAsItWas)
 {
-    // "Data" takes no new folder, so the new season has nowhere to go; the
-    // season whose file cannot be read is not replaced; the third is written.
     WriteSeason("Data/Spain/Liga2025.qr", kKindLeague, MakeTeams({"X"}));
+    WriteSeason("Data/Spain/Liga2026.qr", kKindLeague, MakeTeams({"X", "Y"}));
     WriteSeason("Data/Spain/Locked2026.qr", kKindLeague, MakeTeams({"X"}));
+    CNewLeagueRecord liga = LigaRecord(); // updates the stored season
+    CNewLeagueRecord fresh = LigaRecord();
+    fresh.fileName = "Fresh2026.qr";      // created beside it
     CNewLeagueRecord homeless = LigaRecord();
     homeless.fileName = "Homeless2026.qr";
     homeless.previousSeasonFiles = {};
-    homeless.folder = "Nowhere";
+    homeless.folder = "Nowhere/Deeper";
     CNewLeagueRecord locked = LigaRecord();
     locked.fileName = "Locked2026.qr";
-    CNewLeagueRecord liga = LigaRecord();
-    const std::string lockedBytes = Bytes("Data/Spain/Locked2026.qr");
     SetPermissions(m_root.Path(), 0777);
     SetPermissions(m_strDataDir, 0777);
     SetPermissions(DataFile("Data"), 0555);
     SetPermissions(DataFile("Data/Spain"), 0777);
     SetPermissions(DataFile("Data/Spain/Locked2026.qr"), 0);
-    int result;
+    const std::set<std::string> before = AllFiles();
+    const std::string ligaBytes = Bytes("Data/Spain/Liga2026.qr");
+
+    struct Case
     {
-        const CWithoutRootPowers user;
-        if (!user.IsEffective())
-            GTEST_SKIP() << "file permissions cannot be made to bite here";
-        CMemoryFile file("import.lqr_", LeaguesUpdateBytes("15.08.2026", {homeless, locked, liga}, LigaResults({})));
-        CScriptedProgress progress;
-        result = Run(file, progress);
+        const char* name;
+        std::vector<CNewLeagueRecord> records;
+    };
+    const Case cases[] = {
+        {"a season cannot be written", {liga, fresh, homeless}},
+        {"a season cannot be read", {liga, fresh, locked}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int result;
+        {
+            const CWithoutRootPowers user;
+            if (!user.IsEffective())
+                GTEST_SKIP() << "file permissions cannot be made to bite here";
+            CMemoryFile file("import.lqr_", LeaguesUpdateBytes("15.08.2026", c.records, LigaResults({})));
+            CScriptedProgress progress;
+            result = Run(file, progress);
+        }
+        EXPECT_EQ(result, kUpdateFailed);
+        EXPECT_EQ(AllFiles(), before);
+        EXPECT_EQ(Bytes("Data/Spain/Liga2026.qr"), ligaBytes);
     }
     SetPermissions(DataFile("Data"), 0755);
     SetPermissions(DataFile("Data/Spain/Locked2026.qr"), 0644);
-    EXPECT_EQ(result, kUpdateFailed);
-    EXPECT_FALSE(fs::exists(DataFile("Data/Nowhere")));
-    EXPECT_EQ(Bytes("Data/Spain/Locked2026.qr"), lockedBytes);
-    EXPECT_EQ(ReadSeason("Data/Spain/Liga2026.qr").header.strLastResultsDate, "15.08.2026");
+}
+
+// Every name a record gives is data: a season file it lists as an earlier
+// season or a related competition must lead into the data directory, as must
+// the folder a new season goes to, links followed. One that does not refuses
+// the whole file.
+TEST_F(NewLeaguesImportTest, NamesThatLeadOutOfTheDataDirectoryRefuseTheFile)
+{
+    std::filesystem::create_directories(m_root.File("outside"));
+    WriteWholeFile(m_root.File("outside/x.qr"), "not to be touched");
+    std::filesystem::create_directory_symlink(m_root.File("outside"), DataFile("Data/Link"));
+    std::filesystem::create_directory_symlink(m_root.File("outside"), DataFile("Out"));
+    struct Case
+    {
+        const char* name;
+        CStringArray previous;
+        CStringArray related;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"parent earlier season", {"../outside/x.qr"}, {}, "Spain"},
+        {"absolute earlier season", {m_root.File("outside/x.qr")}, {}, "Spain"},
+        {"backslash earlier season", {"..\\outside\\x.qr"}, {}, "Spain"},
+        {"earlier season through a link", {"Out/x.qr"}, {}, "Spain"},
+        {"parent related file", {}, {"Copa2026.qr", "../../x.qr"}, "Spain"},
+        {"absolute related file", {}, {"/x.qr"}, "Spain"},
+        {"folder through a link", {}, {}, "Link"},
+        {"folder below a link", {}, {}, "Link/Spain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CNewLeagueRecord good = LigaRecord();
+        good.fileName = "Good2026.qr";
+        CNewLeagueRecord hostile = LigaRecord();
+        hostile.previousSeasonFiles = c.previous;
+        hostile.relatedFiles = c.related;
+        hostile.folder = c.folder;
+        const std::set<std::string> before = AllFiles();
+        CMemoryFile file("import.lqr_", LeaguesUpdateBytes("15.08.2026", {good, hostile}, LigaResults({})));
+        CScriptedProgress progress;
+        EXPECT_EQ(Run(file, progress), kUpdateFailed);
+        EXPECT_EQ(AllFiles(), before);
+        EXPECT_EQ(ReadWholeFile(m_root.File("outside/x.qr")), "not to be touched");
+    }
+    // A path that stays inside is a name like any other.
+    CNewLeagueRecord inside = LigaRecord();
+    inside.previousSeasonFiles = {"Data/Spain/../Spain/Liga2025.qr"};
+    CMemoryFile file("import.lqr_", LeaguesUpdateBytes("15.08.2026", {inside}, LigaResults({})));
+    CScriptedProgress progress;
+    EXPECT_EQ(Run(file, progress), kUpdateDone);
+    EXPECT_TRUE(std::filesystem::exists(DataFile("Data/Spain/Liga2026.qr")));
+}
+
+// A data directory that keeps its seasons elsewhere has no folder "Data": the
+// folders of a new season are made, however deep.
+TEST_F(NewLeaguesImportTest, ANewSeasonGetsTheFoldersItNeeds)
+{
+    std::filesystem::remove(DataFile("Data"));
+    CNewLeagueRecord record = LigaRecord();
+    record.folder = "Spain/Primera";
+    CMemoryFile file("import.lqr_", LeaguesUpdateBytes("15.08.2026", {record}, LigaResults({})));
+    CScriptedProgress progress;
+    ASSERT_EQ(Run(file, progress), kUpdateDone);
+    EXPECT_EQ(ReadSeason("Data/Spain/Primera/Liga2026.qr").header.strDisplayName, "Liga 2026");
+}
+
+// One name, one file. A season whose file, or whose earlier season, is found
+// twice below the data directory is not guessed at: the file is refused and
+// the message names both; a season's file found once elsewhere is the one
+// brought up to date, not a second one made beside its earlier season.
+TEST_F(NewLeaguesImportTest, ASeasonIsOneFile)
+{
+    WriteSeason("Data/Spain/Liga2025.qr", kKindLeague, MakeTeams({"X"}));
+    WriteSeason("Data/Old/Liga2026.qr", kKindLeague, MakeTeams({"X", "Y"}));
+    {
+        CMemoryFile file("import.lqr_", LeaguesUpdateBytes("15.08.2026", {LigaRecord()}, LigaResults({})));
+        CScriptedProgress progress;
+        ASSERT_EQ(Run(file, progress), kUpdateDone);
+        EXPECT_FALSE(std::filesystem::exists(DataFile("Data/Spain/Liga2026.qr")));
+        EXPECT_EQ(ReadSeason("Data/Old/Liga2026.qr").header.strLastResultsDate, "15.08.2026");
+    }
+    for (const char* copy : {"Backup/Liga2026.qr", "Backup/liga2025.QR"}) {
+        SCOPED_TRACE(copy);
+        std::filesystem::remove_all(DataFile("Backup"));
+        WriteSeason(copy, kKindLeague, MakeTeams({"X"}));
+        const std::set<std::string> before = AllFiles();
+        m_messages.messages.clear();
+        CMemoryFile file("import.lqr_", LeaguesUpdateBytes("16.08.2026", {LigaRecord()}, LigaResults({})));
+        CScriptedProgress progress;
+        EXPECT_EQ(Run(file, progress), kUpdateFailed);
+        EXPECT_EQ(AllFiles(), before);
+        ASSERT_EQ(m_messages.messages.size(), 1u);
+        EXPECT_NE(m_messages.messages[0].text.find(DataFile(copy)), std::string::npos) << m_messages.messages[0].text;
+        EXPECT_NE(m_messages.messages[0].text.find("have one name"), std::string::npos);
+    }
 }
 
 TEST_F(NewLeaguesImportTest, FavouritesOnlyWritesNothingButLeavesTheFileAtTheResults)
@@ -260,7 +376,7 @@ TEST_F(NewLeaguesImportTest, AQuitRequestStopsTheRunAsNotDone)
     CScriptedProgress progress;
     progress.stopAfter = 0;
     EXPECT_EQ(Run(file, progress), kUpdateFailed);
-    EXPECT_TRUE(fs::exists(DataFile("Data/Spain/Liga2026.qr")));
+    EXPECT_FALSE(fs::exists(DataFile("Data/Spain/Liga2026.qr")));
     EXPECT_FALSE(fs::exists(DataFile("Data/Spain/Second2026.qr")));
     EXPECT_EQ(progress.busyChanges, (std::vector<bool>{true, false}));
 }

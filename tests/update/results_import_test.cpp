@@ -269,6 +269,29 @@ TEST_F(ResultsImportTest, ASeasonThatCannotBeStoredFailsTheRunAndKeepsItsDate)
     EXPECT_EQ(m_messages.messages[0].text.rfind("File problem : ", 0), 0u);
 }
 
+// A season found twice below the data directory (a copy kept in "Backup")
+// is not guessed at: both files stay as they are, the message names both,
+// the run is not done, and the league stays in the competition list.
+TEST_F(ResultsImportTest, ASeasonFoundTwiceIsLeftAloneAndSaid)
+{
+    WriteSeason("Backup/League2026.qr", kKindLeague, MakeTeams({"Alpha", "Beta", "Gamma"}));
+    const std::string live = Bytes("Data/Test/League2026.qr");
+    const std::string copy = Bytes("Backup/League2026.qr");
+    CResultsSection section = BaseSection();
+    section.seasons = {{"League2026.qr", {Record(0, 1, 20260801, 2, 0)}},
+                       {"Cup2026.qr", {Record(0, 1, 20260802, 1, 0)}}};
+    CScriptedProgress progress;
+    EXPECT_EQ(Run(UpdateBytes("08.08.2026", section), progress), kUpdateFailed);
+    EXPECT_EQ(Bytes("Data/Test/League2026.qr"), live);
+    EXPECT_EQ(Bytes("Backup/League2026.qr"), copy);
+    EXPECT_EQ(ReadSeason("Data/Test/Cup2026.qr").matches.size(), 1u) << "the other seasons are imported";
+    ASSERT_EQ(m_messages.messages.size(), 1u);
+    EXPECT_EQ(m_messages.messages[0].text, "File problem : " + DataFile("Backup/League2026.qr") + " and " +
+                                               DataFile("Data/Test/League2026.qr") + " have one name; neither is used");
+    ASSERT_GE(g_arrActualCompetitions.size(), 1u);
+    EXPECT_EQ(g_arrActualCompetitions[0].GetName(), "Test League");
+}
+
 TEST_F(ResultsImportTest, AQuitRequestStopsTheRunAsNotDone)
 {
     CResultsSection section = BaseSection();

@@ -57,7 +57,7 @@ protected:
             EXPECT_TRUE(after == before) << "a failed run changed files; " << where;
         }
         for (const auto& [path, bytes] : after) {
-            EXPECT_TRUE(IsInsideFolder(path, m_strDataDir)) << path << "; " << where;
+            EXPECT_TRUE(IsPathInsideFolder(path, m_strDataDir)) << path << "; " << where;
             if (!before.count(path))
                 fs::remove(path);
         }

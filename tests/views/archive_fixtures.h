@@ -5,6 +5,7 @@
 #include "storage/competition_file.h"
 #include "storage/field_cipher.h"
 #include "support/test_support.h"
+#include "support/data_directory_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,11 @@ protected:
         matches[0].SetDate(20240810);
         matches[0].SetTeams(0, 1);
         matches[0].SetGoals(2, 1, {}, {}, {}, {});
-        ASSERT_TRUE(WriteCompetitionFile(path, header, teams, matches)) << path;
+        // A path may lead outside the data directory, where the program itself
+        // never writes.
+        const std::string whole = (std::filesystem::path(g_strDataDir) / path).lexically_normal().string();
+        const CDataDirectoryScope scope(CDataDirectoryScope::FolderOf(whole));
+        ASSERT_TRUE(WriteCompetitionFile(whole, header, teams, matches)) << path;
     }
 
     static void AddEntry(const std::string& name, const std::vector<std::string>& partFiles)
