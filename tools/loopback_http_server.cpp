@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -45,6 +46,23 @@ CHttpReply CHttpReply::File(std::string path)
 {
     CHttpReply reply("");
     reply.filePath = std::move(path);
+    return reply;
+}
+
+CHttpReply CHttpReply::Paced(std::string rawReply, size_t pieceSize, std::chrono::milliseconds pause)
+{
+    CHttpReply reply(std::move(rawReply));
+    for (size_t offset = pieceSize; pieceSize != 0 && offset < reply.bytes.size(); offset += pieceSize)
+        reply.pauseAt.push_back(offset);
+    reply.pause = pause;
+    return reply;
+}
+
+CHttpReply CHttpReply::Stalled(std::string rawReply, size_t sentBefore, std::chrono::milliseconds silence)
+{
+    CHttpReply reply(std::move(rawReply));
+    reply.pauseAt = {sentBefore};
+    reply.pause = silence;
     return reply;
 }
 
@@ -133,6 +151,17 @@ void CLoopbackServer::Run()
     }
 }
 
+bool CLoopbackServer::ClientStays(int client)
+{
+    pollfd entry{client, POLLIN, 0};
+    if (::poll(&entry, 1, 20) > 0) {
+        char buffer[256];
+        if (::recv(client, buffer, sizeof buffer, 0) <= 0)
+            return false;
+    }
+    return true;
+}
+
 bool CLoopbackServer::HoldClient(int client, bool hasReply)
 {
     bool send = false;
@@ -141,15 +170,21 @@ bool CLoopbackServer::HoldClient(int client, bool hasReply)
             send = true;
             break;
         }
-        pollfd entry{client, POLLIN, 0};
-        if (::poll(&entry, 1, 20) > 0) {
-            char buffer[256];
-            if (::recv(client, buffer, sizeof buffer, 0) <= 0)
-                break; // the client has gone
-        }
+        if (!ClientStays(client))
+            break;
     }
     m_holding = false;
     return send;
+}
+
+bool CLoopbackServer::PauseWithClient(int client, std::chrono::milliseconds pause) const
+{
+    const auto end = std::chrono::steady_clock::now() + pause;
+    while (!m_stop && std::chrono::steady_clock::now() < end) {
+        if (!ClientStays(client))
+            return false;
+    }
+    return !m_stop;
 }
 
 void CLoopbackServer::Serve(int client)
@@ -186,8 +221,15 @@ void CLoopbackServer::Serve(int client)
         bytes = file ? HttpResponse("200 OK", {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()})
                      : NotFoundReply();
     }
+    auto nextPause = reply->pauseAt.begin();
     for (size_t sent = 0; sent < bytes.size();) {
-        const ssize_t done = ::send(client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (nextPause != reply->pauseAt.end() && *nextPause == sent) {
+            ++nextPause;
+            if (!PauseWithClient(client, reply->pause))
+                return;
+        }
+        const size_t pieceEnd = nextPause != reply->pauseAt.end() ? std::min(*nextPause, bytes.size()) : bytes.size();
+        const ssize_t done = ::send(client, bytes.data() + sent, pieceEnd - sent, MSG_NOSIGNAL);
         if (done <= 0)
             return;
         sent += static_cast<size_t>(done);

@@ -4,6 +4,7 @@
 // replies and files, so that downloads can be tried without a network.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -21,9 +22,19 @@ struct CHttpReply
     CHttpReply(std::string rawReply) : bytes(std::move(rawReply)) {} // NOLINT: a reply is its bytes
     CHttpReply(const char* rawReply) : bytes(rawReply) {}            // NOLINT
     static CHttpReply File(std::string path);
+    // The reply sent in pieces of pieceSize bytes with a pause after each one
+    // but the last, as a slow line brings it.
+    static CHttpReply Paced(std::string rawReply, size_t pieceSize, std::chrono::milliseconds pause);
+    // The first sentBefore bytes of the reply, a silence, then the rest: a
+    // line that stalls and then goes on.
+    static CHttpReply Stalled(std::string rawReply, size_t sentBefore, std::chrono::milliseconds silence);
 
     std::string bytes;
     std::string filePath;
+    // The offsets of bytes, rising, before which the server waits for pause;
+    // a client that leaves meanwhile ends the reply.
+    std::vector<size_t> pauseAt;
+    std::chrono::milliseconds pause{0};
 };
 
 // The whole text of an HTTP/1.1 reply that closes its connection.
@@ -84,6 +95,12 @@ private:
     // Keeps the client waiting until it leaves, the server stops or, for a
     // held reply, Release(); true when the reply is to be sent. Clears m_holding.
     bool HoldClient(int client, bool hasReply);
+    // Waits a moment for the client, taking and dropping what it sends; false
+    // when it has gone.
+    static bool ClientStays(int client);
+    // Waits for pause unless the client leaves or the server stops first; true
+    // when the whole pause has passed.
+    bool PauseWithClient(int client, std::chrono::milliseconds pause) const;
 
     CReplyResolver m_resolve;
     int m_listen = -1;

@@ -7,8 +7,8 @@
 
 namespace {
 
-// Shorter than the limits of the data downloads: the answer is a few bytes,
-// and a check that cannot get it soon is of no use to this session.
+// Unlike the data downloads, a limit on the whole transfer: the answer is a
+// few bytes, and a check that cannot get it soon is of no use to this session.
 const CDownloadTimeouts kVersionCheckTimeouts{std::chrono::seconds(5), std::chrono::seconds(10)};
 
 } // namespace

@@ -229,15 +229,18 @@ int HttpDownload(const std::string& url, const std::string& fileName, std::strin
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http");
     curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-    // The program reads no environment: an empty proxy also disables http_proxy and the like.
-    curl_easy_setopt(handle, CURLOPT_PROXY, "");
+    // No proxy is set here, so libcurl follows the environment's (http_proxy,
+    // all_proxy, no_proxy): behind a proxy a download has no other way out.
     // Timeouts without signals: the program may run other threads.
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     // A name lookup that hangs is left to finish on its own rather than waited
     // for when the transfer ends at a timeout or a stop.
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
+    // 0 is libcurl's "no limit" too.
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.total.count()));
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeouts.stall.count()));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
     if (options.stop) {

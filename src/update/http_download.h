@@ -17,11 +17,20 @@ constexpr int kDownloadConnectionError = 2; // no connection, a timeout, a broke
                                             // or the target file could not be written
 constexpr int kDownloadStopped = 3;         // the caller's stop flag ended the transfer
 
-// Limits of every download: a start-up without a network must not hang.
+// Limits of every download: a start-up without a network must not hang, and
+// a slow line must not cut a download that still moves.
 struct CDownloadTimeouts
 {
     std::chrono::milliseconds connect{10000};
-    std::chrono::milliseconds total{60000};
+    // The most time for the whole transfer, 0 for none. Only a caller that
+    // wants its answer soon or not at all sets one: on a slow line a whole
+    // file may take long.
+    std::chrono::milliseconds total{0};
+    // A transfer that moves less than a byte a second for this long (no
+    // answer, or a body that stopped coming) ends as kDownloadConnectionError.
+    // libcurl takes the speed over its last few seconds, so after a fast start
+    // a stall is seen up to about five seconds later.
+    std::chrono::seconds stall{60};
 };
 void SetDownloadTimeouts(const CDownloadTimeouts& timeouts);
 CDownloadTimeouts GetDownloadTimeouts();
@@ -41,7 +50,8 @@ struct CDownloadOptions
 };
 
 // Fetches url with one GET; a redirection is not followed and ends as
-// kDownloadRefused. Proxy settings of the environment are ignored.
+// kDownloadRefused. The proxy settings of the environment (http_proxy,
+// all_proxy, no_proxy) are followed, as the system's other programs do.
 //
 // fileName empty: the body goes into *text, which is emptied once the server
 // has answered 200 (before that, and on kDownloadRefused, *text keeps its value;

@@ -75,19 +75,29 @@ std::string MakeDownloadImportUrl(DownloadImport kind)
     return url;
 }
 
+CDownloadOptions GetUpdateFileDownloadOptions(size_t maxSize)
+{
+    CDownloadOptions options;
+    options.maxBodySize = maxSize;
+    options.timeouts = GetDownloadTimeouts();
+    options.timeouts->total = {};
+    return options;
+}
+
 std::string FormatUpdateDate()
 {
     return FormatCivilDate(GetToday(), "%d %B %Y");
 }
 
-CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress)
+CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress, size_t maxFileSize)
 {
     CImportRun run;
     const CBusyScope busy(progress);
     const std::string file = GetDownloadImportFile(kind);
     const std::string path = JoinPath(g_strDataDir, file);
     progress.SetStatusText("Downloading data file");
-    const int downloaded = HttpDownload(MakeDownloadImportUrl(kind), file, nullptr);
+    const int downloaded =
+        HttpDownload(MakeDownloadImportUrl(kind), file, nullptr, GetUpdateFileDownloadOptions(maxFileSize));
     // A league file may be small: whether it came whole shows in its first field.
     const bool sizeTested = kind != DownloadImport::OpenedLeague;
     if (downloaded != kDownloadDone || (sizeTested && !IsDownloadComplete(path))) {
@@ -132,14 +142,15 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress)
     return run;
 }
 
-bool RunBookmakersImport(IUpdateProgress& progress)
+bool RunBookmakersImport(IUpdateProgress& progress, size_t maxFileSize)
 {
     const CBusyScope busy(progress);
     const std::string path = JoinPath(g_strDataDir, kBookmakersDownload);
     progress.SetProgressRange(0, 100);
     progress.SetProgressPosition(0);
     progress.SetStatusText("Downloading data file");
-    const int downloaded = HttpDownload(MakeDownloadUrl("/download/bookmakers.dat"), kBookmakersDownload, nullptr);
+    const int downloaded = HttpDownload(MakeDownloadUrl("/download/bookmakers.dat"), kBookmakersDownload, nullptr,
+                                        GetUpdateFileDownloadOptions(maxFileSize));
     progress.SetProgressPosition(50);
     std::vector<CBookmakerData> bookmakers;
     bool replaced = false;

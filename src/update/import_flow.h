@@ -7,8 +7,10 @@
 // through the progress interface; messages go through the platform's message
 // service, so tests run exactly what the dialog runs.
 
+#include "update/http_download.h"
 #include "update/update_file.h"
 
+#include <cstddef>
 #include <string>
 
 // The download imports of the dialog's buttons.
@@ -31,6 +33,16 @@ std::string MakeDownloadImportUrl(DownloadImport kind);
 // Today as the last-update dates show it: "05 March 2007".
 std::string FormatUpdateDate();
 
+// The most bytes an update file or a bookmakers list may have: far above any
+// real one, so only a server that sends something else endlessly reaches it.
+inline constexpr size_t kMaxUpdateFileSize = size_t{256} * 1024 * 1024;
+
+// The options of the update-file and bookmakers downloads: the shared
+// connection and stall limits (SetDownloadTimeouts) but no total time, even
+// when one is set, since a slow line may take long over a whole file that
+// still moves; and at most maxSize body bytes.
+CDownloadOptions GetUpdateFileDownloadOptions(size_t maxSize = kMaxUpdateFileSize);
+
 struct CImportRun
 {
     // The engines' result: kUpdateOldVersion, kUpdateDone or kUpdateFailed;
@@ -42,7 +54,8 @@ struct CImportRun
 };
 
 // One download import: busy from start to end; "Download was not succesful !"
-// when the download fails or holds 1000 bytes or less (the file is left);
+// when the download fails, holds 1000 bytes or less (the file is left) or
+// would go over maxFileSize bytes (nothing is written);
 // otherwise the file is unpacked, the engines run on the copy, both files are
 // deleted and the outcome is told: the button's message and today's date as
 // the last results (odds for OddsFixtures) update on kUpdateDone, "Import was not succesful !" on
@@ -50,11 +63,12 @@ struct CImportRun
 // without a message. The opened-league import has no size test and sets no
 // date; a league file that does not unpack or does not begin with a dotted
 // version is deleted unread and told as "Download was not succesful !".
-CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress);
+CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress,
+                             size_t maxFileSize = kMaxUpdateFileSize);
 
 // "Bookmakers": the list is downloaded into a file of its own, which must
-// hold more than 1000 bytes and read whole before it becomes the bookmakers
-// list and is written to "Bookmakers.dat"; otherwise "Download was not
-// succesful !" and the file and the list stay as they were. True when the
-// list was replaced.
-bool RunBookmakersImport(IUpdateProgress& progress);
+// hold more than 1000 bytes, at most maxFileSize, and read whole before it
+// becomes the bookmakers list and is written to "Bookmakers.dat"; otherwise
+// "Download was not succesful !" and the file and the list stay as they were.
+// True when the list was replaced.
+bool RunBookmakersImport(IUpdateProgress& progress, size_t maxFileSize = kMaxUpdateFileSize);

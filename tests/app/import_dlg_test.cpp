@@ -49,7 +49,9 @@ protected:
         g_strLastOddsUpdate = "02 December 2026";
         SetTodayOverride({2026, 12, 15});
         m_timeouts = GetDownloadTimeouts();
-        SetDownloadTimeouts({std::chrono::milliseconds(2000), std::chrono::milliseconds(10000)});
+        // The update files have no total limit: the stall limit ends a reply that never comes.
+        SetDownloadTimeouts(
+            {std::chrono::milliseconds(2000), std::chrono::milliseconds(10000), std::chrono::seconds(10)});
         WriteWholeFile(m_folder.File("Server.cfg"), m_server.Url("") + "\n");
         g_arrBookmakers = {CBookmakerData("Old Bet", "WWW", "", 1, 0, "")};
         SaveBookmakers();

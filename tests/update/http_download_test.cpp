@@ -5,6 +5,7 @@
 #include "platform/byte_stream.h"
 #include "support/test_support.h"
 #include "update/background_download.h"
+#include "update/import_flow.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include <map>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -242,19 +244,103 @@ TEST_F(HttpDownloadTest, TargetFileThatCannotBeWrittenFailsTheDownload)
               kDownloadConnectionError);
 }
 
-TEST_F(HttpDownloadTest, ProxySettingsOfTheEnvironmentAreIgnored)
+// Environment variables set or removed for the object's lifetime; the old
+// values come back at its end.
+class CScopedEnvironment
 {
-    const std::string proxy = "http://127.0.0.1:" + std::to_string(ClosedPort());
-    ::setenv("http_proxy", proxy.c_str(), 1);
-    ::setenv("HTTP_PROXY", proxy.c_str(), 1);
-    ::setenv("ALL_PROXY", proxy.c_str(), 1);
+public:
+    CScopedEnvironment() = default;
+    CScopedEnvironment(const CScopedEnvironment&) = delete;
+    CScopedEnvironment& operator=(const CScopedEnvironment&) = delete;
+    ~CScopedEnvironment()
+    {
+        for (auto saved = m_saved.rbegin(); saved != m_saved.rend(); ++saved) {
+            if (saved->second)
+                ::setenv(saved->first.c_str(), saved->second->c_str(), 1);
+            else
+                ::unsetenv(saved->first.c_str());
+        }
+    }
+
+    void Set(const std::string& name, const std::string& value)
+    {
+        Save(name);
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    void Unset(const std::string& name)
+    {
+        Save(name);
+        ::unsetenv(name.c_str());
+    }
+
+private:
+    void Save(const std::string& name)
+    {
+        const char* value = std::getenv(name.c_str());
+        m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+// A network that lets out only its proxy: the request goes to the proxy the
+// environment names, in the absolute form a proxy expects, for text and for
+// an update file alike.
+TEST_F(HttpDownloadTest, TheProxyOfTheEnvironmentCarriesTheRequest)
+{
+    const std::string version = "http://update.quorlin.invalid/download/version.txt";
+    const std::string bookmakers = "http://update.quorlin.invalid/download/bookmakers.dat";
+    CLoopbackServer proxy({{version, HttpResponse("200 OK", "06.05")}, {bookmakers, HttpResponse("200 OK", kBinary)}});
+    CScopedEnvironment environment;
+    environment.Set("http_proxy", proxy.Url(""));
+    environment.Unset("no_proxy");
+    environment.Unset("NO_PROXY");
+
     std::string text;
-    const int result = HttpDownload(m_server.Url("/download/version.txt"), "", &text);
-    ::unsetenv("http_proxy");
-    ::unsetenv("HTTP_PROXY");
-    ::unsetenv("ALL_PROXY");
-    EXPECT_EQ(result, kDownloadDone);
-    EXPECT_EQ(text, "06.04");
+    EXPECT_EQ(HttpDownload(version, "", &text), kDownloadDone);
+    EXPECT_EQ(text, "06.05");
+    EXPECT_EQ(HttpDownload(bookmakers, "Bookmakers.dat", nullptr, GetUpdateFileDownloadOptions()), kDownloadDone);
+    EXPECT_EQ(ReadWholeFile(m_folder.File("Bookmakers.dat")), kBinary);
+    EXPECT_EQ(proxy.Requests(),
+              (std::vector<std::string>{"GET " + version + " HTTP/1.1", "GET " + bookmakers + " HTTP/1.1"}));
+}
+
+// A slow line that keeps bringing bytes may take as long as it needs; one
+// that stops bringing them ends. Only a caller that sets a total limit (the
+// version check) has its download cut at that time.
+TEST_F(HttpDownloadTest, SlowLinesEndOnAStallNotOnTheirTotalTime)
+{
+    // The update files ignore the shared total limit.
+    SetDownloadTimeouts({2s, 1s, 1s});
+    const std::string raw = HttpResponse("200 OK", kBinary);
+    const size_t headerSize = raw.size() - kBinary.size();
+    CLoopbackServer server({
+        // In tenths a quarter second apart: about 2.3 s in all.
+        {"/slow.dat", CHttpReply::Paced(raw, raw.size() / 10 + 1, 250ms)},
+        // The headers and one byte of the body, then a silence far longer than
+        // the stall limit before the rest. One byte only, so that libcurl's
+        // speed over its last seconds falls under a byte a second at once.
+        {"/stalled.dat", CHttpReply::Stalled(raw, headerSize + 1, 20s)},
+    });
+    CDownloadOptions totalLimited;
+    totalLimited.timeouts = CDownloadTimeouts{2s, 1s, 1s};
+    const struct
+    {
+        const char* label;
+        const char* path;
+        CDownloadOptions options;
+        int result;
+    } cases[] = {
+        {"slow update file", "/slow.dat", GetUpdateFileDownloadOptions(), kDownloadDone},
+        {"stalled update file", "/stalled.dat", GetUpdateFileDownloadOptions(), kDownloadConnectionError},
+        {"slow, with a total limit", "/slow.dat", totalLimited, kDownloadConnectionError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        WriteWholeFile(m_folder.File("import.lqr"), "good old file");
+        EXPECT_EQ(HttpDownload(server.Url(c.path), "import.lqr", nullptr, c.options), c.result);
+        EXPECT_EQ(ReadWholeFile(m_folder.File("import.lqr")), c.result == kDownloadDone ? kBinary : "good old file");
+    }
 }
 
 TEST_F(HttpDownloadTest, ServerSettingFileNamesTheDownloadServer)

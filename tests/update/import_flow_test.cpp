@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -37,8 +38,10 @@ protected:
         m_strOldVersion = g_strVersion;
         g_strVersion = "06.03";
         m_timeouts = GetDownloadTimeouts();
-        // A reply that never comes fails a test soon instead of hanging it.
-        SetDownloadTimeouts({std::chrono::milliseconds(2000), std::chrono::milliseconds(10000)});
+        // A reply that never comes fails a test soon instead of hanging it: the
+        // update files have no total limit, so the stall limit ends them.
+        SetDownloadTimeouts(
+            {std::chrono::milliseconds(2000), std::chrono::milliseconds(10000), std::chrono::seconds(10)});
         g_strLastResultsUpdate = "01 December 2026";
         WriteSeason("Data/Test/League2026.qr", kKindLeague, MakeTeams({"Alpha", "Beta", "Gamma", "Delta"}));
         m_strSeason = Bytes("Data/Test/League2026.qr");
@@ -84,6 +87,21 @@ protected:
     {
         m_server = std::make_unique<CLoopbackServer>(std::move(replies));
         WriteWholeFile(DataFile("Server.cfg"), m_server->Url("") + "\n");
+    }
+
+    // The bytes of a whole bookmakers list of twenty, as the server has it.
+    std::string BookmakersListBytes()
+    {
+        const std::string served = m_root.Path() + "/served";
+        fs::create_directories(served);
+        g_strDataDir = served;
+        const auto bookmakers = std::exchange(g_arrBookmakers, {});
+        for (int id = 1; id <= 20; ++id)
+            g_arrBookmakers.emplace_back("Bookmaker " + std::to_string(id), "WWW", "https://b.example", id, 0, "");
+        SaveBookmakers();
+        g_arrBookmakers = bookmakers;
+        g_strDataDir = m_strDataDir;
+        return ReadWholeFile(served + "/Bookmakers.dat");
     }
 
     std::vector<std::string> Texts() const
@@ -253,18 +271,8 @@ TEST_F(ImportFlowTest, OnlyAWholeBookmakersListReplacesTheOldOne)
     EXPECT_EQ(g_arrBookmakers[0].GetName(), "Old Bet");
 
     // A whole list of twenty.
-    const std::string served = m_root.Path() + "/served";
-    fs::create_directories(served);
-    g_strDataDir = served;
-    g_arrBookmakers.clear();
-    for (int id = 1; id <= 20; ++id)
-        g_arrBookmakers.emplace_back("Bookmaker " + std::to_string(id), "WWW", "https://b.example", id, 0, "");
-    SaveBookmakers();
-    const std::string list = ReadWholeFile(served + "/Bookmakers.dat");
+    const std::string list = BookmakersListBytes();
     ASSERT_GT(list.size(), 1000u);
-    g_strDataDir = m_strDataDir;
-    g_arrBookmakers = {CBookmakerData("Old Bet", "WWW", "", 1, 0, "")};
-
     m_messages.messages.clear();
     Serve({{"/download/bookmakers.dat", HttpResponse("200 OK", list)}});
     CScriptedProgress progress;
@@ -272,6 +280,47 @@ TEST_F(ImportFlowTest, OnlyAWholeBookmakersListReplacesTheOldOne)
     EXPECT_EQ(Texts(), (std::vector<std::string> {"Bookmakers import finished"}));
     EXPECT_EQ(g_arrBookmakers.size(), 20u);
     EXPECT_EQ(Bytes("Bookmakers.dat"), list);
+    EXPECT_FALSE(fs::exists(DataFile("Bookmakers.dat.download")));
+}
+
+// A slow line may take longer than any total limit: the update still arrives.
+TEST_F(ImportFlowTest, AnUpdateOnASlowLineIsImported)
+{
+    SetDownloadTimeouts({std::chrono::seconds(2), std::chrono::seconds(1), std::chrono::seconds(1)});
+    const std::string reply = HttpResponse("200 OK", Packed(LeaguesUpdateBytes("08.08.2026", {}, Section())));
+    // In tenths a quarter second apart: about 2.3 s in all.
+    Serve({{kResultsScript, CHttpReply::Paced(reply, reply.size() / 10 + 1, std::chrono::milliseconds(250))}});
+    CScriptedProgress progress;
+    EXPECT_EQ(RunDownloadImport(DownloadImport::ResultsNewLeagues, progress).result, kUpdateDone);
+    EXPECT_EQ(Texts(), (std::vector<std::string> {"Results/New leagues import finished"}));
+    EXPECT_EQ(ReadSeason("Data/Test/League2026.qr").matches.size(), 28u);
+}
+
+// A server that sends on and on is stopped at the size limit (here set just
+// under what is served): the download fails and leaves no file.
+TEST_F(ImportFlowTest, DownloadsOverTheSizeLimitFailAndLeaveNoFile)
+{
+    const std::string packed = Packed(LeaguesUpdateBytes("08.08.2026", {}, Section()));
+    Serve({{kResultsScript, HttpResponse("200 OK", packed)}});
+    CScriptedProgress progress;
+    const CImportRun run = RunDownloadImport(DownloadImport::ResultsNewLeagues, progress, packed.size() - 1);
+    EXPECT_EQ(run.result, kUpdateFailed);
+    EXPECT_FALSE(run.dataChanged);
+    EXPECT_EQ(Texts(), (std::vector<std::string> {kDownloadFailed}));
+    EXPECT_EQ(Bytes("Data/Test/League2026.qr"), m_strSeason);
+    EXPECT_EQ(g_strLastResultsUpdate, "01 December 2026");
+    EXPECT_FALSE(fs::exists(DataFile("import.lqr")));
+
+    g_arrBookmakers = {CBookmakerData("Old Bet", "WWW", "", 1, 0, "")};
+    SaveBookmakers();
+    const std::string old = Bytes("Bookmakers.dat");
+    const std::string list = BookmakersListBytes();
+    m_messages.messages.clear();
+    Serve({{"/download/bookmakers.dat", HttpResponse("200 OK", list)}});
+    EXPECT_FALSE(RunBookmakersImport(progress, list.size() - 1));
+    EXPECT_EQ(Texts(), (std::vector<std::string> {kDownloadFailed}));
+    EXPECT_EQ(Bytes("Bookmakers.dat"), old);
+    ASSERT_EQ(g_arrBookmakers.size(), 1u);
     EXPECT_FALSE(fs::exists(DataFile("Bookmakers.dat.download")));
 }
 
