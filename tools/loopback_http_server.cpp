@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -82,9 +83,29 @@ CLoopbackServer::CLoopbackServer(std::map<std::string, CHttpReply> replies, int 
 {
 }
 
+namespace {
+
+// Downloads follow the environment's proxy, which cannot reach a server on
+// this machine's loopback address: the process that runs one reaches it
+// directly, whatever proxy the machine sets.
+void BypassProxyForLoopback()
+{
+    for (const char* variable : {"no_proxy", "NO_PROXY"}) {
+        const char* current = std::getenv(variable);
+        std::string hosts = current ? current : "";
+        if (hosts.find("127.0.0.1") != std::string::npos)
+            continue;
+        hosts = hosts.empty() ? "127.0.0.1,localhost" : "127.0.0.1,localhost," + hosts;
+        ::setenv(variable, hosts.c_str(), 1);
+    }
+}
+
+} // namespace
+
 CLoopbackServer::CLoopbackServer(CReplyResolver resolve, int port)
     : m_resolve(std::move(resolve))
 {
+    BypassProxyForLoopback();
     m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
     // A server started again on its fixed port must not wait for the old
     // connections' TIME_WAIT to pass.

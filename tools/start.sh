@@ -27,6 +27,11 @@ if [ ! -s sample-data/Server.cfg ]; then
   exit 1
 fi
 
+# The download server listens on this machine, where a proxy of the
+# environment could not reach it: the program goes to it directly.
+export no_proxy="127.0.0.1,localhost${no_proxy:+,$no_proxy}"
+export NO_PROXY="127.0.0.1,localhost${NO_PROXY:+,$NO_PROXY}"
+
 # The program runs in the background so that a signal to this script reaches
 # the trap at once: it ends the program, and the exit ends the server.
 cd sample-data
