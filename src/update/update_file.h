@@ -57,8 +57,9 @@ public:
     virtual void SetStatusText(const std::string& text) = 0;
     virtual void SetProgressRange(int /*lower*/, int /*upper*/) {}
     virtual void SetProgressPosition(int /*position*/) {}
-    // An engine is busy from its start to its return: the dialog refuses OK
-    // and Close meanwhile.
+    // An engine is busy from its start to its return, and so is the flow
+    // around the engines: the dialog refuses OK and Close meanwhile. The calls
+    // nest; the busy state ends with the outermost SetBusy(false).
     virtual void SetBusy(bool /*busy*/) {}
     // Read before every competition, so a click during a run counts for the
     // competitions not yet reached.
