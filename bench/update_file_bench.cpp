@@ -101,7 +101,7 @@ void BM_UnpackUpdateFile(benchmark::State& state)
     CNoProgress progress;
     for (auto _ : state) {
         CBinaryFile copy;
-        if (UnpackUpdateFile(copy, f.packed, progress) != kUpdateDone)
+        if (UnpackUpdateFile(copy, f.packed, f.packed + "_", progress) != kUpdateDone)
             state.SkipWithError("unpacking failed");
     }
     SetRate(state);

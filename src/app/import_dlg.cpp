@@ -186,6 +186,14 @@ void CImportDlg::SetProgressPosition(int position)
 
 void CImportDlg::SetBusy(bool busy)
 {
+    // The flow is busy around its engines, and each engine is busy in turn:
+    // only the outermost end leaves the state, as the flow still works after
+    // an engine has ended. An end without a start (a cancelled file choice)
+    // still ends as a busy operation does.
+    if (busy && m_nBusyDepth++ > 0)
+        return;
+    if (!busy && m_nBusyDepth > 0 && --m_nBusyDepth > 0)
+        return;
     m_bBusy = busy;
     GetMessageService().SetWaitCursor(busy);
     m_pBusyText->setVisible(busy);

@@ -68,6 +68,8 @@ private:
     bool m_bOnlyFavorites = false;
     bool m_bDataChanged = false;
     bool m_bBusy = false;
+    // The busy scopes entered and not yet left (SetBusy nests).
+    int m_nBusyDepth = 0;
     // A local results import runs without the busy state; no second import
     // may start meanwhile all the same.
     bool m_bLocalRunning = false;

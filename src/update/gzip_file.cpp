@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -20,8 +21,7 @@ using CGzFilePtr = std::unique_ptr<gzFile_s, CGzCloser>;
 
 } // namespace
 
-GzipReadResult GunzipFile(const std::string& packedPath, const std::string& copyPath,
-                          const std::function<bool()>& beforeChunk)
+GzipReadResult GunzipFile(const std::string& packedPath, const std::string& copyPath, const CGunzipOptions& options)
 {
     CGzFilePtr packed(gzopen(packedPath.c_str(), "rb"));
     if (!packed)
@@ -33,14 +33,22 @@ GzipReadResult GunzipFile(const std::string& packedPath, const std::string& copy
 
     CBinaryFile copy(copyPath, CBinaryFile::Mode::Write);
     std::vector<char> buffer(kUpdateChunkSize);
+    uint64_t written = 0;
+    bool onlyZeros = true;
     for (;;) {
-        if (beforeChunk && !beforeChunk())
+        if (options.beforeChunk && !options.beforeChunk())
             return GzipReadResult::Stopped;
         const int read = gzread(packed.get(), buffer.data(), static_cast<unsigned>(buffer.size()));
         if (read < 0)
             return GzipReadResult::Damaged;
-        copy.Write(buffer.data(), static_cast<size_t>(read));
-        if (static_cast<size_t>(read) < buffer.size())
+        const size_t count = static_cast<size_t>(read);
+        if (count > options.maxSize - written)
+            return GzipReadResult::TooLarge;
+        if (onlyZeros && options.refuseOnlyZeros)
+            onlyZeros = std::all_of(buffer.data(), buffer.data() + count, [](char byte) { return byte == 0; });
+        copy.Write(buffer.data(), count);
+        written += count;
+        if (count < buffer.size())
             break;
     }
     // gzread ends a stream that was cut short like a whole one; only the error
@@ -49,6 +57,8 @@ GzipReadResult GunzipFile(const std::string& packedPath, const std::string& copy
     gzerror(packed.get(), &error);
     if (error != Z_OK)
         return GzipReadResult::Damaged;
+    if (options.refuseOnlyZeros && onlyZeros && written > 0)
+        return GzipReadResult::OnlyZeros;
     copy.Close();
     return GzipReadResult::Done;
 }

@@ -15,19 +15,24 @@
 #include "update/results_import.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
 
 namespace {
 
 const char* const kDownloadFailed = "Download was not succesful !";
 const char* const kImportFailed = "Import was not succesful !";
-// The bookmakers list arrives beside the good file until it has proved whole.
-const char* const kBookmakersDownload = "Bookmakers.dat.download";
+// The bookmakers list arrives in the work folder until it has proved whole.
+const char* const kBookmakersFile = "Bookmakers.dat";
 
-void RemoveQuietly(const std::string& path)
+// Work files go after use, and their folder with them once it is empty.
+void RemoveWorkFiles(std::initializer_list<std::string> paths)
 {
-    std::error_code error;
-    std::filesystem::remove(path, error);
+    for (const std::string& path : paths) {
+        std::error_code error;
+        std::filesystem::remove(path, error);
+    }
+    RemoveImportWorkFolderIfEmpty();
 }
 
 // The engines of an import on its unpacked copy; the larger result counts.
@@ -94,13 +99,19 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress, siz
     CImportRun run;
     const CBusyScope busy(progress);
     const std::string file = GetDownloadImportFile(kind);
-    const std::string path = JoinPath(g_strDataDir, file);
+    const std::string download = GetImportDownloadName(file);
+    const std::string path = JoinPath(g_strDataDir, download);
+    const std::string copyPath = GetUnpackedCopyPath(file);
     progress.SetStatusText("Downloading data file");
+    // A folder that cannot be made fails the download as a file that cannot be written does.
     const int downloaded =
-        HttpDownload(MakeDownloadImportUrl(kind), file, nullptr, GetUpdateFileDownloadOptions(maxFileSize));
+        CreateImportWorkFolder()
+            ? HttpDownload(MakeDownloadImportUrl(kind), download, nullptr, GetUpdateFileDownloadOptions(maxFileSize))
+            : kDownloadConnectionError;
     // A league file may be small: whether it came whole shows in its first field.
     const bool sizeTested = kind != DownloadImport::OpenedLeague;
     if (downloaded != kDownloadDone || (sizeTested && !IsDownloadComplete(path))) {
+        RemoveWorkFiles({path});
         progress.SetStatusText("");
         if (!IsQuitRequested())
             ShowMessage(kDownloadFailed, "Error", MessageIcon::Error);
@@ -110,7 +121,7 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress, siz
     bool unreadLeague = false;
     {
         CBinaryFile copy;
-        run.result = UnpackUpdateFile(copy, path, progress);
+        run.result = UnpackUpdateFile(copy, path, copyPath, progress);
         if (kind == DownloadImport::OpenedLeague)
             unreadLeague = run.result != kUpdateDone || IsLeagueImportFileValid(copy);
         if (unreadLeague)
@@ -120,8 +131,7 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress, siz
         run.dataChanged = true;
     }
     progress.SetStatusText("");
-    RemoveQuietly(path);
-    RemoveQuietly(GetUnpackedCopyPath(path));
+    RemoveWorkFiles({path, copyPath});
     progress.SetProgressPosition(0);
     if (IsQuitRequested())
         return run;
@@ -145,12 +155,15 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress, siz
 bool RunBookmakersImport(IUpdateProgress& progress, size_t maxFileSize)
 {
     const CBusyScope busy(progress);
-    const std::string path = JoinPath(g_strDataDir, kBookmakersDownload);
+    const std::string download = GetImportDownloadName(kBookmakersFile);
+    const std::string path = JoinPath(g_strDataDir, download);
     progress.SetProgressRange(0, 100);
     progress.SetProgressPosition(0);
     progress.SetStatusText("Downloading data file");
-    const int downloaded = HttpDownload(MakeDownloadUrl("/download/bookmakers.dat"), kBookmakersDownload, nullptr,
-                                        GetUpdateFileDownloadOptions(maxFileSize));
+    const int downloaded = CreateImportWorkFolder()
+                               ? HttpDownload(MakeDownloadUrl("/download/bookmakers.dat"), download, nullptr,
+                                              GetUpdateFileDownloadOptions(maxFileSize))
+                               : kDownloadConnectionError;
     progress.SetProgressPosition(50);
     std::vector<CBookmakerData> bookmakers;
     bool replaced = false;
@@ -163,7 +176,7 @@ bool RunBookmakersImport(IUpdateProgress& progress, size_t maxFileSize)
         progress.SetProgressPosition(100);
         replaced = true;
     }
-    RemoveQuietly(path);
+    RemoveWorkFiles({path});
     progress.SetStatusText("");
     progress.SetProgressPosition(0);
     if (!IsQuitRequested()) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The Import dialog's update flow without the dialog: download an update file
-// of the download server into the data directory, unpack it, hand the copy to
-// its import engines, delete both files and report the outcome; and the
+// of the download server into the import work folder of the data directory,
+// unpack it there, hand the copy to its import engines, delete both files and
+// report the outcome; and the
 // download of a fresh bookmakers list. The dialog shows what the flow reports
 // through the progress interface; messages go through the platform's message
 // service, so tests run exactly what the dialog runs.
@@ -22,8 +23,9 @@ enum class DownloadImport
     OpenedLeague,      // "Opened league import": the league file of the open competition
 };
 
-// The file of the data directory and the script of the download server of an
-// import; the opened-league import's file is the open competition's league file.
+// The name of an import's file, which its work files take, and the script of
+// the download server; the opened-league import's file is the open
+// competition's league file.
 std::string GetDownloadImportFile(DownloadImport kind);
 const char* GetDownloadImportScript(DownloadImport kind);
 // The script's address with the program version: "<server><script>?param=06.03";
@@ -54,21 +56,24 @@ struct CImportRun
 };
 
 // One download import: busy from start to end; "Download was not succesful !"
-// when the download fails, holds 1000 bytes or less (the file is left) or
-// would go over maxFileSize bytes (nothing is written);
-// otherwise the file is unpacked, the engines run on the copy, both files are
-// deleted and the outcome is told: the button's message and today's date as
-// the last results (odds for OddsFixtures) update on kUpdateDone, "Import was not succesful !" on
-// kUpdateFailed, nothing more on kUpdateOldVersion. A quit request ends it
+// when the download fails, holds 1000 bytes or less or would go over
+// maxFileSize bytes; otherwise the file is unpacked, the engines run on the
+// copy and the outcome is told: the button's message and today's date as the
+// last results (odds for OddsFixtures) update on kUpdateDone, "Import was not
+// succesful !" on kUpdateFailed, nothing more on kUpdateOldVersion. The
+// download and the copy are work files (GetImportDownloadName,
+// GetUnpackedCopyPath), deleted whatever the outcome; a file of the data
+// directory with the import's name is never touched, so a maintenance tool's
+// build stays. A quit request ends it
 // without a message. The opened-league import has no size test and sets no
 // date; a league file that does not unpack or does not begin with a dotted
 // version is deleted unread and told as "Download was not succesful !".
 CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress,
                              size_t maxFileSize = kMaxUpdateFileSize);
 
-// "Bookmakers": the list is downloaded into a file of its own, which must
-// hold more than 1000 bytes, at most maxFileSize, and read whole before it
-// becomes the bookmakers list and is written to "Bookmakers.dat"; otherwise
-// "Download was not succesful !" and the file and the list stay as they were.
-// True when the list was replaced.
+// "Bookmakers": the list is downloaded into a work file, which must hold
+// more than 1000 bytes, at most maxFileSize, and read whole before it becomes
+// the bookmakers list and is written to "Bookmakers.dat"; otherwise "Download
+// was not succesful !" and the file and the list stay as they were. True when
+// the list was replaced.
 bool RunBookmakersImport(IUpdateProgress& progress, size_t maxFileSize = kMaxUpdateFileSize);

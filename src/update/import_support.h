@@ -64,7 +64,8 @@ std::string FormatCounterStatus(const char* format, long first, long second);
 // as long as the file is shorter than 2 GB.
 int ToProgressPosition(uint64_t position);
 
-// The busy state of the progress for one engine run.
+// The busy state of the progress for one run of a flow or an engine; the
+// scopes of the engines nest in the flow's.
 class CBusyScope
 {
 public:

@@ -45,9 +45,14 @@ CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdat
     std::optional<CBusyScope> busy;
     if (kind == LocalImport::LeagueFile || kind == LocalImport::OddsFile)
         busy.emplace(progress);
+    // The copy goes to the work folder: the chosen file's own folder may be
+    // one the user cannot write, and a file there may bear the copy's name.
+    const std::string copyPath = GetUnpackedCopyPath(path);
     {
         CBinaryFile copy;
-        run.result = UnpackUpdateFile(copy, path, progress);
+        // A folder that cannot be made fails the unpacking, which writes into it.
+        CreateImportWorkFolder();
+        run.result = UnpackUpdateFile(copy, path, copyPath, progress);
         if (run.result == kUpdateDone) {
             std::string dateText;
             int32_t dateNumber = 0;
@@ -67,7 +72,8 @@ CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdat
     }
     progress.SetStatusText("");
     std::error_code error;
-    std::filesystem::remove(GetUnpackedCopyPath(path), error);
+    std::filesystem::remove(copyPath, error);
+    RemoveImportWorkFolderIfEmpty();
     if (!IsQuitRequested()) {
         if (run.result == kUpdateDone) {
             if (kind == LocalImport::ResultsFile) {

@@ -3,7 +3,8 @@
 // The maintenance mode's local imports: an update file that the data editors
 // built is fed from disk into the same engines as a download, so that it can
 // be tried before it goes to the download server. The chosen file is the
-// editor's build and stays; only its unpacked copy is deleted.
+// editor's build and stays; only its unpacked copy, a work file of the data
+// directory (GetUnpackedCopyPath), is deleted.
 
 #include "update/update_file.h"
 
@@ -36,7 +37,8 @@ struct CLocalImportRun
     bool dataChanged = false;
 };
 
-// Unpacks the file into its copy, runs the engines on it, deletes the copy
+// Unpacks the file into its copy in the work folder, runs the engines on it,
+// deletes the copy (and the work folder when it is left empty)
 // and tells the outcome: the button's message (and, for "F.c." and "F.o.",
 // today's date as the last results or odds update) on kUpdateDone, "Import was
 // not succesful !" on kUpdateFailed, nothing more on kUpdateOldVersion. "F.c."

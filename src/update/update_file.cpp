@@ -1,12 +1,18 @@
 #include "update/update_file.h"
 
+#include "model/globals.h"
 #include "model/helpers.h"
 #include "model/product_info.h"
+#include "platform/directory_walk.h"
 #include "platform/exceptions.h"
 #include "platform/messages.h"
 #include "storage/field_cipher.h"
 #include "storage/record_io.h"
 #include "update/gzip_file.h"
+#include "update/import_support.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -62,21 +68,53 @@ void WriteUpdateFileHeader(CByteStream& file, const std::string& dateText)
     WriteFileCipherInt(file, 0);
 }
 
-std::string GetUnpackedCopyPath(const std::string& packedPath)
+std::string GetImportWorkFolder()
 {
-    return packedPath + "_";
+    return JoinPath(g_strDataDir, kImportWorkFolder);
 }
 
-int UnpackUpdateFile(CBinaryFile& file, const std::string& packedPath, IUpdateProgress& progress)
+bool CreateImportWorkFolder()
+{
+    std::error_code error;
+    std::filesystem::create_directories(GetImportWorkFolder(), error);
+    return !error && std::filesystem::is_directory(GetImportWorkFolder(), error);
+}
+
+void RemoveImportWorkFolderIfEmpty()
+{
+    // Only a folder of that name goes: a user's file that stands in its place
+    // stays. Removing a folder that still holds a file fails, and leaves it be.
+    std::error_code error;
+    const std::string folder = GetImportWorkFolder();
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(folder, error)))
+        std::filesystem::remove(folder, error);
+}
+
+std::string GetImportDownloadName(const std::string& name)
+{
+    return JoinPath(kImportWorkFolder, CutToBareName(name) + ".download");
+}
+
+std::string GetUnpackedCopyPath(const std::string& name)
+{
+    return JoinPath(GetImportWorkFolder(), CutToBareName(name) + ".unpacked");
+}
+
+int UnpackUpdateFile(CBinaryFile& file, const std::string& packedPath, const std::string& copyPath,
+                     IUpdateProgress& progress, uint64_t maxSize)
 {
     progress.SetStatusText("Preparing data");
-    const std::string copyPath = GetUnpackedCopyPath(packedPath);
+    CGunzipOptions options;
+    options.beforeChunk = [] {
+        PumpMessages();
+        return !IsQuitRequested();
+    };
+    options.maxSize = maxSize;
+    // Zeros would reach the readers as a format version that is no text, and
+    // the user would be told to fetch a newer program.
+    options.refuseOnlyZeros = true;
     try {
-        const GzipReadResult result = GunzipFile(packedPath, copyPath, [] {
-            PumpMessages();
-            return !IsQuitRequested();
-        });
-        if (result != GzipReadResult::Done)
+        if (GunzipFile(packedPath, copyPath, options) != GzipReadResult::Done)
             return kUpdateFailed;
         file.Open(copyPath, CBinaryFile::Mode::Read);
     } catch (const CFileException&) {

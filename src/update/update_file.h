@@ -2,7 +2,8 @@
 
 // What every update file shares: the common header at its start, the format
 // version test with its message, and the unpacking of the packed file into
-// the readable copy that the import engines read.
+// the readable copy that the import engines read, in the work folder of the
+// imports.
 
 #include "platform/byte_stream.h"
 #include "platform/messages.h"
@@ -57,8 +58,9 @@ public:
     virtual void SetStatusText(const std::string& text) = 0;
     virtual void SetProgressRange(int /*lower*/, int /*upper*/) {}
     virtual void SetProgressPosition(int /*position*/) {}
-    // An engine is busy from its start to its return: the dialog refuses OK
-    // and Close meanwhile.
+    // An engine is busy from its start to its return, and so is the flow
+    // around the engines: the dialog refuses OK and Close meanwhile. The calls
+    // nest; the busy state ends with the outermost SetBusy(false).
     virtual void SetBusy(bool /*busy*/) {}
     // Read before every competition, so a click during a run counts for the
     // competitions not yet reached.
@@ -72,13 +74,36 @@ public:
     }
 };
 
-// The unpacked copy of a packed file: its path followed by "_".
-std::string GetUnpackedCopyPath(const std::string& packedPath);
+// The folder of the data directory where the imports keep their downloads and
+// unpacked copies while they run. The maintenance tools write their update
+// files into the data directory itself under the names the server uses, so a
+// work file never takes the place of a file a tool has built.
+inline constexpr const char* kImportWorkFolder = "ImportWork";
 
-// Unpacks the packed file into its copy, a chunk of 100000 bytes at a time,
+// Far above any real update file (a few megabytes unpacked): a small packed
+// file that unpacks to more is refused before it fills the disk.
+inline constexpr uint64_t kMaxUnpackedUpdateSize = uint64_t{512} * 1024 * 1024;
+
+std::string GetImportWorkFolder();
+// Creates the work folder; false when it cannot be made.
+bool CreateImportWorkFolder();
+// Removes the work folder when nothing is left in it; an error is ignored.
+void RemoveImportWorkFolderIfEmpty();
+// The work files of the file of that name; only its bare name counts, so a
+// name read from a file stays inside the work folder. The download is named
+// inside the data directory, as HttpDownload takes it:
+// "ImportWork/<name>.download"; the unpacked copy is a full path:
+// "<data directory>/ImportWork/<name>.unpacked".
+std::string GetImportDownloadName(const std::string& name);
+std::string GetUnpackedCopyPath(const std::string& name);
+
+// Unpacks the packed file into copyPath, a chunk of 100000 bytes at a time,
 // letting waiting user input through before each chunk. kUpdateDone with
 // file open for reading on the copy at its first byte; kUpdateFailed, without
 // a message, when the packed file is missing, is not a gzip stream, ends
-// early or fails its check value, when the copy cannot be written, or when
-// the user asks to quit meanwhile. On kUpdateFailed no new copy is left.
-int UnpackUpdateFile(CBinaryFile& file, const std::string& packedPath, IUpdateProgress& progress);
+// early or fails its check value, unpacks to more than maxSize bytes or to
+// bytes that are all zero, when the copy cannot be written (its folder must
+// exist), or when the user asks to quit meanwhile. On kUpdateFailed no new
+// copy is left. An empty stream unpacks: the header reader refuses it.
+int UnpackUpdateFile(CBinaryFile& file, const std::string& packedPath, const std::string& copyPath,
+                     IUpdateProgress& progress, uint64_t maxSize = kMaxUnpackedUpdateSize);

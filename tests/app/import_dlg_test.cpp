@@ -4,10 +4,15 @@
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "platform/dates.h"
+#include "storage/competition_file.h"
 #include "storage/data_files.h"
 #include "storage/field_cipher.h"
 #include "support/test_support.h"
+#include "update/gzip_file.h"
 #include "update/http_download.h"
+#include "update/new_leagues_section.h"
+#include "update/results_section.h"
+#include "views/statistics_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +26,8 @@
 
 namespace {
 
-// Lets the test look at the dialog each time the flow lets input through.
+// Lets the test look at the dialog each time the flow lets input through,
+// and when it tells the outcome.
 class CPumpedMessages : public CRecordingMessages
 {
 public:
@@ -30,7 +36,15 @@ public:
         if (onPump)
             onPump();
     }
+    MessageAnswer ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon,
+                              MessageButtons buttons) override
+    {
+        if (onMessage)
+            onMessage();
+        return CRecordingMessages::ShowMessage(text, caption, icon, buttons);
+    }
     std::function<void()> onPump;
+    std::function<void()> onMessage;
 };
 
 class ImportDlgTest : public ::testing::Test
@@ -66,6 +80,12 @@ protected:
         g_strLastOddsUpdate.clear();
         g_arrBookmakers.clear();
         g_nStartMode = 0;
+        g_arrActualCompetitions.clear();
+        g_arrCompetitionFixtures.clear();
+        g_arrFixtures.clear();
+        g_arrTeams.clear();
+        g_arrMatches.clear();
+        g_strCompetitionFile.clear();
         ReleaseFieldCipher();
     }
 
@@ -180,6 +200,90 @@ TEST_F(ImportDlgTest, BusyWhileAnImportRunsAndClosingWaits)
     ASSERT_EQ(m_messages.messages.size(), 1u);
     EXPECT_EQ(m_messages.messages[0].text, "Download was not succesful !");
     ASSERT_EQ(g_arrBookmakers.size(), 1u);
+    dialog.OnOK();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// The flow and each engine it runs are busy in turn: the dialog stays busy
+// from the download's start to the final message, while the flow still works
+// between and after the engines, so that no click closes it or starts another
+// import on the same data.
+TEST_F(ImportDlgTest, ARealImportKeepsTheDialogBusyFromTheDownloadToItsLastMessage)
+{
+    // A league and the server's update of it: new leagues (none), then results.
+    CCompetitionHeader header;
+    header.strLastResultsDate = "01.07.2026";
+    header.nKind = kKindLeague;
+    header.nOddsRecorded = 1;
+    header.nPredictionsRange = 100;
+    CTeamArray teams = MakeStatisticsTeams({"Alpha", "Beta", "Gamma", "Delta"});
+    CMatchArray matches;
+    std::filesystem::create_directories(m_folder.File("Data/Test"));
+    ASSERT_TRUE(WriteCompetitionFile(m_folder.File("Data/Test/League2026.qr"), header, teams, matches));
+    CResultsSection results;
+    results.competitions = {{"Test League", {{"TST1", "League2026.qr", {"Alpha", "Beta", "Gamma", "Delta"}, 0}}}};
+    CResultsSeasonSection season;
+    season.fileName = "League2026.qr";
+    for (int i = 0; i < 400; ++i) {
+        CImportMatchData match;
+        match.Set(i % 4, (i + 1) % 4, 20260801 + i % 28, i % 3, i % 2, 0, 0, 0, {}, {}, {}, {});
+        season.matches.push_back(match);
+    }
+    results.seasons = {season};
+    {
+        CBinaryFile update(m_folder.File("update"), CBinaryFile::Mode::Write);
+        WriteUpdateFileHeader(update, "08.08.2026");
+        WriteNewLeaguesSection(update, {});
+        WriteResultsSection(update, results);
+        update.Close();
+    }
+    ASSERT_TRUE(GzipFile(m_folder.File("update"), m_folder.File("update.gz")));
+    CLoopbackServer server({{"/download/import_lqr.php", CHttpReply::File(m_folder.File("update.gz"))}});
+    WriteWholeFile(m_folder.File("Server.cfg"), server.Url("") + "\n");
+    // Every season is taken, so that both engines read all of the file.
+    g_bImportOnlyFavorites = 0;
+
+    CImportDlg dialog;
+    dialog.show();
+    QApplication::processEvents();
+    int looks = 0;
+    // Leaving the busy state lets input through too: after the last message.
+    bool told = false;
+    const auto expectBusy = [&](const char* when) {
+        ++looks;
+        // The first look that finds the dialog idle tells enough.
+        if (::testing::Test::HasFailure())
+            return;
+        EXPECT_TRUE(dialog.IsBusy()) << when;
+        for (const char* name : {"closeButton", "resultsNewLeaguesButton", "oddsFixturesButton", "bookmakersButton"})
+            EXPECT_FALSE(Button(dialog, name).isEnabled()) << when << ": " << name;
+        // Neither "Close", Escape nor the close box gets through.
+        dialog.OnOK();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        dialog.close();
+        EXPECT_TRUE(dialog.isVisible()) << when;
+    };
+    m_messages.onPump = [&] {
+        if (!told)
+            expectBusy("input let through");
+    };
+    m_messages.onMessage = [&] {
+        expectBusy("the outcome told");
+        told = true;
+    };
+    dialog.OnResultsNewLeagues();
+    m_messages.onPump = nullptr;
+    m_messages.onMessage = nullptr;
+
+    ASSERT_EQ(m_messages.messages.size(), 1u);
+    EXPECT_EQ(m_messages.messages[0].text, "Results/New leagues import finished");
+    EXPECT_GT(looks, 10) << "the download, the unpacking and both engines let input through";
+    CCompetition stored;
+    ASSERT_TRUE(ReadCompetitionFile(m_folder.File("Data/Test/League2026.qr"), stored));
+    EXPECT_EQ(stored.matches.size(), 28u);
+    EXPECT_EQ(dialog.findChild<QLabel*>("lastResultsUpdate")->text(), "15 December 2026");
+    EXPECT_FALSE(dialog.IsBusy());
+    EXPECT_TRUE(Button(dialog, "closeButton").isEnabled());
     dialog.OnOK();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }

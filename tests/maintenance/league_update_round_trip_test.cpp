@@ -364,7 +364,8 @@ TEST_F(LeagueRoundTripTest, MakeBinNewTableGivesTheNewLeaguesEngineItsSeasons)
     // The engine reads the new leagues of "import.lqr", whose results section
     // follows them; "import.nqr" has none, so an empty one is put behind it.
     CBinaryFile unpacked;
-    ASSERT_EQ(UnpackUpdateFile(unpacked, GetDataDirectoryFile("import.nqr"), m_progress), kUpdateDone);
+    ASSERT_EQ(UnpackUpdateFile(unpacked, GetDataDirectoryFile("import.nqr"), GetUnpackedUpdateFilePath("import.nqr"),
+                               m_progress), kUpdateDone);
     unpacked.Close();
     CMemoryFile emptyResults;
     WriteResultsSection(emptyResults, {});

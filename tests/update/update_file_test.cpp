@@ -185,7 +185,7 @@ TEST_F(UpdateFileTest, UnpackingWritesTheCopyAndOpensItForReading)
         m_progress.statusTexts.clear();
 
         CBinaryFile copy;
-        EXPECT_EQ(UnpackUpdateFile(copy, packed, m_progress), kUpdateDone);
+        EXPECT_EQ(UnpackUpdateFile(copy, packed, packed + "_", m_progress), kUpdateDone);
         ASSERT_TRUE(copy.IsOpen());
         EXPECT_EQ(copy.GetPosition(), 0u);
         std::string read(size + 1, '\0');
@@ -205,7 +205,8 @@ TEST_F(UpdateFileTest, UnpackingWritesTheCopyAndOpensItForReading)
     WriteUpdateFileHeader(update, "01.08.2026");
     WriteImportMatch(update, SampleMatch(1));
     CBinaryFile copy;
-    ASSERT_EQ(UnpackUpdateFile(copy, Packed("import.qri", update.GetBytes()), m_progress), kUpdateDone);
+    const std::string packed = Packed("import.qri", update.GetBytes());
+    ASSERT_EQ(UnpackUpdateFile(copy, packed, packed + "_", m_progress), kUpdateDone);
     CUpdateFileHeader header;
     EXPECT_EQ(ReadUpdateFileHeader(copy, header), kUpdateDone);
     EXPECT_EQ(header.date, 20260801);
@@ -239,19 +240,64 @@ TEST_F(UpdateFileTest, PackedFilesThatAreNotWholeGzipStreamsFailToUnpack)
         SCOPED_TRACE(c.label);
         WriteWholeFile(m_folder.File("import.oqr"), c.bytes);
         CBinaryFile copy;
-        EXPECT_EQ(UnpackUpdateFile(copy, m_folder.File("import.oqr"), m_progress), kUpdateFailed);
+        EXPECT_EQ(UnpackUpdateFile(copy, m_folder.File("import.oqr"), m_folder.File("import.oqr_"), m_progress),
+                  kUpdateFailed);
         EXPECT_FALSE(copy.IsOpen());
         EXPECT_FALSE(std::filesystem::exists(m_folder.File("import.oqr_")));
     }
 
     CBinaryFile copy;
-    EXPECT_EQ(UnpackUpdateFile(copy, m_folder.File("missing.lqr"), m_progress), kUpdateFailed);
+    EXPECT_EQ(UnpackUpdateFile(copy, m_folder.File("missing.lqr"), m_folder.File("missing.lqr_"), m_progress),
+              kUpdateFailed);
     EXPECT_FALSE(std::filesystem::exists(m_folder.File("missing.lqr_")));
 
     // The copy cannot be created: a folder stands in its place.
     std::filesystem::create_directories(m_folder.File("good.gz_/inside"));
-    EXPECT_EQ(UnpackUpdateFile(copy, m_folder.File("good.gz"), m_progress), kUpdateFailed);
+    EXPECT_EQ(UnpackUpdateFile(copy, m_folder.File("good.gz"), m_folder.File("good.gz_"), m_progress),
+              kUpdateFailed);
     EXPECT_FALSE(copy.IsOpen());
+    EXPECT_TRUE(m_messages.messages.empty());
+}
+
+// A few hundred bytes of gzip may stand for gigabytes, and a broken server
+// may send a stream of zeros: neither reaches the readers, nor stays on disk.
+TEST_F(UpdateFileTest, UnpackingRefusesAStreamPastTheLimitOrOfZerosOnly)
+{
+    const uint64_t limit = 2 * kUpdateChunkSize + 50000;
+    struct Case
+    {
+        const char* label;
+        std::string content;
+        int result;
+        int pumps; // the chunks begun before the step ended
+    };
+    const Case cases[] = {
+        {"exactly the limit", VariedBytes(limit), kUpdateDone, 3},
+        {"one byte past the limit", VariedBytes(limit + 1), kUpdateFailed, 3},
+        {"far past the limit: stops at the chunk that goes over", VariedBytes(6 * kUpdateChunkSize), kUpdateFailed,
+         3},
+        {"zeros only", std::string(limit, '\0'), kUpdateFailed, 3},
+        {"a single zero", std::string(1, '\0'), kUpdateFailed, 1},
+        {"zeros but for the last byte", std::string(limit - 1, '\0') + "\x01", kUpdateDone, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string packed = Packed("import.lqr", c.content);
+        const std::string copyPath = m_folder.File("work/import.lqr.unpacked");
+        std::filesystem::create_directories(m_folder.File("work"));
+        m_messages.pumps = 0;
+
+        CBinaryFile copy;
+        EXPECT_EQ(UnpackUpdateFile(copy, packed, copyPath, m_progress, limit), c.result);
+        EXPECT_EQ(m_messages.pumps, c.pumps);
+        EXPECT_EQ(copy.IsOpen(), c.result == kUpdateDone);
+        copy.Close();
+        // Neither the copy nor its temporary file is left behind.
+        if (c.result != kUpdateDone) {
+            EXPECT_TRUE(std::filesystem::is_empty(m_folder.File("work")));
+        }
+        std::filesystem::remove_all(m_folder.File("work"));
+    }
     EXPECT_TRUE(m_messages.messages.empty());
 }
 
@@ -260,7 +306,7 @@ TEST_F(UpdateFileTest, AQuitRequestStopsTheUnpacking)
     const std::string packed = Packed("import.lqr", VariedBytes(250000));
     m_messages.quitAfter = 2;
     CBinaryFile copy;
-    EXPECT_EQ(UnpackUpdateFile(copy, packed, m_progress), kUpdateFailed);
+    EXPECT_EQ(UnpackUpdateFile(copy, packed, packed + "_", m_progress), kUpdateFailed);
     EXPECT_EQ(m_messages.pumps, 2) << "stopped at once, before the second chunk";
     EXPECT_FALSE(copy.IsOpen());
     EXPECT_FALSE(std::filesystem::exists(m_folder.File("import.lqr_")));

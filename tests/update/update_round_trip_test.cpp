@@ -78,7 +78,8 @@ TEST_F(UpdateRoundTripTest, APackedFileComesThroughTheServerIntact)
     EXPECT_EQ(server.Requests(), std::vector<std::string>{"GET /download/import_lqr.php?param=06.03 HTTP/1.1"});
 
     CBinaryFile copy;
-    ASSERT_EQ(UnpackUpdateFile(copy, m_data.File("import.lqr"), m_progress), kUpdateDone);
+    ASSERT_EQ(UnpackUpdateFile(copy, m_data.File("import.lqr"), m_data.File("import.lqr_"), m_progress),
+              kUpdateDone);
     EXPECT_TRUE(ReadWholeFile(m_data.File("import.lqr_")) == ReadWholeFile(m_server.File("import.lqr_")));
     CUpdateFileHeader header;
     ASSERT_EQ(ReadUpdateFileHeader(copy, header), kUpdateDone);
@@ -128,7 +129,8 @@ TEST_F(UpdateRoundTripTest, WhatIsNoUpdateFileStopsBeforeTheEngines)
             EXPECT_EQ(ReadWholeFile(m_data.File("import.oqr")).size(), 4000u) << "the page was fetched whole";
         }
         CBinaryFile copy;
-        EXPECT_EQ(UnpackUpdateFile(copy, m_data.File("import.oqr"), m_progress), kUpdateFailed);
+        EXPECT_EQ(UnpackUpdateFile(copy, m_data.File("import.oqr"), m_data.File("import.oqr_"), m_progress),
+                  kUpdateFailed);
         EXPECT_FALSE(std::filesystem::exists(m_data.File("import.oqr_")));
     }
     EXPECT_TRUE(m_messages.messages.empty());
