@@ -184,7 +184,8 @@ void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& 
     }
 }
 
-std::string FindCompetitionFile(const std::string& name, std::string& folder, bool allowPath)
+std::string FindCompetitionFile(const std::string& name, std::string& folder, bool allowPath,
+                                std::vector<std::string>* unlistedFolders)
 {
     if (allowPath && HasPathSeparatorAfterFirst(name))
         return name;
@@ -199,6 +200,10 @@ std::string FindCompetitionFile(const std::string& name, std::string& folder, bo
             return false;
         found = path;
         return true;
+    }, [&](const std::string& unlisted) {
+        if (unlistedFolders)
+            unlistedFolders->push_back(unlisted);
+        return false;
     });
     return found;
 }
@@ -232,9 +237,14 @@ namespace {
 CFileResult ReadCompetition(const std::string& fileName, CCompetition& competition, CCompetitionOptions options,
                             bool keepEarlierSeasons)
 {
-    const std::string found = FindCompetitionFile(fileName);
+    std::string folder;
+    std::vector<std::string> unlisted;
+    const std::string found = FindCompetitionFile(fileName, folder, true, &unlisted);
+    // A file that may lie in a folder the walk could not list is not known to
+    // be missing, and a caller must not drop or recreate it.
     if (found.empty())
-        return CFileResult::Failed(FileStatus::Missing, fileName);
+        return unlisted.empty() ? CFileResult::Failed(FileStatus::Missing, fileName)
+                                : CFileResult::Failed(FileStatus::Unreadable, unlisted.front());
     const std::string path = ResolvePath(found);
     if (options.strFileName.empty())
         options.strFileName = fileName;

@@ -9,6 +9,7 @@
 #include "storage/file_result.h"
 
 #include <string>
+#include <vector>
 
 // The header of a competition file.
 struct CCompetitionHeader
@@ -69,13 +70,18 @@ struct CCompetitionOptions
 // The full path of the competition file of that name (ignoring case) below the
 // folder (the data directory when empty; the folder is then set to it), or an
 // empty text. With allowPath, a name holding a path separator after its first
-// character is returned as it is.
-std::string FindCompetitionFile(const std::string& name, std::string& folder, bool allowPath);
+// character is returned as it is. The folders below it that could not be
+// listed go to unlistedFolders: an empty result then does not mean the file is
+// not there.
+std::string FindCompetitionFile(const std::string& name, std::string& folder, bool allowPath,
+                                std::vector<std::string>* unlistedFolders = nullptr);
 std::string FindCompetitionFile(const std::string& name);
 
 // Reads the competition file of that name (or path) into competition, with the
 // chain of earlier seasons when the options ask for it. Never throws: Missing
-// when no such file is found, Unreadable when it cannot be opened or read,
+// when no such file is found, Unreadable when it cannot be opened or read (or
+// is not found while a folder below the data directory could not be listed:
+// the result names that folder),
 // Damaged when it (or an earlier season in its chain, named in the result)
 // does not hold a whole competition. After a failure competition holds what
 // was read before it.
