@@ -6,6 +6,7 @@
 #include "platform/directory_walk.h"
 #include "platform/messages.h"
 #include "storage/competition_file.h"
+#include "storage/competition_file_walk.h"
 #include "storage/data_files.h"
 #include "update/http_download.h"
 #include "update/import_support.h"
@@ -31,20 +32,20 @@ void RemoveQuietly(const std::string& path)
 }
 
 // The engines of an import on its unpacked copy; the larger result counts.
-int RunEngines(DownloadImport kind, CBinaryFile& copy, IUpdateProgress& progress)
+int RunEngines(DownloadImport kind, CBinaryFile& copy, IUpdateProgress& progress, CCompetitionFileFailures& leftAlone)
 {
     std::string dateText;
     int32_t dateNumber = 0;
     if (kind == DownloadImport::Results)
-        return ImportResults(copy, true, dateText, dateNumber, progress);
+        return ImportResults(copy, true, dateText, dateNumber, progress, &leftAlone);
     if (kind == DownloadImport::OpenedLeague)
         return ImportOpenedLeague(copy, progress);
     if (kind == DownloadImport::OddsFixtures)
-        return ImportOddsFixtures(copy, progress);
-    const int leagues = ImportNewLeagues(copy, dateText, dateNumber, progress);
+        return ImportOddsFixtures(copy, progress, &leftAlone);
+    const int leagues = ImportNewLeagues(copy, dateText, dateNumber, progress, &leftAlone);
     if (leagues != kUpdateDone)
         return leagues;
-    return ImportResults(copy, false, dateText, dateNumber, progress);
+    return ImportResults(copy, false, dateText, dateNumber, progress, &leftAlone);
 }
 
 } // namespace
@@ -75,6 +76,13 @@ std::string MakeDownloadImportUrl(DownloadImport kind)
     return url;
 }
 
+void ShowImportFailure(const CCompetitionFileFailures& leftAlone)
+{
+    ShowMessage(kImportFailed, "Error", MessageIcon::Error);
+    if (!leftAlone.IsEmpty())
+        ShowError(leftAlone.FormatText(), "Error");
+}
+
 std::string FormatUpdateDate()
 {
     return FormatCivilDate(GetToday(), "%d %B %Y");
@@ -98,6 +106,7 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress)
     }
 
     bool unreadLeague = false;
+    CCompetitionFileFailures leftAlone;
     {
         CBinaryFile copy;
         run.result = UnpackUpdateFile(copy, path, progress);
@@ -106,7 +115,7 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress)
         if (unreadLeague)
             run.result = kUpdateFailed;
         else if (run.result == kUpdateDone)
-            run.result = RunEngines(kind, copy, progress);
+            run.result = RunEngines(kind, copy, progress, leftAlone);
         run.dataChanged = true;
     }
     progress.SetStatusText("");
@@ -127,7 +136,7 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress)
                     "Info", MessageIcon::Information);
         g_strLastResultsUpdate = FormatUpdateDate();
     } else if (run.result == kUpdateFailed) {
-        ShowMessage(kImportFailed, "Error", MessageIcon::Error);
+        ShowImportFailure(leftAlone);
     }
     return run;
 }

@@ -11,6 +11,8 @@
 
 #include <string>
 
+class CCompetitionFileFailures;
+
 // The download imports of the dialog's buttons.
 enum class DownloadImport
 {
@@ -31,6 +33,11 @@ std::string MakeDownloadImportUrl(DownloadImport kind);
 // Today as the last-update dates show it: "05 March 2007".
 std::string FormatUpdateDate();
 
+// "Import was not succesful !", then, in a message of its own, the seasons
+// and folders the engines left alone (CCompetitionFileFailures::FormatText),
+// when there are any.
+void ShowImportFailure(const CCompetitionFileFailures& leftAlone);
+
 struct CImportRun
 {
     // The engines' result: kUpdateOldVersion, kUpdateDone or kUpdateFailed;
@@ -45,8 +52,9 @@ struct CImportRun
 // when the download fails or holds 1000 bytes or less (the file is left);
 // otherwise the file is unpacked, the engines run on the copy, both files are
 // deleted and the outcome is told: the button's message and today's date as
-// the last results (odds for OddsFixtures) update on kUpdateDone, "Import was not succesful !" on
-// kUpdateFailed, nothing more on kUpdateOldVersion. A quit request ends it
+// the last results (odds for OddsFixtures) update on kUpdateDone, "Import was not succesful !"
+// (and what was left alone, ShowImportFailure) on kUpdateFailed, nothing more
+// on kUpdateOldVersion. A quit request ends it
 // without a message. The opened-league import has no size test and sets no
 // date; a league file that does not unpack or does not begin with a dotted
 // version is deleted unread and told as "Download was not succesful !".

@@ -6,6 +6,7 @@
 #include "platform/exceptions.h"
 #include "platform/number_text.h"
 #include "storage/competition_file.h"
+#include "storage/competition_file_walk.h"
 #include "storage/field_cipher.h"
 #include "storage/record_io.h"
 
@@ -30,6 +31,9 @@ CCompetitionFileIndex::CCompetitionFileIndex(const std::string& folder)
         if (IsCompetitionFileName(name))
             m_paths.emplace(ToUpperAscii(name), path);
         return false;
+    }, [&](const std::string& unlisted) {
+        m_unlistedFolders.push_back(unlisted);
+        return false;
     });
 }
 
@@ -42,6 +46,15 @@ std::string CCompetitionFileIndex::Find(const std::string& name) const
 void CCompetitionFileIndex::Add(const std::string& path)
 {
     m_paths.emplace(ToUpperAscii(CutToBareName(path)), path);
+}
+
+bool RefuseForUnlistedFolders(const CCompetitionFileIndex& index, CCompetitionFileFailures* leftAlone)
+{
+    if (leftAlone) {
+        for (const std::string& folder : index.GetUnlistedFolders())
+            leftAlone->Add(CFileResult::Failed(FileStatus::Unreadable, folder));
+    }
+    return !index.GetUnlistedFolders().empty();
 }
 
 std::string CutToBareName(const std::string& name)

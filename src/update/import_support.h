@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+class CCompetitionFileFailures;
+
 // The competition files (extension "qr", ignoring case) below a folder, found
 // once, by their bare names ignoring case. Where two folders hold a file of
 // the same name the first one that the walk meets wins, as for
@@ -26,10 +28,18 @@ public:
     std::string Find(const std::string& name) const;
     // A file created during the run; an indexed name keeps its first path.
     void Add(const std::string& path);
+    // The folders that could not be listed, in the walk's order: a name not
+    // found may lie in one of them, so an import must not go on without them.
+    const std::vector<std::string>& GetUnlistedFolders() const { return m_unlistedFolders; }
 
 private:
     std::unordered_map<std::string, std::string> m_paths; // upper-case name -> path
+    std::vector<std::string> m_unlistedFolders;
 };
+
+// An import refused for the folders its index could not list: each goes to
+// leftAlone (when given) as "File problem : <folder>". True when there were any.
+bool RefuseForUnlistedFolders(const CCompetitionFileIndex& index, CCompetitionFileFailures* leftAlone);
 
 // The name after the last '/' or '\': the update files name competition files,
 // never places, so any folder in front is dropped.

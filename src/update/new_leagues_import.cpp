@@ -95,6 +95,7 @@ public:
     {
     }
 
+    const CCompetitionFileIndex& GetIndex() const { return m_index; }
     // False when the season could not be brought into its file.
     bool ImportRecord(const CNewLeagueRecord& record, long number, long count);
 
@@ -174,7 +175,8 @@ bool CNewLeaguesRun::ImportRecord(const CNewLeagueRecord& record, long number, l
 
 } // namespace
 
-int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumber, IUpdateProgress& progress)
+int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumber, IUpdateProgress& progress,
+                     CCompetitionFileFailures* leftAlone)
 {
     CBusyScope busy(progress);
     dateText.clear();
@@ -204,6 +206,8 @@ int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumb
     dateNumber = header.date;
 
     CNewLeaguesRun run(dateText, progress);
+    if (RefuseForUnlistedFolders(run.GetIndex(), leftAlone))
+        return kUpdateFailed;
     int result = kUpdateDone;
     const long count = static_cast<long>(records.size());
     for (long k = 0; k < count; ++k) {

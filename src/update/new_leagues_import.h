@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+class CCompetitionFileFailures;
+
 // Runs the import on an unpacked "import.lqr" open at its first byte.
 //
 // The header, the new-leagues section and the results section behind it are
@@ -27,8 +29,11 @@
 // kUpdateDone with the file at the first byte of the results section and
 // dateText and dateNumber (0 when the text is no date) set from the header,
 // or kUpdateFailed: the file is unreadable, ends inside a section or names a
-// file or folder that is not a plain name (nothing written); or the user asked
-// to quit (the run stops at once); or a season could not be written, its
-// folder not created, or its file exists but cannot be read (such a season is
-// left alone, the others are imported).
-int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumber, IUpdateProgress& progress);
+// file or folder that is not a plain name (nothing written); or a folder of
+// the data directory cannot be listed (nothing written: a season in it would
+// be created a second time elsewhere; the folder goes to leftAlone); or the
+// user asked to quit (the run stops at once); or a season could not be
+// written, its folder not created, or its file exists but cannot be read (such
+// a season is left alone, the others are imported).
+int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumber, IUpdateProgress& progress,
+                     CCompetitionFileFailures* leftAlone = nullptr);
