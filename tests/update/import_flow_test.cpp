@@ -245,6 +245,14 @@ TEST_F(ImportFlowTest, AFolderThatCannotBeListedRefusesEveryImportBeforeAnything
     section.competitions.push_back({"Hidden League", {{"HID1", "Hidden2026.qr", {"Alpha", "Beta"}, 0}}});
     COddsUpdateSection odds{"League2026.qr", {}, 0};
     odds.records.push_back({20261216, "20:00", 0, 1, 0, {{1, 1.80, 3.40, 4.10, 0, 0, 0, 0, 1}}});
+    // The next season of the hidden league: it belongs beside it, and must
+    // not be made a second time in a folder of its own.
+    CNewLeagueRecord next;
+    next.fileName = "Hidden2027.qr";
+    next.folder = "Fresh";
+    next.displayName = "Hidden 2027";
+    next.teams = {{"Alpha", "", 1000, 1000, 1000}, {"Beta", "", 1000, 1000, 1000}};
+    next.previousSeasonFiles = {"Hidden2026.qr"};
 
     const std::string build = m_root.Path() + "/build";
     fs::create_directories(build);
@@ -255,7 +263,7 @@ TEST_F(ImportFlowTest, AFolderThatCannotBeListedRefusesEveryImportBeforeAnything
         std::string bytes;
     } cases[] = {
         {LocalImport::ResultsFile, build + "/today.qri", Packed(UpdateBytes("08.08.2026", section))},
-        {LocalImport::LeagueFile, build + "/today.lqr", Packed(LeaguesUpdateBytes("08.08.2026", {}, section))},
+        {LocalImport::LeagueFile, build + "/today.lqr", Packed(LeaguesUpdateBytes("08.08.2026", {next}, section))},
         {LocalImport::OddsFile, build + "/today.oqr", Packed(OddsUpdateBytes("15.12.2026", {odds}))},
     };
     for (const std::string& folder : {m_root.Path(), m_strDataDir, DataFile("Data"), DataFile("Data/Test"), build})
@@ -283,6 +291,7 @@ TEST_F(ImportFlowTest, AFolderThatCannotBeListedRefusesEveryImportBeforeAnything
         EXPECT_EQ(g_arrActualCompetitions[1].GetName(), "Hidden League");
         EXPECT_EQ(Bytes("Data/Test/League2026.qr"), m_strSeason);
         EXPECT_FALSE(fs::exists(DataFile("Fixtures.dat")));
+        EXPECT_FALSE(fs::exists(DataFile("Data/Fresh")));
     }
 }
 
