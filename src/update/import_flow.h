@@ -52,9 +52,9 @@ struct CImportRun
 // when the download fails or holds 1000 bytes or less (the file is left);
 // otherwise the file is unpacked, the engines run on the copy, both files are
 // deleted and the outcome is told: the button's message and today's date as
-// the last results (odds for OddsFixtures) update on kUpdateDone, "Import was not succesful !"
-// (and what was left alone, ShowImportFailure) on kUpdateFailed, nothing more
-// on kUpdateOldVersion. A quit request ends it
+// the last results (odds for OddsFixtures) update on kUpdateDone, "Import was
+// not succesful !" and what was left alone (ShowImportFailure) on
+// kUpdateFailed, nothing more on kUpdateOldVersion. A quit request ends it
 // without a message. The opened-league import has no size test and sets no
 // date; a league file that does not unpack or does not begin with a dotted
 // version is deleted unread and told as "Download was not succesful !".

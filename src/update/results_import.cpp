@@ -121,8 +121,8 @@ private:
     IUpdateProgress& m_progress;
     CCompetitionFileFailures& m_leftAlone;
     CCompetitionFileIndex m_index;
-    // Upper-case names of the files that this run stored or failed to store:
-    // neither is re-dated at the end.
+    // Upper-case names of the files that this run stored, failed to store or
+    // could not load: none is re-dated at the end.
     std::set<std::string> m_handled;
 };
 
