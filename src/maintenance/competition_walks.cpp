@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 bool IsCompetitionFilePath(const std::string& path)
 {
@@ -43,6 +44,9 @@ CFileResult WalkCompetitionFolder(std::string& folder, const CCompetitionVisitor
         }
         visit(path);
         return false;
+    }, [&](const std::string& unlisted) {
+        result = CFileResult::Failed(FileStatus::Unreadable, unlisted);
+        return true;
     });
     return result;
 }
@@ -56,7 +60,11 @@ CFileResult WalkCompetitionCatalogue(CatalogueParts parts, const CCompetitionLoa
                 continue;
             CCataloguePart part {data.GetLeagueCode(), data.GetFileName(), data.GetFlag(), {}, false};
             std::string folder;
-            part.path = FindCompetitionFile(part.fileName, folder, true);
+            std::vector<std::string> unlisted;
+            part.path = FindCompetitionFile(part.fileName, folder, true, &unlisted);
+            // Not found is told only when the whole tree could be looked at.
+            if (part.path.empty() && !unlisted.empty())
+                return CFileResult::Failed(FileStatus::Unreadable, unlisted.front());
             if (!part.path.empty()) {
                 const CFileResult loaded = load(part.path);
                 if (!loaded && loaded.status != FileStatus::Missing)

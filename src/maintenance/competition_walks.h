@@ -33,8 +33,9 @@ using CCompetitionVisitor = std::function<void(const std::string& path)>;
 // Visits every competition file below folder, depth first in the order of
 // WalkDirectoryTree; an empty folder means the data directory and is set to it.
 // Each file is loaded with its chain of earlier seasons, g_strCompetitionFile
-// set to its full path, then visited. A file that cannot be read ends the walk:
-// the failure (naming that file) is returned; Done otherwise.
+// set to its full path, then visited. A file that cannot be read, or a folder
+// that cannot be listed, ends the walk: the failure (naming that file or
+// folder) is returned; Done otherwise.
 CFileResult WalkCompetitionFolder(std::string& folder, const CCompetitionVisitor& visit);
 
 // Loads a competition file (a full path) into the open competition's globals.
@@ -61,6 +62,7 @@ enum class CatalogueParts
 // Visits the parts of g_arrActualCompetitions in list order, each after
 // finding its file and loading it with load. A part whose file is not found or
 // Missing is still visited (loaded false); any other failure of the loader ends
-// the walk and is returned; Done otherwise.
+// the walk and is returned, and so does a part not found while a folder could
+// not be listed (Unreadable, naming the folder); Done otherwise.
 CFileResult WalkCompetitionCatalogue(CatalogueParts parts, const CCompetitionLoader& load,
                                      const std::function<void(const CCataloguePart&)>& visit);

@@ -30,8 +30,9 @@ constexpr double kSeriesValueRatio = 1.2;
 constexpr int kSeriesMinOddsCount = 5;
 
 // Visits every competition file below folder, each read whole, while goOn
-// allows a further one. A file that cannot be read ends the walk and its
-// failure is returned: an evaluation over part of the files would mislead.
+// allows a further one. A file that cannot be read, or a folder that cannot
+// be listed, ends the walk and its failure is returned: an evaluation over
+// part of the files would mislead.
 CFileResult WalkUntilFailure(const std::string& folder, const std::function<bool()>& goOn,
                              const std::function<void(CWholeCompetition&)>& visit)
 {
@@ -47,6 +48,9 @@ CFileResult WalkUntilFailure(const std::string& folder, const std::function<bool
             return true;
         visit(read);
         return false;
+    }, [&](const std::string& unlisted) {
+        result = CFileResult::Failed(FileStatus::Unreadable, unlisted);
+        return true;
     });
     return result;
 }

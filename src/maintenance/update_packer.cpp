@@ -114,5 +114,8 @@ void PackFolderFiles(CByteStream& log, std::string& folder)
         case PackCheck::DifferentData: WriteLogLine(log, "ERROR Data are different " + path); break;
         }
         return false;
+    }, [](const std::string& unlisted) -> bool {
+        // Its files would be missing from the log without a word.
+        throw CFileException(CFileException::accessDenied, unlisted);
     });
 }

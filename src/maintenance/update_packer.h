@@ -47,6 +47,6 @@ inline constexpr const char* kPackerCopyName = "Packer.out2";
 // line "File <path>" per file and, for a file that fails, "ERROR Open problem
 // Packer.out1", "ERROR Different lengths <path>" or "ERROR Data are different
 // <path>"; lines end with CR LF. The log and the work files are passed over.
-// Throws CFileException when a file cannot be read or the work copy cannot be
-// written; the lines written so far stay in the log.
+// Throws CFileException when a file cannot be read, a folder cannot be listed
+// or the work copy cannot be written; the lines written so far stay in the log.
 void PackFolderFiles(CByteStream& log, std::string& folder);

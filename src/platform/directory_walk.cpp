@@ -23,12 +23,21 @@ size_t FindLastPathSeparator(const std::string& path)
     return path.find_last_of("/\\");
 }
 
-bool WalkDirectoryTree(const std::string& folder, const FileVisitor& visitor)
+namespace {
+
+bool WalkFolder(const std::string& folder, bool isStart, const FileVisitor& visitor,
+                const UnlistedFolderVisitor& unlisted)
 {
+    // No skip_permission_denied: a folder the walk may not read must be told
+    // from an empty one.
     std::error_code error;
-    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
-    if (error)
-        return false;
+    fs::directory_iterator it(folder, error);
+    if (error) {
+        const bool absent = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+        if (isStart && absent)
+            return false;
+        return unlisted && unlisted(folder);
+    }
 
     struct Entry
     {
@@ -36,9 +45,12 @@ bool WalkDirectoryTree(const std::string& folder, const FileVisitor& visitor)
         bool isFolder;
     };
     std::vector<Entry> entries;
+    bool listed = true;
     for (; it != fs::directory_iterator(); it.increment(error)) {
-        if (error)
+        if (error) {
+            listed = false;
             break;
+        }
         const fs::directory_entry& entry = *it;
         std::error_code statusError;
         // symlink_status: a link to a folder is neither followed nor visited.
@@ -53,18 +65,27 @@ bool WalkDirectoryTree(const std::string& folder, const FileVisitor& visitor)
             entries.push_back({entry.path().filename().string(), false});
         }
     }
+    if (!listed && unlisted && unlisted(folder))
+        return true;
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
 
     for (const Entry& entry : entries) {
         const std::string path = JoinPath(folder, entry.name);
         if (entry.isFolder) {
-            if (WalkDirectoryTree(path, visitor))
+            if (WalkFolder(path, false, visitor, unlisted))
                 return true;
         } else if (visitor(path, entry.name)) {
             return true;
         }
     }
     return false;
+}
+
+} // namespace
+
+bool WalkDirectoryTree(const std::string& folder, const FileVisitor& visitor, const UnlistedFolderVisitor& unlisted)
+{
+    return WalkFolder(folder, true, visitor, unlisted);
 }
 
 namespace {

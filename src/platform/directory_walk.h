@@ -13,13 +13,21 @@ size_t FindLastPathSeparator(const std::string& path);
 // Visits the regular files below a folder, depth first. The entries of one
 // folder are visited in byte order of their names (files and folders mixed), so
 // a walk gives the same order on every machine. Links to folders are not
-// followed, so a link cycle cannot trap the walk. Folders that cannot be read
-// are passed over.
+// followed, so a link cycle cannot trap the walk.
 //
 // The visitor receives the full path ('/'-joined) and the bare name, and returns
-// true to stop the walk. WalkDirectoryTree returns true when the visitor stopped it.
+// true to stop the walk. WalkDirectoryTree returns true when a visitor stopped it.
+//
+// A folder whose entries cannot be listed (permissions, an I/O error), wholly
+// or in part, hides files the caller may be looking for, so it goes to
+// unlisted, at its place in the walk's order, which returns true to stop the
+// walk; the files that could be listed are visited all the same. Without
+// unlisted such a folder is passed over. A start folder that does not exist
+// has nothing to list and is not reported.
 using FileVisitor = std::function<bool(const std::string& path, const std::string& name)>;
-bool WalkDirectoryTree(const std::string& folder, const FileVisitor& visitor);
+using UnlistedFolderVisitor = std::function<bool(const std::string& folder)>;
+bool WalkDirectoryTree(const std::string& folder, const FileVisitor& visitor,
+                       const UnlistedFolderVisitor& unlisted = {});
 
 // True when path lies inside folder (the folder itself does not count). Both are
 // resolved first (links and "..", of the parts that exist), so a link inside

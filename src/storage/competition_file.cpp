@@ -212,7 +212,8 @@ bool MayUsePath(const std::string& path)
 
 // The competition files of that name (ignoring case) below the folder, in the
 // walk's order; two are enough to tell that the name is not one file's.
-std::vector<std::string> FindNamedFiles(const std::string& name, const std::string& folder)
+std::vector<std::string> FindNamedFiles(const std::string& name, const std::string& folder,
+                                        std::vector<std::string>& unlisted)
 {
     std::vector<std::string> found;
     WalkDirectoryTree(folder, [&](const std::string& path, const std::string& fileName) {
@@ -223,13 +224,17 @@ std::vector<std::string> FindNamedFiles(const std::string& name, const std::stri
             return false;
         found.push_back(path);
         return found.size() == 2;
+    }, [&](const std::string& folderPath) {
+        unlisted.push_back(folderPath);
+        return false;
     });
     return found;
 }
 
 } // namespace
 
-CFileResult LookUpCompetitionFile(const std::string& name, std::string& folder, bool allowPath, std::string& path)
+CFileResult LookUpCompetitionFile(const std::string& name, std::string& folder, bool allowPath, std::string& path,
+                                  std::vector<std::string>* unlistedFolders)
 {
     path.clear();
     if (allowPath && HasPathSeparatorAfterFirst(name)) {
@@ -242,9 +247,16 @@ CFileResult LookUpCompetitionFile(const std::string& name, std::string& folder, 
     }
     if (folder.empty())
         folder = g_strDataDir;
-    const std::vector<std::string> found = FindNamedFiles(name, folder);
+    std::vector<std::string> unlisted;
+    const std::vector<std::string> found = FindNamedFiles(name, folder, unlisted);
+    if (unlistedFolders)
+        unlistedFolders->insert(unlistedFolders->end(), unlisted.begin(), unlisted.end());
     if (found.size() > 1)
         return CFileResult::Duplicated(found[0], found[1]);
+    // A file that may lie in a folder the walk could not list is not known to
+    // be missing, and a caller must not drop or recreate it.
+    if (found.empty() && !unlisted.empty())
+        return CFileResult::Failed(FileStatus::Unreadable, unlisted.front());
     // A linked file whose target lies outside the data directory is no file
     // of the database.
     if (found.empty() || !IsInsideDataDirectory(found.front()))
@@ -264,10 +276,11 @@ CFileResult LookUpCompetitionFile(const std::string& name, std::string& path)
     return LookUpCompetitionFile(name, folder, true, path);
 }
 
-std::string FindCompetitionFile(const std::string& name, std::string& folder, bool allowPath)
+std::string FindCompetitionFile(const std::string& name, std::string& folder, bool allowPath,
+                                std::vector<std::string>* unlistedFolders)
 {
     std::string path;
-    LookUpCompetitionFile(name, folder, allowPath, path);
+    LookUpCompetitionFile(name, folder, allowPath, path, unlistedFolders);
     return path;
 }
 
@@ -331,8 +344,10 @@ CFileResult WriteCompetitionFile(const std::string& fileName, CCompetitionHeader
 {
     std::string found;
     const CFileResult lookUp = LookUpCompetitionFile(fileName, found);
-    // Writing one of two files of a name would leave the reads to the other.
-    if (lookUp.status == FileStatus::Duplicate)
+    // Writing one of two files of a name would leave the reads to the other,
+    // and a file that may lie in a folder that could not be listed must not be
+    // made a second time elsewhere.
+    if (lookUp.status == FileStatus::Duplicate || lookUp.status == FileStatus::Unreadable)
         return lookUp;
     const std::string path = ResolvePath(found.empty() ? fileName : found);
     // Whatever names the file, it is written only inside the database (or

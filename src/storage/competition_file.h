@@ -9,6 +9,7 @@
 #include "storage/file_result.h"
 
 #include <string>
+#include <vector>
 
 // The header of a competition file.
 struct CCompetitionHeader
@@ -73,8 +74,12 @@ struct CCompetitionOptions
 // (path empty) when there is no such file, or the name or a linked file leads
 // outside the data directory; Duplicate (path empty, the result naming both)
 // when two files below the folder have that name, as a stray copy in another
-// folder would: neither may be taken for the other.
-CFileResult LookUpCompetitionFile(const std::string& name, std::string& folder, bool allowPath, std::string& path);
+// folder would: neither may be taken for the other; Unreadable (naming the
+// folder) when it is not found while a folder below could not be listed: it
+// may lie there. The folders that could not be listed also go to
+// unlistedFolders when given.
+CFileResult LookUpCompetitionFile(const std::string& name, std::string& folder, bool allowPath, std::string& path,
+                                  std::vector<std::string>* unlistedFolders = nullptr);
 CFileResult LookUpCompetitionFile(const std::string& name, std::string& path);
 // A competition file that the user chose in a file dialog ("Old competitions",
 // an earlier season in the value history) is read and written where it lies,
@@ -82,8 +87,11 @@ CFileResult LookUpCompetitionFile(const std::string& name, std::string& path);
 // file. Names read from files (earlier seasons, lists, updates) never are.
 void AcceptChosenCompetitionFile(const std::string& path);
 
-// The path that LookUpCompetitionFile finds, or an empty text.
-std::string FindCompetitionFile(const std::string& name, std::string& folder, bool allowPath);
+// The path that LookUpCompetitionFile finds, or an empty text (the folders that
+// could not be listed go to unlistedFolders: an empty result then does not
+// mean the file is not there).
+std::string FindCompetitionFile(const std::string& name, std::string& folder, bool allowPath,
+                                std::vector<std::string>* unlistedFolders = nullptr);
 std::string FindCompetitionFile(const std::string& name);
 
 // Reads the competition file of that name (or path) into competition, with the

@@ -67,5 +67,8 @@ void WalkCompetitionFilesWhole(const std::string& folder, const CWholeFileWalkOp
         if (failures.Add(TryReadCompetitionFile(path, read, options), path))
             failures.Add(visit(read));
         return false;
+    }, [&](const std::string& unlisted) {
+        failures.Add(CFileResult::Failed(FileStatus::Unreadable, unlisted));
+        return false;
     });
 }

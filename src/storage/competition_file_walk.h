@@ -71,7 +71,9 @@ using CWholeCompetitionVisitor = std::function<CFileResult(CWholeCompetition& re
 // Visits every competition file (extension "qr", any case) below folder (the
 // data directory when empty), depth first, each read whole. A file that cannot
 // be read is not visited; its failure, and each failed write, goes into
-// failures, and the walk goes on.
+// failures, and the walk goes on. So does a folder that cannot be listed
+// (Unreadable, "File problem : <folder>"): its files were neither seen nor
+// changed.
 void WalkCompetitionFilesWhole(const std::string& folder, const CWholeFileWalkOptions& options,
                                const CWalkProgress& progress, const CWholeCompetitionVisitor& visit,
                                CCompetitionFileFailures& failures);

@@ -1,5 +1,6 @@
 #include "model/globals.h"
 #include "model/helpers.h"
+#include "platform/messages.h"
 #include "storage/competition_file.h"
 #include "storage/data_file.h"
 #include "storage/data_files.h"
@@ -7,6 +8,7 @@
 #include "storage/record_io.h"
 
 #include <algorithm>
+#include <vector>
 
 const char* const kConfigurationFileName = "Quorlin.cfg";
 
@@ -17,13 +19,25 @@ constexpr size_t kIntBytes = 8;
 // A listed part counts only when its file is found and its header can be read;
 // a damaged file drops its competition, not the rest of the configuration. A
 // file that is there but cannot be read just now keeps its place: dropping it
-// would lose it from the list at the next save.
-bool IsListablePart(const std::string& fileName)
+// would lose it from the list at the next save. So does a file that is not
+// found while a folder could not be listed (noted in unlistedFolders): it may
+// lie there.
+bool IsListablePart(const std::string& fileName, std::vector<std::string>& unlistedFolders)
 {
     std::string folder;
-    const std::string path = FindCompetitionFile(fileName, folder, false);
-    if (path.empty())
-        return false;
+    std::vector<std::string> unlisted;
+    std::string path;
+    // A file found twice is there: its competition stays listed while either
+    // copy is left alone.
+    if (LookUpCompetitionFile(fileName, folder, false, path, &unlisted).status == FileStatus::Duplicate)
+        return true;
+    if (path.empty()) {
+        for (const std::string& unlistedFolder : unlisted) {
+            if (std::find(unlistedFolders.begin(), unlistedFolders.end(), unlistedFolder) == unlistedFolders.end())
+                unlistedFolders.push_back(unlistedFolder);
+        }
+        return !unlisted.empty();
+    }
     CCompetition competition;
     CCompetitionOptions options;
     options.headerOnly = true;
@@ -31,7 +45,8 @@ bool IsListablePart(const std::string& fileName)
     return read || read.status == FileStatus::Unreadable;
 }
 
-void ArchiveCompetitionList(CArchive& ar)
+// unlistedFolders gets, on loading, the folders that hid a listed part.
+void ArchiveCompetitionList(CArchive& ar, std::vector<std::string>& unlistedFolders)
 {
     const int32_t count =
         ArchiveCipherCount(ar, static_cast<int32_t>(g_arrActualCompetitions.size()), kStringFieldSize + kIntBytes);
@@ -60,7 +75,7 @@ void ArchiveCompetitionList(CArchive& ar)
             ReadCipherString(ar, fileName);
             ReadCipherInt(ar, flag);
             fileName = GetFileName(fileName);
-            if (IsListablePart(fileName))
+            if (IsListablePart(fileName, unlistedFolders))
                 competition.AddPart(code, fileName, flag);
         }
         if (competition.GetPartCount() > 0 && competition.GetPartCount() == partCount && !name.empty())
@@ -104,10 +119,10 @@ void ArchiveInts(CArchive& ar, std::initializer_list<int*> fields)
 }
 
 // Every field of the file in its order.
-void ArchiveConfiguration(CArchive& ar)
+void ArchiveConfiguration(CArchive& ar, std::vector<std::string>& unlistedFolders)
 {
     ArchiveCipherString(ar, g_strVersion);
-    ArchiveCompetitionList(ar);
+    ArchiveCompetitionList(ar, unlistedFolders);
     CStringArray reserved;
     ArchiveStringList(ar, reserved);
     ArchiveFavoriteCompetitions(ar);
@@ -165,15 +180,24 @@ const CDataFileMessages kMessages = {kApplicationTitle,
 
 void LoadConfiguration()
 {
+    std::vector<std::string> unlistedFolders;
     const CFileResult result = LoadDataFile(
         kConfigurationFileName,
-        [](CByteStream& file) {
+        [&](CByteStream& file) {
             CArchive ar(file, CArchive::Mode::Load);
-            ArchiveConfiguration(ar);
+            ArchiveConfiguration(ar, unlistedFolders);
         },
         kMessages);
-    if (result)
+    if (result) {
+        // The competitions kept for these folders are there on trust: the
+        // user must learn why one of them may not open.
+        std::string text;
+        for (const std::string& folder : unlistedFolders)
+            text += (text.empty() ? "" : "\n") + CFileResult::Failed(FileStatus::Unreadable, folder).GetProblemText();
+        if (!text.empty())
+            ShowError(text, kApplicationTitle);
         return;
+    }
     // The settings read before a damage are dropped with it: the run goes on
     // with the defaults the message promises, and the new file never holds
     // half of the damaged one as if it were whole.
@@ -192,7 +216,8 @@ void SaveConfiguration()
         kConfigurationFileName,
         [](CByteStream& file) {
             CArchive ar(file, CArchive::Mode::Store);
-            ArchiveConfiguration(ar);
+            std::vector<std::string> unlistedFolders;
+            ArchiveConfiguration(ar, unlistedFolders);
             ar.Close();
         },
         kMessages);

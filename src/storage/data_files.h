@@ -19,7 +19,9 @@ extern const char* const kStatisticsFileName;    // "Statistics.dat"
 extern const char* const kColorsFileName;        // "Colors.cfg"
 
 // "Quorlin.cfg": the competition list, favourites and settings, read over the
-// defaults. Listed competitions whose files are missing or damaged are dropped.
+// defaults. Listed competitions whose files are missing or damaged are dropped;
+// one whose file is not found while a folder of the data directory cannot be
+// listed is kept, and a message names the folder ("File problem : <folder>").
 void LoadConfiguration();
 void SaveConfiguration();
 

@@ -4,6 +4,7 @@
 #include "storage/competition_file.h"
 #include "storage/competition_file_internal.h"
 
+#include "platform/exceptions.h"
 #include "platform/number_text.h"
 #include "storage/kept_competition_files.h"
 
@@ -60,9 +61,10 @@ void SetPreviousSeasonAverages(CTeamArray& teams, const CTeamArray& previous)
 }
 
 // Each season's file is looked for below the data directory once per read of
-// the chain, however often the chain names it. A name found twice fails the
-// whole read (CDuplicateFileException): the chain must not go on with a
-// stray copy, nor end quietly as if the season were not there.
+// the chain, however often the chain names it. A name found twice, or not
+// found while a folder could not be listed, fails the whole read: the chain
+// must not go on with a stray copy, nor end quietly as if the season were not
+// there.
 class CSeasonFileFinder
 {
 public:
@@ -74,6 +76,10 @@ public:
             const CFileResult lookUp = LookUpCompetitionFile(name, path);
             if (lookUp.status == FileStatus::Duplicate)
                 throw CDuplicateFileException(lookUp.path, lookUp.otherPath);
+            // Not found while a folder could not be listed: the season may lie
+            // there, so the chain cannot be read whole.
+            if (lookUp.status == FileStatus::Unreadable)
+                throw CFileException(CFileException::accessDenied, lookUp.path);
             found = m_found.emplace(name, path).first;
         }
         return found->second;

@@ -74,8 +74,9 @@ void MakeRows(CCompetitionFixtures& competition, const CCompetition& data)
 
 // Reads a competition's file and makes its rows. A competition whose file is
 // gone is not made (false): its fixtures leave the file with the next write. A
-// file that is there but cannot be read or is damaged keeps the fixtures
-// stored, without rows, and is reported once per pass.
+// file that is there but cannot be read or is damaged, or that may lie in a
+// folder that cannot be listed, keeps the fixtures stored, without rows, and
+// is reported once per pass.
 class CRowMaker
 {
 public:

@@ -6,6 +6,7 @@
 #include "platform/directory_walk.h"
 #include "platform/messages.h"
 #include "storage/competition_file.h"
+#include "storage/competition_file_walk.h"
 #include "storage/data_files.h"
 #include "update/http_download.h"
 #include "update/import_support.h"
@@ -36,20 +37,20 @@ void RemoveWorkFiles(std::initializer_list<std::string> paths)
 }
 
 // The engines of an import on its unpacked copy; the larger result counts.
-int RunEngines(DownloadImport kind, CBinaryFile& copy, IUpdateProgress& progress)
+int RunEngines(DownloadImport kind, CBinaryFile& copy, IUpdateProgress& progress, CCompetitionFileFailures& leftAlone)
 {
     std::string dateText;
     int32_t dateNumber = 0;
     if (kind == DownloadImport::Results)
-        return ImportResults(copy, true, dateText, dateNumber, progress);
+        return ImportResults(copy, true, dateText, dateNumber, progress, &leftAlone);
     if (kind == DownloadImport::OpenedLeague)
         return ImportOpenedLeague(copy, progress);
     if (kind == DownloadImport::OddsFixtures)
-        return ImportOddsFixtures(copy, progress);
-    const int leagues = ImportNewLeagues(copy, dateText, dateNumber, progress);
+        return ImportOddsFixtures(copy, progress, &leftAlone);
+    const int leagues = ImportNewLeagues(copy, dateText, dateNumber, progress, &leftAlone);
     if (leagues != kUpdateDone)
         return leagues;
-    return ImportResults(copy, false, dateText, dateNumber, progress);
+    return ImportResults(copy, false, dateText, dateNumber, progress, &leftAlone);
 }
 
 } // namespace
@@ -89,6 +90,13 @@ CDownloadOptions GetUpdateFileDownloadOptions(size_t maxSize)
     return options;
 }
 
+void ShowImportFailure(const CCompetitionFileFailures& leftAlone)
+{
+    ShowMessage(kImportFailed, "Error", MessageIcon::Error);
+    if (!leftAlone.IsEmpty())
+        ShowError(leftAlone.FormatText(), "Error");
+}
+
 std::string FormatUpdateDate()
 {
     return FormatCivilDate(GetToday(), "%d %B %Y");
@@ -119,6 +127,7 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress, siz
     }
 
     bool unreadLeague = false;
+    CCompetitionFileFailures leftAlone;
     {
         CBinaryFile copy;
         run.result = UnpackUpdateFile(copy, path, copyPath, progress);
@@ -127,7 +136,7 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress, siz
         if (unreadLeague)
             run.result = kUpdateFailed;
         else if (run.result == kUpdateDone)
-            run.result = RunEngines(kind, copy, progress);
+            run.result = RunEngines(kind, copy, progress, leftAlone);
         run.dataChanged = true;
     }
     progress.SetStatusText("");
@@ -147,7 +156,7 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress, siz
                     "Info", MessageIcon::Information);
         g_strLastResultsUpdate = FormatUpdateDate();
     } else if (run.result == kUpdateFailed) {
-        ShowMessage(kImportFailed, "Error", MessageIcon::Error);
+        ShowImportFailure(leftAlone);
     }
     return run;
 }

@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <string>
 
+class CCompetitionFileFailures;
+
 // The download imports of the dialog's buttons.
 enum class DownloadImport
 {
@@ -45,6 +47,11 @@ inline constexpr size_t kMaxUpdateFileSize = size_t{256} * 1024 * 1024;
 // still moves; and at most maxSize body bytes.
 CDownloadOptions GetUpdateFileDownloadOptions(size_t maxSize = kMaxUpdateFileSize);
 
+// "Import was not succesful !", then, in a message of its own, the seasons
+// and folders the engines left alone (CCompetitionFileFailures::FormatText),
+// when there are any.
+void ShowImportFailure(const CCompetitionFileFailures& leftAlone);
+
 struct CImportRun
 {
     // The engines' result: kUpdateOldVersion, kUpdateDone or kUpdateFailed;
@@ -60,11 +67,11 @@ struct CImportRun
 // maxFileSize bytes; otherwise the file is unpacked, the engines run on the
 // copy and the outcome is told: the button's message and today's date as the
 // last results (odds for OddsFixtures) update on kUpdateDone, "Import was not
-// succesful !" on kUpdateFailed, nothing more on kUpdateOldVersion. The
-// download and the copy are work files (GetImportDownloadName,
-// GetUnpackedCopyPath), deleted whatever the outcome; a file of the data
-// directory with the import's name is never touched, so a maintenance tool's
-// build stays. A quit request ends it
+// succesful !" and what was left alone (ShowImportFailure) on kUpdateFailed,
+// nothing more on kUpdateOldVersion. The download and the copy are work files
+// (GetImportDownloadName, GetUnpackedCopyPath), deleted whatever the outcome;
+// a file of the data directory with the import's name is never touched, so a
+// maintenance tool's build stays. A quit request ends it
 // without a message. The opened-league import has no size test and sets no
 // date; a league file that does not unpack or does not begin with a dotted
 // version is deleted unread and told as "Download was not succesful !".

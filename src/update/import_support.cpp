@@ -6,6 +6,7 @@
 #include "platform/exceptions.h"
 #include "platform/number_text.h"
 #include "storage/competition_file.h"
+#include "storage/competition_file_walk.h"
 #include "storage/field_cipher.h"
 #include "storage/record_io.h"
 
@@ -28,6 +29,9 @@ CCompetitionFileIndex::CCompetitionFileIndex(const std::string& folder)
     WalkDirectoryTree(folder, [&](const std::string& path, const std::string& name) {
         if (IsCompetitionFileName(name))
             m_paths[ToUpperAscii(name)].push_back(path);
+        return false;
+    }, [&](const std::string& unlisted) {
+        m_unlistedFolders.push_back(unlisted);
         return false;
     });
 }
@@ -64,6 +68,15 @@ void CCompetitionFileIndex::Add(const std::string& path)
     std::vector<std::string>& paths = m_paths[ToUpperAscii(CutToBareName(path))];
     if (std::find(paths.begin(), paths.end(), path) == paths.end())
         paths.push_back(path);
+}
+
+bool RefuseForUnlistedFolders(const CCompetitionFileIndex& index, CCompetitionFileFailures* leftAlone)
+{
+    if (leftAlone) {
+        for (const std::string& folder : index.GetUnlistedFolders())
+            leftAlone->Add(CFileResult::Failed(FileStatus::Unreadable, folder));
+    }
+    return !index.GetUnlistedFolders().empty();
 }
 
 std::string CutToBareName(const std::string& name)

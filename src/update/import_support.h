@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+class CCompetitionFileFailures;
+
 // The competition files (extension "qr", ignoring case) below a folder, found
 // once, by their bare names ignoring case. A name that two files have (a stray
 // copy in another folder, say) is no file of the index: either could be the
@@ -32,11 +34,19 @@ public:
     bool Contains(const std::string& name) const;
     // A file created during the run.
     void Add(const std::string& path);
+    // The folders that could not be listed, in the walk's order: a name not
+    // found may lie in one of them, so an import must not go on without them.
+    const std::vector<std::string>& GetUnlistedFolders() const { return m_unlistedFolders; }
 
 private:
     // upper-case name -> the paths of that name, in the walk's order
     std::unordered_map<std::string, std::vector<std::string>> m_paths;
+    std::vector<std::string> m_unlistedFolders;
 };
+
+// An import refused for the folders its index could not list: each goes to
+// leftAlone (when given) as "File problem : <folder>". True when there were any.
+bool RefuseForUnlistedFolders(const CCompetitionFileIndex& index, CCompetitionFileFailures* leftAlone);
 
 // The name after the last '/' or '\': the update files name competition files,
 // never places, so any folder in front is dropped.

@@ -4,6 +4,7 @@
 #include "model/helpers.h"
 #include "platform/directory_walk.h"
 #include "platform/messages.h"
+#include "storage/competition_file_walk.h"
 #include "update/import_flow.h"
 #include "update/import_support.h"
 #include "update/new_leagues_import.h"
@@ -42,6 +43,7 @@ std::string AskLocalImportFile(LocalImport kind)
 CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdateProgress& progress)
 {
     CLocalImportRun run;
+    CCompetitionFileFailures leftAlone;
     std::optional<CBusyScope> busy;
     if (kind == LocalImport::LeagueFile || kind == LocalImport::OddsFile)
         busy.emplace(progress);
@@ -57,15 +59,15 @@ CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdat
             std::string dateText;
             int32_t dateNumber = 0;
             if (kind == LocalImport::ResultsFile) {
-                run.result = ImportResults(copy, true, dateText, dateNumber, progress);
+                run.result = ImportResults(copy, true, dateText, dateNumber, progress, &leftAlone);
             } else if (kind == LocalImport::OpenedLeagueFile) {
                 run.result = ImportOpenedLeague(copy, progress);
             } else if (kind == LocalImport::OddsFile) {
-                run.result = ImportOddsFixtures(copy, progress);
+                run.result = ImportOddsFixtures(copy, progress, &leftAlone);
             } else {
-                run.result = ImportNewLeagues(copy, dateText, dateNumber, progress);
+                run.result = ImportNewLeagues(copy, dateText, dateNumber, progress, &leftAlone);
                 if (run.result == kUpdateDone)
-                    run.result = ImportResults(copy, false, dateText, dateNumber, progress);
+                    run.result = ImportResults(copy, false, dateText, dateNumber, progress, &leftAlone);
             }
         }
         run.dataChanged = true;
@@ -88,7 +90,7 @@ CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdat
                 g_strLastResultsUpdate = FormatUpdateDate();
             }
         } else if (run.result == kUpdateFailed) {
-            ShowMessage("Import was not succesful !", "Error", MessageIcon::Error);
+            ShowImportFailure(leftAlone);
         }
     }
     progress.SetProgressPosition(0);

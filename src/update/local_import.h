@@ -41,6 +41,7 @@ struct CLocalImportRun
 // deletes the copy (and the work folder when it is left empty)
 // and tells the outcome: the button's message (and, for "F.c." and "F.o.",
 // today's date as the last results or odds update) on kUpdateDone, "Import was
-// not succesful !" on kUpdateFailed, nothing more on kUpdateOldVersion. "F.c."
+// not succesful !" (and what was left alone, ShowImportFailure) on
+// kUpdateFailed, nothing more on kUpdateOldVersion. "F.c."
 // and "F.o." are busy meanwhile; "F.i." and "O.l.i" only show their status.
 CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdateProgress& progress);

@@ -180,6 +180,7 @@ public:
     {
     }
 
+    const CCompetitionFileIndex& GetIndex() const { return m_index; }
     // False when the season cannot be brought into its file.
     bool PlanRecord(const CNewLeagueRecord& record, long number);
     // Writes the planned seasons; false (with everything put back) when one
@@ -309,7 +310,8 @@ bool CNewLeaguesRun::Apply(long count)
 
 } // namespace
 
-int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumber, IUpdateProgress& progress)
+int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumber, IUpdateProgress& progress,
+                     CCompetitionFileFailures* leftAlone)
 {
     CBusyScope busy(progress);
     dateText.clear();
@@ -339,6 +341,8 @@ int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumb
     dateNumber = header.date;
 
     CNewLeaguesRun run(dateText, progress);
+    if (RefuseForUnlistedFolders(run.GetIndex(), leftAlone))
+        return kUpdateFailed;
     const long count = static_cast<long>(records.size());
     for (long k = 0; k < count; ++k) {
         progress.SetStatusText(FormatCounterStatus("Analysing competition data (%ld/%ld)", k, count));

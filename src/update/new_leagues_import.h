@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+class CCompetitionFileFailures;
+
 // Runs the import on an unpacked "import.lqr" open at its first byte.
 //
 // The header, the new-leagues section and the results section behind it are
@@ -35,8 +37,10 @@
 // or kUpdateFailed with nothing changed: the file is unreadable or ends inside
 // a section; a record names a file or folder that is not a plain name, or an
 // earlier-season or related file that leads outside the data directory; a
-// season's file, or an earlier season it is placed beside, is found twice
-// below the data directory (said with both paths); a season's file exists but
-// cannot be read; a folder or a file cannot be written; or the user asked to
-// quit.
-int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumber, IUpdateProgress& progress);
+// folder of the data directory cannot be listed (a season in it would be
+// created a second time elsewhere; the folder goes to leftAlone); a season's
+// file, or an earlier season it is placed beside, is found twice below the
+// data directory (said with both paths); a season's file exists but cannot be
+// read; a folder or a file cannot be written; or the user asked to quit.
+int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumber, IUpdateProgress& progress,
+                     CCompetitionFileFailures* leftAlone = nullptr);

@@ -88,6 +88,7 @@ public:
     }
 
     int Run(const std::vector<COddsUpdateSection>& sections, uint64_t length);
+    const CCompetitionFileIndex& GetIndex() const { return m_index; }
 
 private:
     SectionOutcome ImportSection(const COddsUpdateSection& section);
@@ -284,7 +285,7 @@ bool COddsRun::AddOdds(const COddsUpdateRecord& record, const CPlacement& placem
 
 } // namespace
 
-int ImportOddsFixtures(CByteStream& file, IUpdateProgress& progress)
+int ImportOddsFixtures(CByteStream& file, IUpdateProgress& progress, CCompetitionFileFailures* leftAlone)
 {
     CBusyScope busy(progress);
     // Emptied before the header is read, so that even a run that stops at the
@@ -303,5 +304,7 @@ int ImportOddsFixtures(CByteStream& file, IUpdateProgress& progress)
         return kUpdateFailed;
     }
     COddsRun run(header.dateText, progress, log);
+    if (RefuseForUnlistedFolders(run.GetIndex(), leftAlone))
+        return kUpdateFailed;
     return run.Run(sections, file.GetLength());
 }

@@ -8,6 +8,8 @@
 #include "platform/byte_stream.h"
 #include "update/update_file.h"
 
+class CCompetitionFileFailures;
+
 // "MarvexLog.dat": the data editors' log of the companion odds tools, in the
 // data directory.
 extern const char* const kMaintenanceLogName;
@@ -31,8 +33,10 @@ extern const char* const kMaintenanceLogName;
 //
 // Returns kUpdateOldVersion (the message was shown; nothing changed),
 // kUpdateDone, or kUpdateFailed: the file is unreadable, ends inside the body
-// or is damaged (nothing changed); the user asked to quit (the run stops at
-// once); a competition file is damaged (its section is passed over) or a
-// competition or the fixtures file could not be written (the other sections
-// are imported).
-int ImportOddsFixtures(CByteStream& file, IUpdateProgress& progress);
+// or is damaged (nothing changed); a folder of the data directory cannot be
+// listed (nothing changed but the emptied log: the odds of the competitions
+// in it would be passed over without a word; the folder goes to leftAlone);
+// the user asked to quit (the run stops at once); a competition file is
+// damaged (its section is passed over) or a competition or the fixtures file
+// could not be written (the other sections are imported).
+int ImportOddsFixtures(CByteStream& file, IUpdateProgress& progress, CCompetitionFileFailures* leftAlone = nullptr);

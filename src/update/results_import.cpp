@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/number_text.h"
 #include "storage/competition_file.h"
+#include "storage/competition_file_walk.h"
 #include "storage/data_files.h"
 #include "update/import_support.h"
 #include "update/results_section.h"
@@ -97,11 +98,13 @@ enum class SeasonOutcome { Stored, Skipped, Failed, Stopped };
 class CResultsRun
 {
 public:
-    CResultsRun(CResultsSection& section, const std::string& dateText, int32_t dateNumber, IUpdateProgress& progress)
+    CResultsRun(CResultsSection& section, const std::string& dateText, int32_t dateNumber, IUpdateProgress& progress,
+                CCompetitionFileFailures& leftAlone)
         : m_section(section)
         , m_strDateText(dateText)
         , m_nDateNumber(dateNumber)
         , m_progress(progress)
+        , m_leftAlone(leftAlone)
         , m_index(g_strDataDir)
     {
     }
@@ -117,14 +120,19 @@ private:
     const std::string& m_strDateText;
     int32_t m_nDateNumber;
     IUpdateProgress& m_progress;
+    CCompetitionFileFailures& m_leftAlone;
     CCompetitionFileIndex m_index;
-    // Upper-case names of the files that this run stored or failed to store:
-    // neither is re-dated at the end.
+    // Upper-case names of the files that this run stored, failed to store or
+    // could not load: none is re-dated at the end.
     std::set<std::string> m_handled;
 };
 
 int CResultsRun::Run(uint64_t length)
 {
+    // The list is rebuilt from the files found: one in a folder that could
+    // not be listed would drop its competition.
+    if (RefuseForUnlistedFolders(m_index, &m_leftAlone))
+        return kUpdateFailed;
     g_arrActualCompetitions = MakeCompetitionList(m_section.competitions, m_index);
     m_progress.SetStatusText("Preparing competitions results update");
     const uint64_t end = length + length / 15;
@@ -168,7 +176,7 @@ SeasonOutcome CResultsRun::ImportSeason(CSeasonRecords& season)
     if (found.status == FileStatus::Duplicate) {
         // Either copy may be the live one: both are left as they are.
         m_handled.insert(ToUpperAscii(season.fileName));
-        ShowError(found.GetProblemText(), "Error");
+        m_leftAlone.Add(found);
         return SeasonOutcome::Failed;
     }
     if (g_strCompetitionFile.empty())
@@ -176,13 +184,13 @@ SeasonOutcome CResultsRun::ImportSeason(CSeasonRecords& season)
     const std::string path = g_strCompetitionFile;
     const CFileResult loaded = LoadOpenCompetition(path);
     if (!loaded) {
+        // Left alone, and never re-dated as if it had been imported.
         g_strCompetitionFile.clear();
-        if (loaded.status == FileStatus::Damaged) {
-            m_handled.insert(ToUpperAscii(season.fileName));
-            return SeasonOutcome::Failed;
-        }
-        ShowError("Not loaded : " + path, "Error");
-        return SeasonOutcome::Skipped;
+        m_handled.insert(ToUpperAscii(season.fileName));
+        m_leftAlone.Add(loaded, path);
+        if (loaded.status != FileStatus::Damaged)
+            ShowError("Not loaded : " + path, "Error");
+        return SeasonOutcome::Failed;
     }
 
     if (const CStringArray* names = FindTeamNames(m_section.competitions, CutToBareName(path));
@@ -198,7 +206,7 @@ SeasonOutcome CResultsRun::ImportSeason(CSeasonRecords& season)
     g_bGoalDetails = GetPartFlagOfFile(season.fileName);
     g_strLastResultsDate = m_strDateText;
     m_handled.insert(ToUpperAscii(season.fileName));
-    const bool saved = static_cast<bool>(SaveCompetitionFile(path));
+    const bool saved = m_leftAlone.Add(SaveCompetitionFile(path));
     RemovePlayedFixtures(m_nDateNumber);
     return saved ? SeasonOutcome::Stored : SeasonOutcome::Failed;
 }
@@ -244,7 +252,8 @@ bool CResultsRun::RebuildMatches(std::vector<CImportMatchData>& records)
 }
 
 // Gives the listed seasons that the file does not carry the file's date.
-// False when one of them could not be read whole or written.
+// False when one of them could not be read whole or written: it keeps its old
+// date and is named among the seasons left alone.
 bool CResultsRun::RedateOthers()
 {
     bool allWritten = true;
@@ -263,15 +272,12 @@ bool CResultsRun::RedateOthers()
             options.strFileName = part.GetFileName();
             options.deriveLeagueId = true;
             const CFileResult read = ReadCompetitionFile(path, season, options);
-            if (!read) {
-                // A file that cannot be opened is passed over; a damaged one
-                // is left as it is and the run reports the failure.
-                if (read.status == FileStatus::Damaged)
-                    allWritten = false;
+            if (!m_leftAlone.Add(read, path)) {
+                allWritten = false;
                 continue;
             }
             season.header.strLastResultsDate = m_strDateText;
-            if (!SaveCompetitionFile(path, season.header, season.teams, season.matches))
+            if (!m_leftAlone.Add(SaveCompetitionFile(path, season.header, season.teams, season.matches)))
                 allWritten = false;
         }
     }
@@ -281,7 +287,7 @@ bool CResultsRun::RedateOthers()
 } // namespace
 
 int ImportResults(CByteStream& file, bool readHeader, std::string& dateText, int32_t& dateNumber,
-                  IUpdateProgress& progress)
+                  IUpdateProgress& progress, CCompetitionFileFailures* leftAlone)
 {
     CBusyScope busy(progress);
     g_strCompetitionFile.clear();
@@ -302,7 +308,8 @@ int ImportResults(CByteStream& file, bool readHeader, std::string& dateText, int
     } catch (const CFileException&) {
         return kUpdateFailed;
     }
-    CResultsRun run(section, dateText, dateNumber, progress);
+    CCompetitionFileFailures ownList;
+    CResultsRun run(section, dateText, dateNumber, progress, leftAlone ? *leftAlone : ownList);
     return run.Run(file.GetLength());
 }
 

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+class CCompetitionFileFailures;
+
 // Runs the import on an unpacked update file from its current position.
 //
 // With readHeader the file stands at its first byte ("import.qri"): the common
@@ -31,11 +33,15 @@
 //
 // Returns kUpdateOldVersion (readHeader only; the message was shown),
 // kUpdateDone, or kUpdateFailed: the file ends inside the section or is
-// unreadable (nothing changed), the user asked to quit (the run stops at
-// once), or a season or the fixtures file could not be written (the other
-// seasons are imported; a season that failed keeps its date).
+// unreadable (nothing changed), a folder of the data directory cannot be
+// listed (nothing changed: the list would lose the competitions in it), the
+// user asked to quit (the run stops at once), or a season could not be read
+// or written or the fixtures file could not be written (the other seasons are
+// imported; a season that failed keeps its date). A season that is found but
+// cannot be opened is told at once as "Not loaded : <path>". Each season left
+// alone, and each folder that could not be listed, goes to leftAlone.
 int ImportResults(CByteStream& file, bool readHeader, std::string& dateText, int32_t& dateNumber,
-                  IUpdateProgress& progress);
+                  IUpdateProgress& progress, CCompetitionFileFailures* leftAlone = nullptr);
 
 // Gives the loaded competition's teams the names of the file: the team at i
 // takes names[i] as its name and shown name; a name that no team has then is

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QComboBox>
 #include <QPushButton>
 
@@ -109,4 +111,34 @@ TEST_F(PredictionsSettingsTest, RecalculateAsksAndReportsEveryFailure)
     // A type picked after the recalculation is not the one the powers carry.
     Pick(dialog, "powerCalculationType", "Aggresive");
     EXPECT_EQ(dialog.GetPowerCalcType(), 0);
+}
+
+TEST_F(PredictionsSettingsTest, AFolderThatCannotBeListedIsNamedAndNeverToldAsRecalculated)
+{
+    CCompetitionHeader header;
+    header.nKind = 1;
+    header.bUseForCalculations = 1;
+    CTeamArray teams(2);
+    CMatchArray matches(1);
+    matches[0].SetTeams(0, 1);
+    matches[0].SetGoals(1, 0, {}, {}, {}, {});
+    std::filesystem::create_directories(m_folder.File("Hidden"));
+    ASSERT_TRUE(WriteCompetitionFile(m_folder.File("Hidden/League.qr"), header, teams, matches));
+    const std::string league = ReadWholeFile(m_folder.File("Hidden/League.qr"));
+    SetPermissions(m_folder.Path(), 0755);
+
+    CPredictionsSettingsDlg dialog;
+    Pick(dialog, "powerCalculationType", "Soft");
+    m_messages.answers = {MessageAnswer::Yes};
+    {
+        const CUnlistableFolder locked(m_folder.File("Hidden"));
+        if (!locked.IsEffective())
+            GTEST_SKIP() << "file permissions cannot be made to bite here";
+        dialog.findChild<QPushButton*>("recalculateButton")->click();
+    }
+    ASSERT_EQ(m_messages.messages.size(), 2u);
+    EXPECT_EQ(m_messages.messages[1].text, "Powers recalculated, but these files could not be recalculated:\n"
+                                           "File problem : " + m_folder.File("Hidden"));
+    EXPECT_EQ(ReadWholeFile(m_folder.File("Hidden/League.qr")), league);
+    EXPECT_FALSE(dialog.IsBusy());
 }

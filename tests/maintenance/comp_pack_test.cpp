@@ -75,29 +75,47 @@ TEST_F(CompPackTest, ChecksEveryFileOfTheDataDirectoryButItsOwn)
     EXPECT_EQ(Log(), expected);
 }
 
-TEST_F(CompPackTest, AFileThatCannotBeReadEndsTheCheckAndTheLogKeepsItsLines)
+TEST_F(CompPackTest, AFileThatCannotBeReadOrAFolderThatCannotBeListedEndsTheCheckAndTheLogKeepsItsLines)
 {
-    Write("a.txt", "first");
-    Write("b/locked.dat", "secret");
-    Write("c.txt", "never reached");
-    SetPermissions(m_data.Path(), 0777);
-    SetPermissions(m_data.File("b"), 0777);
-    SetPermissions(m_data.File("b/locked.dat"), 0);
+    const struct
     {
-        const CWithoutRootPowers user;
-        if (!user.IsEffective())
-            GTEST_SKIP() << "file permissions cannot be made to bite here";
-        ClickCompPack();
+        const char* locked;   // taken away from an ordinary user
+        bool folder;          // else a file
+        const char* lastFile; // the last line of the log
+    } cases[] = {
+        {"b/locked.dat", false, "b/locked.dat"},
+        {"b", true, "a.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locked);
+        m_messages.messages.clear();
+        Write("a.txt", "first");
+        Write("b/locked.dat", "secret");
+        Write("c.txt", "never reached");
+        SetPermissions(m_data.Path(), 0777);
+        SetPermissions(m_data.File("b"), 0777);
+        if (c.folder) {
+            const CUnlistableFolder locked(m_data.File(c.locked));
+            if (!locked.IsEffective())
+                GTEST_SKIP() << "file permissions cannot be made to bite here";
+            ClickCompPack();
+        } else {
+            SetPermissions(m_data.File(c.locked), 0);
+            const CWithoutRootPowers user;
+            if (!user.IsEffective())
+                GTEST_SKIP() << "file permissions cannot be made to bite here";
+            ClickCompPack();
+        }
+        SetPermissions(m_data.File("b/locked.dat"), 0644);
+        const std::string log = Log();
+        EXPECT_NE(log.find("File " + m_data.File("a.txt") + "\r\n"), std::string::npos);
+        EXPECT_TRUE(log.ends_with("File " + m_data.File(c.lastFile) + "\r\n")) << log;
+        EXPECT_EQ(log.find("c.txt"), std::string::npos);
+        EXPECT_EQ(log.find("ERROR"), std::string::npos);
+        ASSERT_EQ(m_messages.messages.size(), 1u);
+        EXPECT_EQ(m_messages.messages[0].text, "File problem : " + m_data.File(c.locked));
+        EXPECT_EQ(m_messages.messages[0].caption, "Error");
     }
-    SetPermissions(m_data.File("b/locked.dat"), 0644);
-    const std::string log = Log();
-    EXPECT_NE(log.find("File " + m_data.File("a.txt") + "\r\n"), std::string::npos);
-    EXPECT_TRUE(log.ends_with("File " + m_data.File("b/locked.dat") + "\r\n")) << log;
-    EXPECT_EQ(log.find("c.txt"), std::string::npos);
-    EXPECT_EQ(log.find("ERROR"), std::string::npos);
-    ASSERT_EQ(m_messages.messages.size(), 1u);
-    EXPECT_EQ(m_messages.messages[0].text, "File problem : " + m_data.File("b/locked.dat"));
-    EXPECT_EQ(m_messages.messages[0].caption, "Error");
 }
 
 TEST(CompPackButtonTest, TheOrdinaryModeHasNoMaintenanceStrip)

@@ -117,6 +117,38 @@ TEST_F(CompetitionWalksTest, TheCatalogueWalkStopsOnlyAtAFileThatCannotBeRead)
     }
 }
 
+// A folder that cannot be listed may hide a file of either walk: both end at
+// it, naming it, rather than report the files they saw as all there is.
+TEST_F(CompetitionWalksTest, BothWalksEndAtAFolderThatCannotBeListed)
+{
+    WriteCompetition("a/Seen.qr", MakeHeader("Seen", 1), {MakeTeam(0, "S")}, {});
+    WriteCompetition("b/Hidden.qr", MakeHeader("Hidden", 1), {MakeTeam(0, "H")}, {});
+    WriteCompetition("c/Later.qr", MakeHeader("Later", 1), {MakeTeam(0, "L")}, {});
+    AddCompetition("Seen", {{"SE", "Seen.qr", 1}});
+    AddCompetition("Hidden", {{"HI", "Hidden.qr", 1}});
+    AddCompetition("Later", {{"LA", "Later.qr", 1}});
+    SetPermissions(m_dataDir.Path(), 0755);
+    for (const char* file : {"a/Seen.qr", "c/Later.qr"})
+        SetPermissions(DataFile(file), 0644);
+
+    std::vector<std::string> visited, parts;
+    CFileResult walked, catalogued;
+    {
+        const CUnlistableFolder locked(DataFile("b"));
+        if (!locked.IsEffective())
+            GTEST_SKIP() << "file permissions cannot be made to bite here";
+        std::string folder;
+        walked = WalkCompetitionFolder(folder, [&](const std::string&) { visited.push_back(g_strCompetitionName); });
+        catalogued = WalkCompetitionCatalogue(CatalogueParts::Every, Loader(), [&](const CCataloguePart& part) {
+            parts.push_back(part.fileName + (part.loaded ? " 1" : " 0"));
+        });
+    }
+    EXPECT_EQ(visited, std::vector<std::string> {"Seen"});
+    EXPECT_EQ(walked.GetProblemText(), "File problem : " + DataFile("b"));
+    EXPECT_EQ(parts, std::vector<std::string> {"Seen.qr 1"}) << "never told as not found";
+    EXPECT_EQ(catalogued.GetProblemText(), "File problem : " + DataFile("b"));
+}
+
 TEST_F(CompetitionWalksTest, AReportHoldsItsLinesAsWrittenAlsoWhenNotClosed)
 {
     WriteWholeFile(DataFile("Report.txt"), "old report");

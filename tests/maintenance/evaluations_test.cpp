@@ -163,6 +163,25 @@ TEST_F(UnderOverTest, AMissingThresholdFileOrAnUnreadableSeasonEndsTheRunWithout
     EXPECT_FALSE(FileExists(DataFile(kUnderOverResultName)));
 }
 
+TEST_F(UnderOverTest, AFolderThatCannotBeListedEndsTheRunWithoutAResult)
+{
+    WriteSeason("League.qr", MakeHeader("League", 1), {Game(kAsh, kBirch, 2, 0)});
+    WriteSeason("sub/Hidden.qr", MakeHeader("Hidden", 1), {Game(kAsh, kBirch, 0, 0)});
+    WriteWholeFile(DataFile(kUnderOverThresholdName), "70\n");
+    SetPermissions(m_dataDir.Path(), 0777);
+    for (const char* file : {"League.qr", "Prev.qr", kUnderOverThresholdName})
+        SetPermissions(DataFile(file), 0644);
+    CFileResult result;
+    {
+        const CUnlistableFolder locked(DataFile("sub"));
+        if (!locked.IsEffective())
+            GTEST_SKIP() << "file permissions cannot be made to bite here";
+        result = RunUnderOverEvaluation();
+    }
+    EXPECT_EQ(result.GetProblemText(), "File problem : " + DataFile("sub"));
+    EXPECT_FALSE(FileExists(DataFile(kUnderOverResultName)));
+}
+
 TEST_F(UnderOverTest, TheWalkGoesOnToAFurtherFileOnlyWhileAtMostAHundredMatchesWereUnder)
 {
     struct Case

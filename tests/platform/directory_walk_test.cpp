@@ -56,8 +56,71 @@ TEST(DirectoryWalk, DoesNotFollowLinksToFolders)
 
 TEST(DirectoryWalk, AMissingFolderHasNothing)
 {
-    EXPECT_FALSE(WalkDirectoryTree("/no/such/folder/anywhere", [](const std::string&, const std::string&) { return true; }));
+    int unlisted = 0;
+    EXPECT_FALSE(WalkDirectoryTree(
+        "/no/such/folder/anywhere", [](const std::string&, const std::string&) { return true; },
+        [&](const std::string&) { return ++unlisted > 0; }));
+    EXPECT_EQ(unlisted, 0) << "nothing hidden: there is nothing to list";
     EXPECT_FALSE(FolderExists("/no/such/folder/anywhere"));
+}
+
+TEST(DirectoryWalk, FoldersThatCannotBeListedAreToldAtTheirPlaceAndTheRestIsVisited)
+{
+    CTempFolder root;
+    SetPermissions(root.Path(), 0755);
+    fs::create_directories(root.File("b/locked"));
+    WriteWholeFile(root.File("a.qr"), "");
+    WriteWholeFile(root.File("b/locked/hidden.qr"), "");
+    WriteWholeFile(root.File("b/z.qr"), "");
+    WriteWholeFile(root.File("c.qr"), "");
+
+    std::vector<std::string> seen, seenWithout, seenStopped;
+    bool stopped = false, stoppedWithout = true;
+    const auto relative = [&](const std::string& path) { return path.substr(root.Path().size() + 1); };
+    {
+        const CUnlistableFolder locked(root.File("b/locked"));
+        if (!locked.IsEffective())
+            GTEST_SKIP() << "file permissions cannot be made to bite here";
+        stopped = WalkDirectoryTree(
+            root.Path(),
+            [&](const std::string& path, const std::string&) {
+                seen.push_back(relative(path));
+                return false;
+            },
+            [&](const std::string& folder) {
+                seen.push_back("unlisted " + relative(folder));
+                return false;
+            });
+        stoppedWithout = WalkDirectoryTree(root.Path(), [&](const std::string& path, const std::string&) {
+            seenWithout.push_back(relative(path));
+            return false;
+        });
+        WalkDirectoryTree(
+            root.Path(),
+            [&](const std::string& path, const std::string&) {
+                seenStopped.push_back(relative(path));
+                return false;
+            },
+            [](const std::string&) { return true; });
+    }
+    EXPECT_FALSE(stopped);
+    EXPECT_EQ(seen, (std::vector<std::string> {"a.qr", "unlisted b/locked", "b/z.qr", "c.qr"}));
+    EXPECT_FALSE(stoppedWithout);
+    EXPECT_EQ(seenWithout, (std::vector<std::string> {"a.qr", "b/z.qr", "c.qr"}));
+    EXPECT_EQ(seenStopped, (std::vector<std::string> {"a.qr"}));
+
+    // The start folder itself.
+    std::vector<std::string> unlistedStart;
+    {
+        const CUnlistableFolder locked(root.File("b"));
+        WalkDirectoryTree(
+            root.File("b"), [](const std::string&, const std::string&) { return false; },
+            [&](const std::string& folder) {
+                unlistedStart.push_back(folder);
+                return false;
+            });
+    }
+    EXPECT_EQ(unlistedStart, (std::vector<std::string> {root.File("b")}));
 }
 
 TEST(Paths, JoinAndSplitAcceptBothSeparators)

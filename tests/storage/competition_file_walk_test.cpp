@@ -60,6 +60,33 @@ TEST_F(CompetitionFileWalkTest, UnreadableFilesAreListedAndNeverVisitedAndTheWal
     EXPECT_EQ(CCompetitionFileFailures().FormatText(), "");
 }
 
+TEST_F(CompetitionFileWalkTest, AFolderThatCannotBeListedIsAFailureNamingItAndTheWalkGoesOn)
+{
+    fs::create_directories(DataFile("B/Locked"));
+    WriteSeason("A.qr", "Alpha");
+    WriteSeason("B/Locked/Hidden.qr", "Hidden");
+    WriteSeason("C.qr", "Gamma");
+    SetPermissions(m_dataDir.Path(), 0755);
+    SetPermissions(DataFile("A.qr"), 0644);
+    SetPermissions(DataFile("C.qr"), 0644);
+
+    std::vector<std::string> visited;
+    CCompetitionFileFailures failures;
+    {
+        const CUnlistableFolder locked(DataFile("B/Locked"));
+        if (!locked.IsEffective())
+            GTEST_SKIP() << "file permissions cannot be made to bite here";
+        WalkCompetitionFilesWhole({}, {}, nullptr, [&](CWholeCompetition& read) {
+            visited.push_back(read.competition.header.strDisplayName);
+            return CFileResult::Done(read.path);
+        }, failures);
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"Alpha", "Gamma"}));
+    EXPECT_EQ(failures.FormatText(), "These files were not changed :\nFile problem : " + DataFile("B/Locked"));
+    ASSERT_EQ(failures.GetFailures().size(), 1u);
+    EXPECT_EQ(failures.GetFailures()[0].path, DataFile("B/Locked"));
+}
+
 TEST_F(CompetitionFileWalkTest, ASeasonLeftAloneForADamagedEarlierSeasonIsNamedItself)
 {
     // Two later seasons chain to one damaged season: each of the three stays

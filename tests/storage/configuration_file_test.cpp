@@ -149,6 +149,30 @@ TEST_F(ConfigurationTest, CompetitionsWithMissingOrDamagedFilesAreDroppedAlone)
     EXPECT_EQ(g_nPredictionType, 2) << "the settings after the list are still read";
 }
 
+TEST_F(ConfigurationTest, ACompetitionInAFolderThatCannotBeListedIsKeptAndTheFolderNamed)
+{
+    ListSeasons();
+    SaveConfiguration();
+    SetPermissions(m_dataDir.Path(), 0755);
+    SetPermissions(ConfigPath(), 0644);
+
+    g_arrActualCompetitions.clear();
+    CRecordingMessages messages;
+    {
+        const CUnlistableFolder locked(DataFile("Italy"));
+        if (!locked.IsEffective())
+            GTEST_SKIP() << "file permissions cannot be made to bite here";
+        LoadConfiguration();
+    }
+    ASSERT_EQ(g_arrActualCompetitions.size(), 2u) << "Italy's Serie A may lie in the folder: kept";
+    EXPECT_EQ(g_arrActualCompetitions[0].GetName(), "Italy");
+    EXPECT_EQ(g_arrActualCompetitions[0].GetPartCount(), 2);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "File problem : " + DataFile("Italy"));
+    EXPECT_EQ(messages.messages[0].caption, "Quorlin");
+    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Error);
+}
+
 TEST_F(ConfigurationTest, ADamagedFileIsKeptAsideAndTheRunGoesOnWithTheDefaults)
 {
     SetDefaultConfiguration();

@@ -152,6 +152,28 @@ TEST_F(FixturesTest, CompetitionsWhoseFilesAreGoneLeaveTheFile)
     EXPECT_EQ(g_arrCompetitionFixtures[0].GetName(), "Stays.qr");
 }
 
+TEST_F(FixturesTest, ACompetitionInAFolderThatCannotBeListedKeepsItsFixtures)
+{
+    fs::create_directories(DataFile("Hidden"));
+    WriteLeague(DataFile("Hidden/League.qr"), 1);
+    StoreFixtures("League.qr", {Fixture(0, 2, 20070513)});
+    SaveFixtures();
+    SetPermissions(m_dataDir.Path(), 0755);
+    SetPermissions(DataFile("Fixtures.dat"), 0644);
+    CRecordingMessages messages;
+    {
+        const CUnlistableFolder locked(DataFile("Hidden"));
+        if (!locked.IsEffective())
+            GTEST_SKIP() << "file permissions cannot be made to bite here";
+        LoadFixtures();
+    }
+    ASSERT_EQ(g_arrCompetitionFixtures.size(), 1u) << "the file may lie in the folder: its fixtures stay";
+    EXPECT_EQ(StoredDates(), (std::vector<int> {20070513}));
+    EXPECT_TRUE(g_arrFixtures.empty());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "Fixtures file problem");
+}
+
 TEST_F(FixturesTest, ATruncatedFileIsReportedKeptAsideAndGivesNoRows)
 {
     WriteLeague("League.qr", 1);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 CTempFolder::CTempFolder()
 {
@@ -57,6 +58,22 @@ CWithoutRootPowers::~CWithoutRootPowers()
 void SetPermissions(const std::string& path, unsigned mode)
 {
     EXPECT_EQ(::chmod(path.c_str(), static_cast<mode_t>(mode)), 0) << path;
+}
+
+CUnlistableFolder::CUnlistableFolder(std::string path) : m_strPath(std::move(path))
+{
+    SetPermissions(m_strPath, 0);
+    m_user.emplace();
+    std::error_code error;
+    std::filesystem::directory_iterator listing(m_strPath, error);
+    m_bEffective = m_user->IsEffective() && error;
+}
+
+CUnlistableFolder::~CUnlistableFolder()
+{
+    // Root's powers first: only the owner may give the permissions back.
+    m_user.reset();
+    SetPermissions(m_strPath, 0755);
 }
 
 std::string ToHex(const std::string& bytes)

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 // A fresh, empty folder below the system's temporary folder, removed with the object.
@@ -55,6 +56,27 @@ private:
 // Sets the permission bits of a file or folder (as chmod does); fails the test
 // when that is refused.
 void SetPermissions(const std::string& path, unsigned mode);
+
+// A folder that cannot be listed for the object's lifetime: its permissions
+// are taken away (0) and so are root's powers (CWithoutRootPowers); both come
+// back with the object, the folder as 0755. IsEffective() is false when the
+// folder can be listed all the same, and a test that relies on it skips. The
+// folders above it must let an ordinary user through.
+class CUnlistableFolder
+{
+public:
+    explicit CUnlistableFolder(std::string path);
+    ~CUnlistableFolder();
+    CUnlistableFolder(const CUnlistableFolder&) = delete;
+    CUnlistableFolder& operator=(const CUnlistableFolder&) = delete;
+
+    bool IsEffective() const { return m_bEffective; }
+
+private:
+    std::string m_strPath;
+    std::optional<CWithoutRootPowers> m_user;
+    bool m_bEffective = false;
+};
 
 // Bytes as upper-case hex ("4EF99745...").
 std::string ToHex(const std::string& bytes);

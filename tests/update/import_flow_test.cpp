@@ -97,6 +97,121 @@ TEST_F(ImportFlowTest, FailuresChangeNothingAndSaySo)
     EXPECT_FALSE(fs::exists(DataFile("import.lqr")));
 }
 
+TEST_F(ImportFlowTest, ASeasonThatCannotBeReadIsNamedAndTheImportIsNotFinished)
+{
+    // A cup beside the league, which the update carries as well.
+    CResultsSection section = Section();
+    section.competitions.push_back({"Test Cup", {{"TSC1", "Cup2026.qr", {"Alpha", "Beta"}, 0}}});
+    section.seasons.push_back({"Cup2026.qr", {Record(0, 1, 20260801, 2, 0)}, 0});
+    const std::string packed = Packed(LeaguesUpdateBytes("08.08.2026", {}, section));
+    const std::string cupPath = DataFile("Data/Test/Cup2026.qr");
+    const struct
+    {
+        const char* name;
+        bool unreadable; // else damaged
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"unreadable",
+         true,
+         {"Not loaded : " + cupPath, kImportFailed, "These files were not changed :\nFile problem : " + cupPath}},
+        {"damaged", false, {kImportFailed, "These files were not changed :\nArchive problem : " + cupPath}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSeason("Data/Test/League2026.qr", kKindLeague, MakeTeams({"Alpha", "Beta", "Gamma", "Delta"}));
+        WriteSeason("Data/Test/Cup2026.qr", kKindCup, MakeTeams({"Alpha", "Beta"}));
+        if (!c.unreadable)
+            WriteWholeFile(cupPath, Bytes("Data/Test/Cup2026.qr").substr(0, 300));
+        const std::string cup = Bytes("Data/Test/Cup2026.qr");
+        m_messages.messages.clear();
+        Serve({{kResultsScript, HttpResponse("200 OK", packed)}});
+        // The run writes into the data directory and the league's folder as
+        // an ordinary user, who may not read the cup.
+        for (const std::string& folder : {m_root.Path(), m_strDataDir, DataFile("Data"), DataFile("Data/Test")})
+            SetPermissions(folder, 0777);
+        SetPermissions(DataFile("Data/Test/League2026.qr"), 0666);
+        SetPermissions(cupPath, c.unreadable ? 0 : 0666);
+        CImportRun run;
+        {
+            const CWithoutRootPowers user;
+            if (!user.IsEffective())
+                GTEST_SKIP() << "file permissions cannot be made to bite here";
+            CScriptedProgress progress;
+            run = RunDownloadImport(DownloadImport::ResultsNewLeagues, progress);
+        }
+        SetPermissions(cupPath, 0644);
+        EXPECT_EQ(run.result, kUpdateFailed);
+        EXPECT_EQ(Texts(), c.messages);
+        EXPECT_EQ(m_messages.messages.back().caption, "Error");
+        EXPECT_EQ(g_strLastResultsUpdate, "01 December 2026") << "the last update stays that of the last whole import";
+        EXPECT_EQ(Bytes("Data/Test/Cup2026.qr"), cup);
+        EXPECT_EQ(ReadSeason("Data/Test/League2026.qr").matches.size(), 28u) << "the other seasons are imported";
+    }
+}
+
+TEST_F(ImportFlowTest, AFolderThatCannotBeListedRefusesEveryImportBeforeAnythingChanges)
+{
+    // A second league, listed, in a folder of its own.
+    WriteSeason("Data/Hidden/Hidden2026.qr", kKindLeague, MakeTeams({"Alpha", "Beta"}));
+    CActualCompetition test("Test League");
+    test.AddPart("TST1", "League2026.qr", 0);
+    CActualCompetition hidden("Hidden League");
+    hidden.AddPart("HID1", "Hidden2026.qr", 0);
+    const std::vector<CActualCompetition> list = {test, hidden};
+    CResultsSection section = Section();
+    section.competitions.push_back({"Hidden League", {{"HID1", "Hidden2026.qr", {"Alpha", "Beta"}, 0}}});
+    COddsUpdateSection odds{"League2026.qr", {}, 0};
+    odds.records.push_back({20261216, "20:00", 0, 1, 0, {{1, 1.80, 3.40, 4.10, 0, 0, 0, 0, 1}}});
+    // The next season of the hidden league: it belongs beside it, and must
+    // not be made a second time in a folder of its own.
+    CNewLeagueRecord next;
+    next.fileName = "Hidden2027.qr";
+    next.folder = "Fresh";
+    next.displayName = "Hidden 2027";
+    next.teams = {{"Alpha", "", 1000, 1000, 1000}, {"Beta", "", 1000, 1000, 1000}};
+    next.previousSeasonFiles = {"Hidden2026.qr"};
+
+    const std::string build = m_root.Path() + "/build";
+    fs::create_directories(build);
+    const struct
+    {
+        LocalImport kind;
+        std::string file;
+        std::string bytes;
+    } cases[] = {
+        {LocalImport::ResultsFile, build + "/today.qri", Packed(UpdateBytes("08.08.2026", section))},
+        {LocalImport::LeagueFile, build + "/today.lqr", Packed(LeaguesUpdateBytes("08.08.2026", {next}, section))},
+        {LocalImport::OddsFile, build + "/today.oqr", Packed(OddsUpdateBytes("15.12.2026", {odds}))},
+    };
+    for (const std::string& folder : {m_root.Path(), m_strDataDir, DataFile("Data"), DataFile("Data/Test"), build})
+        SetPermissions(folder, 0777);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteWholeFile(c.file, c.bytes);
+        SetPermissions(c.file, 0666);
+        g_arrActualCompetitions = list;
+        m_messages.messages.clear();
+        CLocalImportRun run;
+        {
+            const CUnlistableFolder locked(DataFile("Data/Hidden"));
+            if (!locked.IsEffective())
+                GTEST_SKIP() << "file permissions cannot be made to bite here";
+            CScriptedProgress progress;
+            run = RunLocalImport(c.kind, c.file, progress);
+        }
+        EXPECT_EQ(run.result, kUpdateFailed);
+        EXPECT_EQ(Texts(), (std::vector<std::string> {kImportFailed, "These files were not changed :\nFile problem : " +
+                                                                          DataFile("Data/Hidden")}));
+        EXPECT_EQ(g_strLastResultsUpdate, "01 December 2026");
+        EXPECT_TRUE(g_strLastOddsUpdate.empty());
+        ASSERT_EQ(g_arrActualCompetitions.size(), 2u) << "the hidden league stays listed";
+        EXPECT_EQ(g_arrActualCompetitions[1].GetName(), "Hidden League");
+        EXPECT_EQ(Bytes("Data/Test/League2026.qr"), m_strSeason);
+        EXPECT_FALSE(fs::exists(DataFile("Fixtures.dat")));
+        EXPECT_FALSE(fs::exists(DataFile("Data/Fresh")));
+    }
+}
+
 TEST_F(ImportFlowTest, TheMaintenanceResultsImportReadsItsOwnFileWithItsHeader)
 {
     const std::string packed = Packed(UpdateBytes("08.08.2026", Section()));

@@ -2,6 +2,7 @@
 
 #include "import_fixture.h"
 #include "model/globals.h"
+#include "storage/competition_file_walk.h"
 #include "storage/data_files.h"
 
 #include <gtest/gtest.h>
@@ -42,12 +43,12 @@ protected:
         return section;
     }
 
-    int Run(const std::string& bytes, CScriptedProgress& progress)
+    int Run(const std::string& bytes, CScriptedProgress& progress, CCompetitionFileFailures* leftAlone = nullptr)
     {
         CMemoryFile file("import.qri_", bytes);
         std::string dateText;
         int32_t dateNumber = 0;
-        const int result = ImportResults(file, true, dateText, dateNumber, progress);
+        const int result = ImportResults(file, true, dateText, dateNumber, progress, leftAlone);
         if (result == kUpdateDone) {
             EXPECT_EQ(dateText, "08.08.2026");
             EXPECT_EQ(dateNumber, 20260808);
@@ -253,12 +254,13 @@ TEST_F(ResultsImportTest, ASeasonThatCannotBeStoredFailsTheRunAndKeepsItsDate)
     SetPermissions(DataFile("Data/Test"), 0777);
     SetPermissions(DataFile("Data/Locked"), 0555);
     int result;
+    CCompetitionFileFailures leftAlone;
     {
         const CWithoutRootPowers user;
         if (!user.IsEffective())
             GTEST_SKIP() << "file permissions cannot be made to bite here";
         CScriptedProgress progress;
-        result = Run(UpdateBytes("08.08.2026", section), progress);
+        result = Run(UpdateBytes("08.08.2026", section), progress, &leftAlone);
     }
     SetPermissions(DataFile("Data/Locked"), 0755);
     EXPECT_EQ(result, kUpdateFailed);
@@ -267,6 +269,39 @@ TEST_F(ResultsImportTest, ASeasonThatCannotBeStoredFailsTheRunAndKeepsItsDate)
     EXPECT_EQ(ReadSeason("Data/Test/Other2026.qr").header.strLastResultsDate, "08.08.2026");
     ASSERT_FALSE(m_messages.messages.empty());
     EXPECT_EQ(m_messages.messages[0].text.rfind("File problem : ", 0), 0u);
+    EXPECT_EQ(leftAlone.FormatText(), "These files were not changed :\nFile problem : " +
+                                          DataFile("Data/Locked/Cup2026.qr"));
+}
+
+// The file does not carry the season, so it only misses the new date: no
+// message at the time, but the run is not done and names it.
+TEST_F(ResultsImportTest, AListedSeasonThatCannotBeReadForItsNewDateFailsTheRunAndIsNamed)
+{
+    CResultsSection section = BaseSection();
+    section.seasons = {{"League2026.qr", {Record(0, 1, 20260801, 2, 0)}}};
+    const std::string other = Bytes("Data/Test/Other2026.qr");
+    for (const std::string& folder : {m_root.Path(), m_strDataDir, DataFile("Data"), DataFile("Data/Test")})
+        SetPermissions(folder, 0777);
+    for (const char* season : {"Data/Test/League2026.qr", "Data/Test/Cup2026.qr"})
+        SetPermissions(DataFile(season), 0644);
+    SetPermissions(DataFile("Data/Test/Other2026.qr"), 0);
+    int result;
+    CCompetitionFileFailures leftAlone;
+    {
+        const CWithoutRootPowers user;
+        if (!user.IsEffective())
+            GTEST_SKIP() << "file permissions cannot be made to bite here";
+        CScriptedProgress progress;
+        result = Run(UpdateBytes("08.08.2026", section), progress, &leftAlone);
+    }
+    SetPermissions(DataFile("Data/Test/Other2026.qr"), 0644);
+    EXPECT_EQ(result, kUpdateFailed);
+    EXPECT_EQ(leftAlone.FormatText(), "These files were not changed :\nFile problem : " +
+                                          DataFile("Data/Test/Other2026.qr"));
+    EXPECT_TRUE(m_messages.messages.empty());
+    EXPECT_EQ(Bytes("Data/Test/Other2026.qr"), other);
+    EXPECT_EQ(ReadSeason("Data/Test/League2026.qr").matches.size(), 1u);
+    EXPECT_EQ(ReadSeason("Data/Test/Cup2026.qr").header.strLastResultsDate, "08.08.2026");
 }
 
 // A season found twice below the data directory (a copy kept in "Backup")
@@ -281,13 +316,17 @@ TEST_F(ResultsImportTest, ASeasonFoundTwiceIsLeftAloneAndSaid)
     section.seasons = {{"League2026.qr", {Record(0, 1, 20260801, 2, 0)}},
                        {"Cup2026.qr", {Record(0, 1, 20260802, 1, 0)}}};
     CScriptedProgress progress;
-    EXPECT_EQ(Run(UpdateBytes("08.08.2026", section), progress), kUpdateFailed);
+    CMemoryFile file("import.qri_", UpdateBytes("08.08.2026", section));
+    std::string dateText;
+    int32_t dateNumber = 0;
+    CCompetitionFileFailures leftAlone;
+    EXPECT_EQ(ImportResults(file, true, dateText, dateNumber, progress, &leftAlone), kUpdateFailed);
     EXPECT_EQ(Bytes("Data/Test/League2026.qr"), live);
     EXPECT_EQ(Bytes("Backup/League2026.qr"), copy);
     EXPECT_EQ(ReadSeason("Data/Test/Cup2026.qr").matches.size(), 1u) << "the other seasons are imported";
-    ASSERT_EQ(m_messages.messages.size(), 1u);
-    EXPECT_EQ(m_messages.messages[0].text, "File problem : " + DataFile("Backup/League2026.qr") + " and " +
-                                               DataFile("Data/Test/League2026.qr") + " have one name; neither is used");
+    EXPECT_EQ(leftAlone.FormatText(), "These files were not changed :\nFile problem : " +
+                                          DataFile("Backup/League2026.qr") + " and " +
+                                          DataFile("Data/Test/League2026.qr") + " have one name; neither is used");
     ASSERT_GE(g_arrActualCompetitions.size(), 1u);
     EXPECT_EQ(g_arrActualCompetitions[0].GetName(), "Test League");
 }
