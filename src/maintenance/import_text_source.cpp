@@ -1,5 +1,6 @@
 #include "maintenance/import_text_source.h"
 
+#include "model/team_data.h"
 #include "platform/byte_stream.h"
 #include "platform/exceptions.h"
 #include "platform/number_text.h"
@@ -69,12 +70,25 @@ void CImportTextSource::CopyCompetitionList(CByteStream& out)
         for (int32_t p = 0; p < parts; ++p) {
             CopyText(out); // league code
             CopyText(out); // competition file name
-            CopyList(out); // team names
+            std::vector<std::string> teamNames;
+            const int32_t teams = CopyCount(out);
+            for (int32_t team = 0; team < teams; ++team) {
+                teamNames.push_back(ReadRequiredText());
+                CheckTeamNames(teamNames);
+                WriteFileCipherText(out, teamNames.back());
+            }
             CopyNumber(out); // goal details, the part's flag
         }
     }
     CopyList(out); // reserved list A
     CopyList(out); // reserved list B
+}
+
+void CImportTextSource::CheckTeamNames(const std::vector<std::string>& names) const
+{
+    if (const std::optional<CTeamNameClash> clash = FindTeamNameClash(names))
+        throw CBuildError(Where() + ": the team names \"" + clash->first + "\" and \"" + clash->second +
+                          "\" are one name when cut to " + std::to_string(kTeamNameMaxBytes) + " bytes");
 }
 
 std::string CImportTextSource::Where() const

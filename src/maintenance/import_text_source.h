@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class CByteStream;
 
@@ -51,8 +52,15 @@ public:
     // Format version, file date, reserved count and its lines.
     void CopyHeader(CByteStream& out);
     // The competition list (competitions with their parts, each part with its
-    // team names) and the reserved lists A and B, field for field.
+    // team names) and the reserved lists A and B, field for field. Team names
+    // of a part are checked as CheckTeamNames does.
     void CopyCompetitionList(CByteStream& out);
+
+    // The team names of one competition read so far, the last one just read:
+    // when it would be stored as one name with an earlier one (their 64-byte
+    // field keeps no difference), the import would refuse the whole file, so
+    // the build breaks with CBuildError naming both names and this line.
+    void CheckTeamNames(const std::vector<std::string>& names) const;
 
     // "<path>, line <n>": where the line last read stands.
     std::string Where() const;

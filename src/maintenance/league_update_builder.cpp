@@ -46,10 +46,13 @@ int32_t StartPower(const std::vector<std::string>& pieces, size_t index)
 }
 
 // name|OP|HP|AP|second name: written as name, second name and the three powers.
-void CopyTeamLine(CImportTextSource& source, CByteStream& out)
+// The name joins the block's names, which must keep apart once stored.
+void CopyTeamLine(CImportTextSource& source, CByteStream& out, std::vector<std::string>& names)
 {
     constexpr size_t kAliasPiece = 4;
     const std::vector<std::string> pieces = SplitAtBars(source.ReadRequiredText(), kAliasPiece);
+    names.push_back(pieces[0]);
+    source.CheckTeamNames(names);
     WriteFileCipherText(out, pieces[0]);
     WriteFileCipherText(out, pieces.size() > kAliasPiece ? pieces[kAliasPiece] : std::string());
     for (size_t power = 1; power <= 3; ++power)
@@ -95,8 +98,9 @@ void CopyLeagueBlock(CImportTextSource& source, CByteStream& out)
     CopyFlag(source, out); // overtime results
     CopyFlag(source, out); // use for calculations
     CopyFlag(source, out); // goal details
+    std::vector<std::string> names;
     for (int32_t team = 0; team < teams; ++team)
-        CopyTeamLine(source, out);
+        CopyTeamLine(source, out, names);
     const int32_t corrections = source.CopyCount(out);
     for (int32_t correction = 0; correction < corrections; ++correction)
         CopyCorrectionLine(source, out);

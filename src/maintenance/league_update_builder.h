@@ -15,9 +15,9 @@ class CImportTextSource;
 //
 // Throws CBuildError naming the line at fault when the source ends inside a
 // block or a list, when a block's file name is not a bare name ending ".qr" or
-// its folder not a plain relative name (the new-leagues import would refuse
-// the whole file), or when a correction line lacks its name or one of its
-// eleven values.
+// its folder not a plain relative name, when two team names of a block would
+// be stored as one (the new-leagues import would refuse the whole file), or
+// when a correction line lacks its name or one of its eleven values.
 void BuildNewLeagueImportFile(CImportTextSource& source, CByteStream& out);
 
 // Appends one competition section per competition file of the competition

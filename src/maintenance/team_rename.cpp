@@ -4,10 +4,13 @@
 
 bool IsTeamNameTaken(const CTeamArray& teams, const std::string& name, int index)
 {
+    // Two names that differ only beyond the field would be one team once stored.
+    const std::string stored = GetStoredTeamName(name);
     for (size_t i = 0; i < teams.size(); ++i) {
         if (static_cast<int>(i) == index)
             continue;
-        if (EqualsIgnoringCase(teams[i].GetName(), name) || EqualsIgnoringCase(teams[i].GetDisplayName(), name))
+        if (EqualsIgnoringCase(GetStoredTeamName(teams[i].GetName()), stored) ||
+            EqualsIgnoringCase(GetStoredTeamName(teams[i].GetDisplayName()), stored))
             return true;
     }
     return false;
@@ -15,10 +18,13 @@ bool IsTeamNameTaken(const CTeamArray& teams, const std::string& name, int index
 
 bool RenameTeam(CTeamArray& teams, int index, const std::string& name)
 {
-    if (name.empty() || index < 0 || static_cast<size_t>(index) >= teams.size())
+    if (name.empty() || index < 0 || static_cast<size_t>(index) >= teams.size() ||
+        IsTeamNameTaken(teams, name, index))
         return false;
+    // The program shows the name as the file will keep it.
+    const std::string stored = GetStoredTeamName(name);
     CTeamData& team = teams[static_cast<size_t>(index)];
-    team.SetName(name);
-    team.SetDisplayName(name);
+    team.SetName(stored);
+    team.SetDisplayName(stored);
     return true;
 }

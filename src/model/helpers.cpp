@@ -230,15 +230,56 @@ int32_t RoundToInt(double value)
     return static_cast<int32_t>(value - 0.5);
 }
 
-std::string CutUtf8Text(const std::string& text, size_t maxBytes)
+namespace {
+
+bool IsUtf8Continuation(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The number of bytes of the UTF-8 sequence that a byte starts; 0 for a byte
+// that starts none (a continuation byte, or one that UTF-8 never uses).
+size_t GetUtf8SequenceLength(char byte)
+{
+    const auto lead = static_cast<unsigned char>(byte);
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+} // namespace
+
+size_t GetUtf8CutLength(std::string_view text, size_t maxBytes)
 {
     if (text.size() <= maxBytes)
-        return text;
-    size_t end = maxBytes;
-    // Back off the continuation bytes (10xxxxxx) of a character that does not fit.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return text.substr(0, end);
+        return text.size();
+    // Only a sequence that starts before the limit and goes on after it is
+    // split: its lead byte lies at most three bytes back.
+    if (!IsUtf8Continuation(text[maxBytes]))
+        return maxBytes;
+    size_t lead = maxBytes;
+    while (lead > 0 && maxBytes - lead < 3 && IsUtf8Continuation(text[lead - 1]))
+        --lead;
+    if (lead == 0)
+        return maxBytes;
+    --lead;
+    const size_t length = GetUtf8SequenceLength(text[lead]);
+    if (length == 0 || lead + length <= maxBytes || lead + length > text.size())
+        return maxBytes;
+    for (size_t i = maxBytes; i < lead + length; ++i) {
+        if (!IsUtf8Continuation(text[i]))
+            return maxBytes;
+    }
+    return lead;
+}
+
+std::string CutUtf8Text(const std::string& text, size_t maxBytes)
+{
+    return text.substr(0, GetUtf8CutLength(text, maxBytes));
 }
 
 size_t CountUtf8Characters(const std::string& text)

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // --- Dates -----------------------------------------------------------------
 
@@ -71,9 +72,13 @@ int32_t RoundToInt(double value);
 
 // --- Texts, paths and files --------------------------------------------------
 
-// The longest start of a UTF-8 text that takes at most maxBytes bytes and
-// ends at a character boundary, so that no character is cut in half.
+// The longest start of a text that takes at most maxBytes bytes and splits no
+// UTF-8 character: a character whose bytes run past the limit is left out
+// whole. Bytes that form no UTF-8 sequence (the single-byte texts of old files)
+// are kept up to the limit as they are, since there is no character to split.
 std::string CutUtf8Text(const std::string& text, size_t maxBytes);
+// The length of that start.
+size_t GetUtf8CutLength(std::string_view text, size_t maxBytes);
 // The number of characters (not bytes) of a UTF-8 text.
 size_t CountUtf8Characters(const std::string& text);
 

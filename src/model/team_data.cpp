@@ -1,7 +1,27 @@
 #include "model/team_data.h"
 
 #include "model/globals.h"
+#include "model/helpers.h"
 #include "platform/number_text.h"
+
+#include <map>
+
+std::string GetStoredTeamName(const std::string& name)
+{
+    return CutUtf8Text(name, kTeamNameMaxBytes);
+}
+
+std::optional<CTeamNameClash> FindTeamNameClash(const std::vector<std::string>& names)
+{
+    // stored name -> the first name stored so
+    std::map<std::string, const std::string*> stored;
+    for (const std::string& name : names) {
+        const auto [entry, added] = stored.emplace(GetStoredTeamName(name), &name);
+        if (!added && *entry->second != name)
+            return CTeamNameClash {*entry->second, name};
+    }
+    return std::nullopt;
+}
 
 void CTeamData::ResetPowers()
 {

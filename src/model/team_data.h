@@ -3,11 +3,27 @@
 #include "model/match_data.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
-// A team's names are stored in 64-byte text fields: a longer name would be cut.
+// A team's names are stored in 64-byte text fields: a longer name is cut there,
+// between two characters.
 inline constexpr size_t kTeamNameMaxBytes = 64;
+
+// The name as its field keeps it.
+std::string GetStoredTeamName(const std::string& name);
+
+// Two different team names that their fields would store as one name.
+struct CTeamNameClash
+{
+    std::string first;
+    std::string second;
+};
+// The first two names of one competition's teams, in their order, that differ
+// but are stored alike, so that two teams would become one; none when every
+// name keeps apart. The same name twice is no clash of the cut.
+std::optional<CTeamNameClash> FindTeamNameClash(const std::vector<std::string>& names);
 
 class CArchive;
 

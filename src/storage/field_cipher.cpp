@@ -1,5 +1,6 @@
 #include "storage/field_cipher.h"
 
+#include "model/helpers.h"
 #include "platform/number_text.h"
 #include "platform/runtime_random.h"
 
@@ -150,11 +151,14 @@ void WriteDouble(Stream& stream, double value)
     WriteNumberField(stream, [value](auto& block) { RenderDouble(block, value); });
 }
 
+// A text longer than its field is cut, but never inside a UTF-8 character: a
+// name ending in half a letter would read back as a broken byte, and two names
+// that differ only after the cut would still be stored as one.
 template <size_t Width, class Stream>
 void WriteTextField(Stream& stream, const std::string& value)
 {
     unsigned char plain[Width + 1] = {};
-    std::memcpy(plain, value.data(), value.size() < Width ? value.size() : Width);
+    std::memcpy(plain, value.data(), GetUtf8CutLength(value, Width));
     WriteEnciphered(stream, plain, Width);
 }
 

@@ -16,7 +16,9 @@
 //   code     8 bytes   text, zero-padded or cut to 8
 //   string  64 bytes   text, zero-padded or cut to 64
 //   text   256 bytes   text, zero-padded or cut to 256
-// Texts read back up to their first zero byte.
+// Texts read back up to their first zero byte. A longer text is cut at a UTF-8
+// character boundary (CutUtf8Text), so it may keep a few bytes less than its
+// field holds; a text that fits is stored byte for byte.
 
 constexpr size_t kNumberFieldSize = 8;
 constexpr size_t kCodeFieldSize = 8;

@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "model/helpers.h"
+#include "model/team_data.h"
 #include "platform/directory_walk.h"
 #include "platform/exceptions.h"
 #include "platform/number_text.h"
@@ -132,6 +133,14 @@ void ReadFileCipherTexts(CByteStream& file, std::vector<std::string>& texts)
     texts.assign(static_cast<size_t>(ReadFileCipherCount(file, kTextFieldSize)), std::string());
     for (std::string& text : texts)
         ReadFileCipherText(file, text);
+}
+
+void CheckTeamNamesKeepApart(const CByteStream& file, const std::vector<std::string>& names)
+{
+    if (const std::optional<CTeamNameClash> clash = FindTeamNameClash(names))
+        throw CArchiveException(CArchiveException::badData, file.GetFilePath(),
+                                "the team names \"" + clash->first + "\" and \"" + clash->second +
+                                    "\" are stored alike");
 }
 
 void ReturnToPosition(CByteStream& file, uint64_t position)

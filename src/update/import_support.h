@@ -65,6 +65,10 @@ void SkipBytes(CByteStream& file, uint64_t count);
 // against the bytes left (CArchiveException).
 void WriteFileCipherTexts(CByteStream& file, const std::vector<std::string>& texts);
 void ReadFileCipherTexts(CByteStream& file, std::vector<std::string>& texts);
+// Two different team names of one competition that their 64-byte fields would
+// store as one name make the file damaged (CArchiveException::badData): brought
+// in, they would make two teams one.
+void CheckTeamNamesKeepApart(const CByteStream& file, const std::vector<std::string>& names);
 // Goes back to an earlier position (the streams seek only to their start).
 void ReturnToPosition(CByteStream& file, uint64_t position);
 

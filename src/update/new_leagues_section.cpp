@@ -76,6 +76,10 @@ void ReadRecord(CByteStream& file, CNewLeagueRecord& record)
         ReadFileCipherInt(file, team.startHome);
         ReadFileCipherInt(file, team.startAway);
     }
+    CStringArray teamNames;
+    for (const CNewLeagueTeam& team : record.teams)
+        teamNames.push_back(team.name);
+    CheckTeamNamesKeepApart(file, teamNames);
     record.corrections.assign(static_cast<size_t>(ReadFileCipherCount(file, kCorrectionEntryBytes)), {});
     for (CNewLeagueCorrection& correction : record.corrections) {
         ReadFileCipherText(file, correction.teamName);

@@ -73,7 +73,8 @@ CNewLeagueRecord MakeNewLeagueRecord(const CCompetition& season, const std::stri
 // Writes the competition count and the records from the current position.
 void WriteNewLeaguesSection(CByteStream& file, const std::vector<CNewLeagueRecord>& records);
 // Reads them; every count is checked against the bytes left, and a file that
-// ends inside the section throws CArchiveException.
+// ends inside the section, or a record whose team names would be stored as one
+// (CheckTeamNamesKeepApart), throws CArchiveException.
 void ReadNewLeaguesSection(CByteStream& file, std::vector<CNewLeagueRecord>& records);
 
 // The names of a record are data from the server, never paths: the file name

@@ -33,6 +33,7 @@ void ReadCompetitionList(CByteStream& file, CResultsSection& section)
             ReadFileCipherText(file, part.fileName);
             part.fileName = CutToBareName(part.fileName);
             ReadFileCipherTexts(file, part.teamNames);
+            CheckTeamNamesKeepApart(file, part.teamNames);
             ReadFileCipherInt(file, part.goalDetails);
         }
     }
@@ -48,7 +49,11 @@ void SkipCompetitionList(CByteStream& file)
         const int32_t parts = ReadFileCipherCount(file, kPartEntryBytes);
         for (int32_t p = 0; p < parts; ++p) {
             SkipBytes(file, 2 * kTextBytes);
-            SkipTexts(file);
+            // The team names are read: names that would be stored as one are
+            // damage as much as a cut file is.
+            CStringArray teamNames;
+            ReadFileCipherTexts(file, teamNames);
+            CheckTeamNamesKeepApart(file, teamNames);
             SkipBytes(file, kIntBytes);
         }
     }

@@ -55,11 +55,12 @@ void WriteResultsSeasonSection(CByteStream& file, const std::string& fileName,
 
 // Reads the section from the current position to the end of the file. File
 // names lose any folder in front of them. Every count is checked against the
-// bytes left; a file that ends inside the section throws CArchiveException,
+// bytes left; a file that ends inside the section, or a part whose team names
+// would be stored as one (CheckTeamNamesKeepApart), throws CArchiveException,
 // and section then holds what was read before.
 void ReadResultsSection(CByteStream& file, CResultsSection& section);
 
 // Checks that a whole results section stands from the current position to the
-// end of the file, reading only counts and passing over the rest; throws as
-// ReadResultsSection does.
+// end of the file, reading only counts and team names and passing over the
+// rest; throws as ReadResultsSection does.
 void CheckResultsSection(CByteStream& file);

@@ -56,15 +56,24 @@ protected:
 
 const char kHeader[] = "05.20\n14.12.2026\n0\n";
 
-// A block of one team line and the given correction lines; the rest empty.
-std::string OneTeamBlock(const std::string& teamLine, const std::vector<std::string>& corrections = {},
-                         const std::string& fileName = "Premier 2026.qr", const std::string& folder = "England")
+// A block of the team lines (from line 14) and the given correction lines; the rest empty.
+std::string TeamsBlock(const std::vector<std::string>& teamLines, const std::vector<std::string>& corrections = {},
+                       const std::string& fileName = "Premier 2026.qr", const std::string& folder = "England")
 {
-    std::string text = std::string(kHeader) + "1\n" + fileName + "\n1\n0\n" + folder + "\n1\nPremier\n0\n0\n0\n" +
-                       teamLine + "\n" + std::to_string(corrections.size()) + "\n";
+    std::string text = std::string(kHeader) + "1\n" + fileName + "\n1\n0\n" + folder + "\n" +
+                       std::to_string(teamLines.size()) + "\nPremier\n0\n0\n0\n";
+    for (const std::string& line : teamLines)
+        text += line + "\n";
+    text += std::to_string(corrections.size()) + "\n";
     for (const std::string& line : corrections)
         text += line + "\n";
     return text + "3\n2\n1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n";
+}
+
+std::string OneTeamBlock(const std::string& teamLine, const std::vector<std::string>& corrections = {},
+                         const std::string& fileName = "Premier 2026.qr", const std::string& folder = "England")
+{
+    return TeamsBlock({teamLine}, corrections, fileName, folder);
 }
 
 } // namespace
@@ -198,6 +207,9 @@ TEST_F(LeagueUpdateBuilderTest, CorrectionLinesGiveTheNameAndElevenValues)
 TEST_F(LeagueUpdateBuilderTest, ASourceTheNewLeaguesImportWouldMisreadOrRefuseIsABrokenBuild)
 {
     const std::string path = DataFile("leagues.tnqr");
+    // Two names that part only after the 64 bytes of the stored name: the euro
+    // sign at the limit does not fit whole, so both would be stored as one.
+    const std::string stem = std::string(62, 'n') + "\xE2\x82\xAC";
     const struct
     {
         const char* name;
@@ -218,6 +230,10 @@ TEST_F(LeagueUpdateBuilderTest, ASourceTheNewLeaguesImportWouldMisreadOrRefuseIs
          path + ", line 8: the folder \"England/../..\" is not a plain name"},
         {"a rooted folder", OneTeamBlock("Arsenal", {}, "x.qr", "/tmp"),
          path + ", line 8: the folder \"/tmp\" is not a plain name"},
+        {"two team names stored alike",
+         TeamsBlock({stem + " Athletic|1100|1100|1100", "Arsenal", stem + " United|900|900|900|Utd"}),
+         path + ", line 16: the team names \"" + stem + " Athletic\" and \"" + stem +
+             " United\" are one name when cut to 64 bytes"},
         {"a source that ends inside a block", std::string(kHeader) + "1\nx.qr\n1\n0\nEngland\n3\nLeague\n0\n0\n0\nA\nB\n",
          path + " ends inside a block or a list after line 15"},
     };

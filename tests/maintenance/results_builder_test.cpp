@@ -252,6 +252,9 @@ TEST_F(ResultsBuilderTest, AFileThatCannotBeReadIsToldAtEachSwitchAndItsLinesAre
 
 TEST_F(ResultsBuilderTest, ABrokenBuildLeavesNoOutput)
 {
+    // A grinning face at the limit of the 64-byte name does not fit whole:
+    // both names would be stored as one, and the import would refuse the file.
+    const std::string stem = std::string(61, 'n') + "\xF0\x9F\x98\x80";
     const std::string alpha = ReadWholeFile(DataFile("Alpha 2026.qr"));
     WriteWholeFile(DataFile("Alpha 2026.qr"), alpha.substr(0, alpha.size() - 20));
     const struct
@@ -262,6 +265,10 @@ TEST_F(ResultsBuilderTest, ABrokenBuildLeavesNoOutput)
         {std::string(kHeader) + kList + kReports, "Archive problem : " + DataFile("Alpha 2026.qr")},
         {std::string(kHeader) + "1\nTest Competitions\n2\nALP\n",
          DataFile("source.tqri") + " ends inside a block or a list after line 8"},
+        {std::string(kHeader) + "1\nTest Competitions\n1\nALP\nAlpha 2026.qr\n3\n" + stem + " Athletic\nBirch\n" +
+             stem + " United\n1\n0\n0\n",
+         DataFile("source.tqri") + ", line 13: the team names \"" + stem + " Athletic\" and \"" + stem +
+             " United\" are one name when cut to 64 bytes"},
     };
     for (const auto& c : cases) {
         const std::string path = Source(c.source);

@@ -64,6 +64,24 @@ TEST_F(TeamNameChangeTest, RenameTeamChangesTheTeamAtItsIndexOnly)
     EXPECT_EQ(teams, before);
 }
 
+// The accented letter at the limit of the 64-byte field does not fit whole:
+// "<63 n>\xC3\xA9 City" would be stored as the other team's "<63 n>".
+TEST_F(TeamNameChangeTest, ANameIsTakenWhenItsStoredFormIs)
+{
+    const std::string stem(63, 'n');
+    CTeamArray teams = MakeTeams({{"Rovers", stem}, {"Town", "Town"}});
+    const CTeamArray before = teams;
+    EXPECT_TRUE(IsTeamNameTaken(teams, stem + "\xC3\xA9 City", 1));
+    EXPECT_FALSE(RenameTeam(teams, 1, stem + "\xC3\xA9 City"));
+    EXPECT_EQ(teams, before);
+
+    // A long name that keeps apart is taken as its field stores it.
+    const std::string shorter(62, 'n');
+    EXPECT_TRUE(RenameTeam(teams, 1, shorter + "\xC3\xA9 City"));
+    EXPECT_EQ(teams[1].GetName(), shorter + "\xC3\xA9");
+    EXPECT_EQ(teams[1].GetDisplayName(), shorter + "\xC3\xA9");
+}
+
 TEST_F(TeamNameChangeTest, OkFollowsTheNewNameAndRenamesTheShownTeam)
 {
     CTeamNameChangeDlg dialog(1);

@@ -240,6 +240,12 @@ TEST(TextHelpers, Utf8TextsAreCutBetweenCharacters)
         {"ab\xE2\x82\xAC", 4, "ab"},                       // the euro sign takes three
         {"ab\xF0\x9F\x98\x80", 5, "ab"},                  // four bytes
         {"ab\xF0\x9F\x98\x80", 6, "ab\xF0\x9F\x98\x80"},
+        // Bytes of an old single-byte text form no character: cut where the limit falls.
+        {"ab\xE9\xE9", 3, "ab\xE9"},
+        {"ab\xC3x", 3, "ab\xC3"},                // a lead byte without its continuation
+        {"a\xA0\xA0\xA0", 2, "a\xA0"},           // continuation bytes without a lead
+        {"ab\xE2\x82x", 3, "ab\xE2"},            // a sequence broken off after the limit
+        {"\xA0\xA0\xA0\xA0\xA0", 4, "\xA0\xA0\xA0\xA0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CutUtf8Text(c.text, c.maxBytes), c.cut) << c.text << " " << c.maxBytes;

@@ -244,6 +244,53 @@ TEST_F(FieldCipherTest, TextFieldsArePaddedOrCut)
     EXPECT_EQ(Load<std::string>(utf8, ReadCipherString), "M\xC3\xBCnchen");
 }
 
+// A text longer than its field loses a character that would not fit whole,
+// never a part of it: the 2-, 3- and 4-byte characters at the limit of each
+// field width, through the archive and the file helpers alike.
+TEST_F(FieldCipherTest, LongTextsAreCutBetweenCharacters)
+{
+    struct Kind
+    {
+        size_t width;
+        void (*write)(CArchive&, const std::string&);
+        void (*writeFile)(CByteStream&, const std::string&);
+        void (*read)(CArchive&, std::string&);
+    };
+    const Kind kinds[] = {
+        {8, WriteCipherCode, WriteFileCipherCode, ReadCipherCode},
+        {64, WriteCipherString, WriteFileCipherString, ReadCipherString},
+        {256, WriteCipherText, WriteFileCipherText, ReadCipherText},
+    };
+    const std::string eAcute = "\xC3\xA9", euro = "\xE2\x82\xAC", grin = "\xF0\x9F\x98\x80";
+    const struct
+    {
+        size_t free; // bytes of the field left for the character and what follows
+        std::string tail;
+        size_t kept; // of the tail
+    } cases[] = {
+        {1, eAcute + "x", 0},         {2, eAcute + "x", 2},
+        {1, euro + "x", 0},           {2, euro + "x", 0},           {3, euro + "x", 3},
+        {1, grin + "x", 0},           {2, grin + "x", 0},           {3, grin + "x", 0}, {4, grin + "x", 4},
+        // An old single-byte text has no characters to keep whole: its bytes fill the field.
+        {1, "\xE9\xE9", 1},          {2, "\xC3" "x\xA9", 2},
+    };
+    for (const Kind& kind : kinds) {
+        for (const auto& c : cases) {
+            const std::string head(kind.width - c.free, 'n');
+            const std::string value = head + c.tail;
+            const std::string expected = head + c.tail.substr(0, c.kept);
+            const std::string bytes = Store([&](CArchive& ar) { kind.write(ar, value); });
+            EXPECT_EQ(Load<std::string>(bytes, kind.read), expected) << kind.width << " " << c.free << " " << c.tail;
+            EXPECT_EQ(StoreFile([&](CByteStream& file) { kind.writeFile(file, value); }), bytes);
+        }
+    }
+
+    // Two names that differ only after the limit stay one name, but a whole one.
+    const std::string stem = std::string(63, 'n');
+    const std::string first = Store([&](CArchive& ar) { WriteCipherString(ar, stem + "\xC3\xA9 City"); });
+    EXPECT_EQ(Load<std::string>(first, ReadCipherString), stem);
+}
+
 TEST_F(FieldCipherTest, EqualValuesGiveEqualBytesThroughArchiveAndFile)
 {
     const std::string text(100, 'z');

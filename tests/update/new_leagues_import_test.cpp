@@ -205,6 +205,45 @@ TEST_F(NewLeaguesImportTest, ADamagedOrHostileFileWritesNothingAnywhere)
     }
 }
 
+// Two clubs whose names part only after the 64 bytes of the stored name (the
+// accented letter at the limit does not fit whole) would be stored as one
+// team: in the new-leagues section or in the results section's team names,
+// the file is refused as a damaged one before anything is written.
+TEST_F(NewLeaguesImportTest, TeamNamesStoredAlikeRefuseTheFile)
+{
+    const std::string stem = std::string(63, 'n') + "\xC3\xA9";
+    const std::string athletic = stem + " Athletic", united = stem + " United";
+    for (const bool inResults : {false, true}) {
+        SCOPED_TRACE(inResults ? "results section" : "new-leagues section");
+        CNewLeagueRecord record = LigaRecord();
+        CResultsSection results = LigaResults({Record(0, 1, 20260815, 1, 0)});
+        if (inResults) {
+            results.competitions[0].parts[0].teamNames = {"Uno", athletic, united};
+        } else {
+            record.teams[0].name = united;
+            record.teams[2].name = athletic;
+        }
+        CMemoryFile file("import.lqr_", LeaguesUpdateBytes("15.08.2026", {record}, results));
+        const std::set<std::string> before = AllFiles();
+        CScriptedProgress progress;
+        EXPECT_EQ(Run(file, progress), kUpdateFailed);
+        EXPECT_EQ(m_strDateText, "");
+        EXPECT_EQ(AllFiles(), before);
+    }
+
+    // Names that differ within the 64 bytes are two teams, however long.
+    CNewLeagueRecord record = LigaRecord();
+    record.teams[0].name = std::string(63, 'n') + "A Athletic";
+    record.teams[1].name = std::string(63, 'n') + "B Athletic";
+    CMemoryFile file("import.lqr_", LeaguesUpdateBytes("15.08.2026", {record}, LigaResults({})));
+    CScriptedProgress progress;
+    ASSERT_EQ(Run(file, progress), kUpdateDone);
+    const CCompetition liga = ReadSeason("Data/Spain/Liga2026.qr");
+    ASSERT_EQ(liga.teams.size(), 3u);
+    EXPECT_EQ(liga.teams[0].GetName(), std::string(63, 'n') + "A");
+    EXPECT_EQ(liga.teams[1].GetName(), std::string(63, 'n') + "B");
+}
+
 // The section comes in whole or not at all. A season whose file is there but
 // cannot be read fails the file before anything is written; a season that
 // cannot be written (its folder cannot be made) puts back every season

@@ -240,6 +240,25 @@ TEST_F(ResultsImportTest, AFileCutAnywhereChangesNothing)
     }
 }
 
+// Two names of one part that the 64-byte field would store as one (the
+// euro sign at the limit does not fit whole) would make two teams one: the
+// file is damaged and nothing changes.
+TEST_F(ResultsImportTest, TeamNamesStoredAlikeRefuseTheFile)
+{
+    const std::string stem = std::string(62, 'n') + "\xE2\x82\xAC";
+    CResultsSection section = BaseSection();
+    section.competitions[0].parts[0].teamNames = {"Alpha", stem + " Athletic", "Gamma", stem + " United"};
+    section.seasons = {{"League2026.qr", {Record(0, 1, 20260801, 2, 0)}}};
+    const std::string league = Bytes("Data/Test/League2026.qr");
+    const std::string other = Bytes("Data/Test/Other2026.qr");
+    CScriptedProgress progress;
+    EXPECT_EQ(Run(UpdateBytes("08.08.2026", section), progress), kUpdateFailed);
+    EXPECT_TRUE(g_arrActualCompetitions.empty());
+    EXPECT_EQ(Bytes("Data/Test/League2026.qr"), league);
+    EXPECT_EQ(Bytes("Data/Test/Other2026.qr"), other);
+    EXPECT_FALSE(fs::exists(DataFile("Fixtures.dat")));
+}
+
 TEST_F(ResultsImportTest, ASeasonThatCannotBeStoredFailsTheRunAndKeepsItsDate)
 {
     CResultsSection section = BaseSection();
