@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -161,6 +162,26 @@ TEST_F(DataFilesTest, ADamagedFileOfEveryKindIsReplacedByTheDefaultNotByWhatWasR
         c.save();
         EXPECT_EQ(ToHex(ReadWholeFile(path)), ToHex(defaults)) << c.file;
     }
+}
+
+// Each damaged copy is kept under a name of its own, and the message names
+// it: a second damage renamed over the first ".bad", losing the first bytes
+// while the message said they were kept.
+TEST_F(DataFilesTest, EveryDamagedCopyIsKeptAndTheMessageNamesIt)
+{
+    const std::string path = DataFile("Quorlin.cfg");
+    const std::string kept[] = {path + ".bad", path + ".bad.1", path + ".bad.2"};
+    for (size_t i = 0; i < std::size(kept); ++i) {
+        WriteWholeFile(path, "damaged copy " + std::to_string(i));
+        CRecordingMessages messages;
+        LoadConfiguration();
+        ASSERT_EQ(messages.messages.size(), 1u) << i;
+        EXPECT_EQ(messages.messages[0].text, "Archive problem : " + path +
+                                                 "\nNew default configuration file will be created."
+                                                 "\nThe damaged file was kept as " + kept[i] + ".");
+    }
+    for (size_t i = 0; i < std::size(kept); ++i)
+        EXPECT_EQ(ReadWholeFile(kept[i]), "damaged copy " + std::to_string(i)) << kept[i];
 }
 
 TEST_F(DataFilesTest, ForecastFactorsAndHandicaps)
