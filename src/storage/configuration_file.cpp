@@ -170,6 +170,7 @@ void LoadConfiguration()
         [](CByteStream& file) {
             CArchive ar(file, CArchive::Mode::Load);
             ArchiveConfiguration(ar);
+            CheckNothingLeft(ar);
         },
         kMessages);
     if (result)
