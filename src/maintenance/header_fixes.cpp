@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 const char* const kRelatedFilesFixName = "CommCompetitFix.txt";
 const char* const kPreviousSeasonsFixName = "PrevSeasonsFix.txt";
@@ -77,12 +78,18 @@ CFileResult ReadListLines(const char* name, std::vector<std::string>& lines)
 
 } // namespace
 
-std::vector<CHeaderListBlock> ParseHeaderListBlocks(const std::vector<std::string>& lines)
+std::vector<CHeaderListBlock> ParseHeaderListBlocks(const std::vector<std::string>& lines, bool& damaged)
 {
     std::vector<CHeaderListBlock> blocks;
+    damaged = false;
     size_t next = 0;
     while (lines.size() - next >= 2) {
-        const int32_t count = ParseLong(lines[next + 1].c_str());
+        const std::optional<int32_t> read = ParseWholeLong(lines[next + 1]);
+        if (!read) {
+            damaged = true;
+            break;
+        }
+        const int32_t count = *read;
         const size_t first = next + 2;
         if (count < 0 || static_cast<size_t>(count) > lines.size() - first)
             break;
@@ -119,7 +126,8 @@ CFileResult ReplaceHeaderListsFromFile(HeaderList list, CCompetitionFileFailures
         ReadListLines(list == HeaderList::RelatedFiles ? kRelatedFilesFixName : kPreviousSeasonsFixName, lines);
     if (!read)
         return read;
-    for (const CHeaderListBlock& block : ParseHeaderListBlocks(lines)) {
+    bool damaged = false;
+    for (const CHeaderListBlock& block : ParseHeaderListBlocks(lines, damaged)) {
         // The names go into the competition's header, from where the program
         // later reads and writes them: one that leads out of the data
         // directory leaves the competition as it is.
@@ -136,7 +144,7 @@ CFileResult ReplaceHeaderListsFromFile(HeaderList list, CCompetitionFileFailures
                                },
                                failures);
     }
-    return read;
+    return damaged ? CFileResult::Failed(FileStatus::Damaged, read.path) : read;
 }
 
 CFileResult SetOddsRecordedFromFile(CCompetitionFileFailures& failures)

@@ -37,11 +37,13 @@ struct CHeaderListBlock
     std::vector<std::string> entries;
 };
 
-// The blocks of a list file's lines: a name line, a count line (a number as
-// atol reads it) and that many entry lines. A block cut short by the end of
-// the lines, or whose count is negative or larger than the lines left, ends
-// the list: it and whatever follows are left out.
-std::vector<CHeaderListBlock> ParseHeaderListBlocks(const std::vector<std::string>& lines);
+// The blocks of a list file's lines: a name line, a count line and that many
+// entry lines. A block cut short by the end of the lines, or whose count is
+// negative or larger than the lines left, ends the list: it and whatever
+// follows are left out. So does a count line that holds no number
+// (ParseWholeLong), which also sets damaged: read as 0 it would empty its
+// competition's list, and the lines after it would be misread.
+std::vector<CHeaderListBlock> ParseHeaderListBlocks(const std::vector<std::string>& lines, bool& damaged);
 
 // One pair of "OddsAvailFix.txt": the competition named and its value. A name
 // without a value line after it ends the list.
@@ -60,7 +62,8 @@ bool ParseOddsCorrectionLine(const std::string& line, COddsRecordedFix& fix);
 // named in the list file. A name that finds no competition file is passed
 // over; one outside the data directory, and a file that cannot be read or
 // written, go into failures. The result is the list file's own: a failure
-// when it cannot be read, and then nothing is changed.
+// when it cannot be read, and then nothing is changed; Damaged when a count
+// line holds no number, after the blocks before it are done.
 CFileResult ReplaceHeaderListsFromFile(HeaderList list, CCompetitionFileFailures& failures);
 
 // "Odds Off": sets the odds-recorded value of every competition named in

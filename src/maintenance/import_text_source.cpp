@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 bool CImportTextSource::ReadLine(std::string& line)
 {
@@ -42,7 +43,11 @@ int32_t CImportTextSource::CopyNumber(CByteStream& out)
 
 int32_t CImportTextSource::CopyCount(CByteStream& out)
 {
-    const int32_t count = std::max(ReadRequiredNumber(), 0);
+    const std::string line = ReadRequiredText();
+    const std::optional<int32_t> read = ParseWholeLong(line);
+    if (!read)
+        throw CBuildError(Where() + ": the count line \"" + line + "\" holds no number");
+    const int32_t count = std::max(*read, 0);
     WriteFileCipherInt(out, count);
     return count;
 }

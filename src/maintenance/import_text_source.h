@@ -45,6 +45,9 @@ public:
     int32_t CopyNumber(CByteStream& out);
     // A count line: a count below 0 is followed by no lines, as 0 is, and is
     // written as 0, since the import takes a count below 0 for a damaged file.
+    // A count line that holds no number (ParseWholeLong) throws CBuildError
+    // naming the line: read as 0 it would drop its list and have every later
+    // line misread.
     int32_t CopyCount(CByteStream& out);
     // A count line and that many text lines (none for a count of 0 or below).
     void CopyList(CByteStream& out);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <locale.h>
 
@@ -95,19 +96,48 @@ std::string FormatFixedZeroPadded(double value, int width, int decimals)
     return text;
 }
 
-int32_t ParseLong(const char* text)
+namespace {
+
+// The digits from p up to the first other character or end, with their sign,
+// clamped to 32 bits; p ends after them.
+int32_t ReadClampedDigits(const char*& p, const char* end, bool negative)
 {
-    const char* p = text;
-    const bool negative = SkipBlanksAndSign(p);
     int64_t magnitude = 0;
     constexpr int64_t kLimit = static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1;
-    for (unsigned digit; (digit = DigitValue(*p)) < 10; ++p) {
+    for (unsigned digit; p != end && (digit = DigitValue(*p)) < 10; ++p) {
         if (magnitude <= kLimit)
             magnitude = magnitude * 10 + digit;
     }
     if (negative)
         return magnitude >= kLimit ? std::numeric_limits<int32_t>::min() : static_cast<int32_t>(-magnitude);
     return magnitude >= kLimit ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(magnitude);
+}
+
+} // namespace
+
+int32_t ParseLong(const char* text)
+{
+    const char* p = text;
+    const bool negative = SkipBlanksAndSign(p);
+    return ReadClampedDigits(p, p + std::strlen(p), negative);
+}
+
+std::optional<int32_t> ParseWholeLong(std::string_view text)
+{
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p != end && IsCSpace(*p))
+        ++p;
+    while (end != p && IsCSpace(end[-1]))
+        --end;
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '+' || *p == '-'))
+        ++p;
+    const char* digits = p;
+    const int32_t value = ReadClampedDigits(p, end, negative);
+    if (p == digits || p != end)
+        return std::nullopt;
+    return value;
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // Number <-> text conversions in the classic "C" form, whatever the process
 // locale is. Qt sets the process locale from the environment, and a comma as
@@ -22,6 +24,13 @@ std::string FormatFixedZeroPadded(double value, int width, int decimals);
 // to the first other character; no digits give 0. Values beyond 32 bits are
 // clamped to the nearest 32-bit value.
 int32_t ParseLong(const char* text);
+// A text that is one number and nothing else: white space, an optional sign,
+// at least one digit, white space, to its end. Its value as ParseLong reads
+// it; nothing for a text without digits or with anything beside the number.
+// The integer fields of the data files and the count lines of the texts are
+// read with it: read by the atol rule, a damaged count would pass for 0 (or
+// for the digits before the damage) and quietly drop what follows it.
+std::optional<int32_t> ParseWholeLong(std::string_view text);
 // As the C library's atof in the classic locale (a point is the decimal separator).
 double ParseDouble(const char* text);
 // As the C library's strtod in the classic locale: end receives the first

@@ -18,9 +18,7 @@ const CDataFileMessages kMessages = {kApplicationTitle,
 
 namespace {
 
-// With whole, bytes after the list make the file damaged: a downloaded list
-// must be exactly a bookmakers file, not something that starts like one.
-void ReadBookmakers(CByteStream& file, std::vector<CBookmakerData>& bookmakers, bool whole = false)
+void ReadBookmakers(CByteStream& file, std::vector<CBookmakerData>& bookmakers)
 {
     CArchive ar(file, CArchive::Mode::Load);
     const int32_t count = ArchiveCipherCount(ar, 0, kBookmakerBytes);
@@ -36,8 +34,7 @@ void ReadBookmakers(CByteStream& file, std::vector<CBookmakerData>& bookmakers, 
         ReadCipherString(ar, keyName);
         bookmakers.emplace_back(name, market, address, id, carried, keyName);
     }
-    if (whole && ar.GetBytesLeft() > 0)
-        ar.ThrowDamaged(CArchiveException::badData, "bytes after the bookmakers list");
+    CheckNothingLeft(ar);
 }
 
 void WriteBookmakers(CByteStream& file, const std::vector<CBookmakerData>& bookmakers)
@@ -76,7 +73,7 @@ CFileResult ReadBookmakersFile(const std::string& path, std::vector<CBookmakerDa
     std::vector<CBookmakerData> read;
     const CFileResult result = RunFileOperation(FileAccess::Read, path, [&] {
         CBinaryFile file(path, CBinaryFile::Mode::Read);
-        ReadBookmakers(file, read, true);
+        ReadBookmakers(file, read);
     });
     if (result)
         bookmakers = std::move(read);

@@ -187,6 +187,7 @@ void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& 
         match.Archive(ar, context);
         matches.push_back(std::move(match));
     }
+    CheckNothingLeft(ar);
 }
 
 namespace {

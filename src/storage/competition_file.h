@@ -99,7 +99,7 @@ std::string FindCompetitionFile(const std::string& name);
 // when no such file is found, Duplicate when its name (or an earlier season's)
 // is found twice, Unreadable when it cannot be opened or read, Damaged when it
 // (or an earlier season in its chain, named in the result) does not hold a
-// whole competition. After a failure competition holds what
+// whole competition and nothing after it. After a failure competition holds what
 // was read before it.
 CFileResult ReadCompetitionFile(const std::string& fileName, CCompetition& competition, CCompetitionOptions options = {});
 

@@ -15,8 +15,10 @@
 bool ReadCompetitionFileOrThrow(const std::string& fileName, CCompetition& competition, CCompetitionOptions options);
 
 // Writes (storing archive) or reads (loading archive) a whole competition.
-// Throws CArchiveException when a file ends early or holds impossible counts
-// or team indexes, and CFileException on a file error.
+// Throws CArchiveException when a file ends early, holds impossible counts or
+// team indexes or an integer field that is no number, or goes on after its
+// last match (a whole read: the header alone stops before), and
+// CFileException on a file error.
 // With keepEarlierSeasons, a chain read on the way comes from, and stays in,
 // the kept reads (kept_competition_files.h): only the open competition asks,
 // so that a walk over the database keeps nothing.

@@ -186,6 +186,7 @@ void LoadConfiguration()
         [&](CByteStream& file) {
             CArchive ar(file, CArchive::Mode::Load);
             ArchiveConfiguration(ar, unlistedFolders);
+            CheckNothingLeft(ar);
         },
         kMessages);
     if (result) {

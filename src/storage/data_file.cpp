@@ -4,9 +4,13 @@
 #include "platform/directory_walk.h"
 #include "platform/messages.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <initializer_list>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -48,10 +52,28 @@ void Report(const CDataFileMessages& messages, const CFileResult& result,
     ShowError(text, messages.caption);
 }
 
-// Moves a damaged file out of the way; false when it stays where it is.
-bool KeepAside(const std::string& path)
+// The names a damaged copy of path may be kept as, in order: "<path>.bad",
+// then "<path>.bad.1", "<path>.bad.2" and so on.
+std::string KeptName(const std::string& path, int number)
 {
-    return std::rename(path.c_str(), (path + ".bad").c_str()) == 0;
+    return path + ".bad" + (number == 0 ? std::string() : "." + std::to_string(number));
+}
+
+// Moves a damaged file out of the way under the first of its kept names that
+// is free, and returns that name; empty when the file stays where it is. A
+// name already taken holds an earlier damaged copy, which must not be
+// replaced: rename would drop it without a word.
+std::string KeepAside(const std::string& path)
+{
+    for (int number = 0;; ++number) {
+        const std::string kept = KeptName(path, number);
+        struct stat info {};
+        if (::lstat(kept.c_str(), &info) == 0)
+            continue;
+        if (errno != ENOENT)
+            return {};
+        return std::rename(path.c_str(), kept.c_str()) == 0 ? kept : std::string();
+    }
 }
 
 } // namespace
@@ -78,8 +100,8 @@ CFileResult LoadDataFile(const std::string& name, const std::function<void(CByte
     case FileStatus::Ok: break;
     case FileStatus::Missing: Report(messages, result, {messages.loadConsequence}); break;
     case FileStatus::Damaged:
-        if (KeepAside(path)) {
-            Report(messages, result, {messages.loadConsequence, "The damaged file was kept as " + path + ".bad."});
+        if (const std::string kept = KeepAside(path); !kept.empty()) {
+            Report(messages, result, {messages.loadConsequence, "The damaged file was kept as " + kept + "."});
             break;
         }
         Hold(path);

@@ -44,9 +44,11 @@ struct CDataFileMessages
 //   left exactly as it is and held: SaveDataFile does not replace it for the
 //   rest of the run, so a passing permission or disk problem cannot turn a
 //   good file into defaults.
-// - Damaged: the file is kept aside as "<path>.bad", so that nothing written
-//   afterwards replaces what may still be recovered from it; when it cannot be
-//   moved aside it is held instead.
+// - Damaged: the file is kept aside as "<path>.bad", or "<path>.bad.1",
+//   "<path>.bad.2" and so on when that name is taken by an earlier damaged
+//   copy, and the message names it; so nothing written afterwards replaces
+//   what may still be recovered from it or from an earlier copy. When it
+//   cannot be moved aside it is held instead.
 // What read put into memory before a failure stays there: a caller that
 // writes the file anew after a failure drops it first.
 CFileResult LoadDataFile(const std::string& name, const std::function<void(CByteStream&)>& read,

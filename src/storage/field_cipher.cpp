@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #ifndef QUORLIN_CIPHER_SEED
@@ -91,24 +92,28 @@ void WriteNumberField(Stream& stream, Render render)
     WriteEnciphered(stream, block, kNumberFieldSize);
 }
 
-// The value of a deciphered number field, whose 8 bytes need not end in a zero byte.
-template <class Parse>
-auto ParseNumberField(const unsigned char* field, Parse parse)
+// The value of a deciphered integer field: "%8ld" (blanks, an optional sign,
+// digits), the unused bytes zero. A field that holds no number, or more than
+// a number, is damage: the atol rule would read it as 0, or as the digits
+// before the damage, and a count of 0 drops everything that follows it.
+int32_t IntOfField(const unsigned char* field, const std::string& fileName)
+{
+    size_t length = kNumberFieldSize;
+    while (length > 0 && field[length - 1] == 0)
+        --length;
+    const std::optional<int32_t> value = ParseWholeLong({reinterpret_cast<const char*>(field), length});
+    if (!value)
+        throw CArchiveException(CArchiveException::badData, fileName, "an integer field that holds no number");
+    return *value;
+}
+
+// The value of a deciphered real field, whose 8 bytes need not end in a zero byte.
+double DoubleOfField(const unsigned char* field)
 {
     char text[kNumberFieldSize + 1];
     std::memcpy(text, field, kNumberFieldSize);
     text[kNumberFieldSize] = 0;
-    return parse(text);
-}
-
-int32_t IntOfField(const unsigned char* field)
-{
-    return ParseNumberField(field, ParseLong);
-}
-
-double DoubleOfField(const unsigned char* field)
-{
-    return ParseNumberField(field, ParseDouble);
+    return ParseDouble(text);
 }
 
 // A deciphered text field reads up to its first zero byte.
@@ -119,24 +124,30 @@ void AssignTextOfField(std::string& value, const unsigned char* field, size_t wi
     value.assign(reinterpret_cast<const char*>(field), length);
 }
 
-template <class Stream, class OfField>
-auto ReadNumberField(Stream& stream, OfField ofField)
+const std::string& NameOf(const CArchive& ar)
 {
-    unsigned char field[kNumberFieldSize];
-    ReadDeciphered(stream, field, kNumberFieldSize);
-    return ofField(field);
+    return ar.GetFileName();
+}
+
+const std::string& NameOf(const CByteStream& file)
+{
+    return file.GetFilePath();
 }
 
 template <class Stream>
 int32_t ReadInt(Stream& stream)
 {
-    return ReadNumberField(stream, IntOfField);
+    unsigned char field[kNumberFieldSize];
+    ReadDeciphered(stream, field, kNumberFieldSize);
+    return IntOfField(field, NameOf(stream));
 }
 
 template <class Stream>
 double ReadDouble(Stream& stream)
 {
-    return ReadNumberField(stream, DoubleOfField);
+    unsigned char field[kNumberFieldSize];
+    ReadDeciphered(stream, field, kNumberFieldSize);
+    return DoubleOfField(field);
 }
 
 template <class Stream>
@@ -341,7 +352,7 @@ void CCipherFieldRun::ArchiveInt(int32_t& value)
     if (m_ar.IsStoring())
         WriteCipherInt(m_ar, value);
     else
-        value = IntOfField(Next(kNumberFieldSize));
+        value = IntOfField(Next(kNumberFieldSize), m_ar.GetFileName());
 }
 
 void CCipherFieldRun::ArchiveDouble(double& value)

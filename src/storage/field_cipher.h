@@ -18,7 +18,9 @@
 //   text   256 bytes   text, zero-padded or cut to 256
 // Texts read back up to their first zero byte. A longer text is cut at a UTF-8
 // character boundary (CutUtf8Text), so it may keep a few bytes less than its
-// field holds; a text that fits is stored byte for byte.
+// field holds; a text that fits is stored byte for byte. An integer reads back
+// only when its field holds one number (ParseWholeLong, zero bytes after it
+// allowed); any other field is damage (CArchiveException::badData).
 
 constexpr size_t kNumberFieldSize = 8;
 constexpr size_t kCodeFieldSize = 8;
@@ -82,7 +84,8 @@ bool InitFieldCipher(std::string& error, uint32_t seed = GetBuildCipherSeed());
 void ReleaseFieldCipher();
 
 // Field helpers over an archive. Readers throw CArchiveException::endOfFile when
-// the archive ends inside a field.
+// the archive ends inside a field, and badData for an integer field that holds
+// no number.
 void WriteCipherInt(CArchive& ar, int32_t value);
 void ReadCipherInt(CArchive& ar, int32_t& value);
 void ReadCipherColor(CArchive& ar, ColorRef& value);
@@ -156,7 +159,8 @@ private:
 // The same fields written straight to a file (the update files). They give the
 // same bytes as the archive helpers. A file that ends inside a field throws
 // CArchiveException::endOfFile: a truncated file must never yield the values
-// that zero bytes decipher to.
+// that zero bytes decipher to; an integer field that holds no number throws
+// badData as above.
 void WriteFileCipherInt(CByteStream& file, int32_t value);
 void ReadFileCipherInt(CByteStream& file, int32_t& value);
 void WriteFileCipherDouble(CByteStream& file, double value);

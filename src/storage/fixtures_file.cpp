@@ -190,6 +190,7 @@ void LoadFixtures()
                 }
                 stored.push_back(std::move(competition));
             }
+            CheckNothingLeft(file);
         },
         kMessages);
     // Only a missing file is written anew: a damaged one must not be replaced

@@ -107,6 +107,7 @@ void LoadForecast()
         [](CByteStream& file) {
             CArchive ar(file, CArchive::Mode::Load);
             ReadForecast(ar);
+            CheckNothingLeft(ar);
         },
         kMessages);
     if (result)

@@ -31,3 +31,15 @@ int32_t ArchiveCipherCount(CArchive& ar, int32_t count, size_t bytesPerEntry)
         CheckCount(ar, count, bytesPerEntry);
     return count;
 }
+
+void CheckNothingLeft(CArchive& ar)
+{
+    if (ar.GetBytesLeft() > 0)
+        ar.ThrowDamaged(CArchiveException::badData, "bytes after the end of the content");
+}
+
+void CheckNothingLeft(CByteStream& file)
+{
+    if (file.GetLength() > file.GetPosition())
+        throw CArchiveException(CArchiveException::badData, file.GetFilePath(), "bytes after the end of the content");
+}

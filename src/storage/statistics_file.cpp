@@ -67,6 +67,7 @@ void LoadColors()
                 ar >> color >> index;
                 read.emplace_back(name, static_cast<ColorRef>(color), index);
             }
+            CheckNothingLeft(ar);
         },
         kColorsMessages);
     if (result)

@@ -17,18 +17,25 @@ TEST(HeaderListBlocksTest, ABlockCutShortOrWithAnImpossibleCountEndsTheList)
         const char* what;
         std::vector<std::string> lines;
         std::vector<std::pair<std::string, std::vector<std::string>>> blocks;
+        bool damaged = false;
     };
     const Case cases[] = {
         {"two blocks, the second empty", {"A.qr", "2", "x.qr", "y.qr", "B.qr", "0"},
          {{"A.qr", {"x.qr", "y.qr"}}, {"B.qr", {}}}},
-        {"a count that is no number is 0", {"A.qr", "abc", "B.qr", " 1", "z.qr"}, {{"A.qr", {}}, {"B.qr", {"z.qr"}}}},
+        {"blanks around a count", {"A.qr", " 1 ", "z.qr", "B.qr", "\t0"}, {{"A.qr", {"z.qr"}}, {"B.qr", {}}}},
+        // Read as 0, the count would empty A's list and make a block of "B.qr".
+        {"a count that is no number", {"C.qr", "0", "A.qr", "abc", "B.qr", " 1", "z.qr"}, {{"C.qr", {}}}, true},
+        {"a count with more than a number", {"A.qr", "1x", "B.qr"}, {}, true},
+        {"an empty count line", {"A.qr", "", "B.qr"}, {}, true},
         {"more entries than lines left", {"A.qr", "1", "x.qr", "B.qr", "3", "y.qr", "z.qr"}, {{"A.qr", {"x.qr"}}}},
         {"a negative count", {"A.qr", "-1", "B.qr", "0"}, {}},
         {"a name without its count", {"A.qr", "0", "B.qr"}, {{"A.qr", {}}}},
         {"no lines", {}, {}},
     };
     for (const Case& c : cases) {
-        const Blocks blocks = ParseHeaderListBlocks(c.lines);
+        bool damaged = !c.damaged;
+        const Blocks blocks = ParseHeaderListBlocks(c.lines, damaged);
+        EXPECT_EQ(damaged, c.damaged) << c.what;
         ASSERT_EQ(blocks.size(), c.blocks.size()) << c.what;
         for (size_t i = 0; i < blocks.size(); ++i) {
             EXPECT_EQ(blocks[i].name, c.blocks[i].first) << c.what;
@@ -142,6 +149,26 @@ TEST_F(HeaderFixesTest, TheListToolsReplaceTheirListAndLeaveEveryOtherHeaderValu
         EXPECT_EQ(Read("sub/deep/C.qr").header.*c.member, (CStringArray{"P1.qr", "P2.qr"}));
         EXPECT_FALSE(FileExists(DataFile("Missing.qr")));
     }
+}
+
+// A count line that is no number would read as 0 and empty the list of its
+// competition: the list is damaged there, the tool says so, and neither that
+// competition nor any later one is changed.
+TEST_F(HeaderFixesTest, ACountLineThatIsNoNumberEndsTheRunAsADamagedList)
+{
+    WriteSeason("A.qr", 1, {"Old.qr"}, {"Old.qr"});
+    WriteSeason("B.qr", 1, {"Old.qr"}, {"Old.qr"});
+    WriteSeason("C.qr", 1, {"Old.qr"}, {"Old.qr"});
+    const std::string b = ReadWholeFile(DataFile("B.qr"));
+    const std::string c = ReadWholeFile(DataFile("C.qr"));
+    WriteList(kRelatedFilesFixName, "A.qr\n1\nNew.qr\nB.qr\n-?7\nC.qr\n0\n");
+    CCompetitionFileFailures failures;
+    const CFileResult result = ReplaceHeaderListsFromFile(HeaderList::RelatedFiles, failures);
+    EXPECT_EQ(result.GetProblemText(), "Archive problem : " + DataFile(kRelatedFilesFixName));
+    EXPECT_TRUE(failures.IsEmpty());
+    EXPECT_EQ(Read("A.qr").header.arrRelatedFiles, CStringArray {"New.qr"}) << "the block before the damage";
+    EXPECT_EQ(ReadWholeFile(DataFile("B.qr")), b);
+    EXPECT_EQ(ReadWholeFile(DataFile("C.qr")), c);
 }
 
 // The names of a list go into a header, from where the program later reads and

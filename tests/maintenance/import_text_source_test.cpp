@@ -73,6 +73,32 @@ TEST_F(ImportTextSourceTest, ASourceThatEndsInsideAListIsABrokenBuild)
     }
 }
 
+// A count line that is no number read as 0 under the atol rule: its list was
+// dropped and its lines misread as the fields after it. It breaks the build.
+TEST_F(ImportTextSourceTest, ACountLineThatIsNoNumberIsABrokenBuild)
+{
+    struct Case
+    {
+        const char* count;
+        bool taken;
+    };
+    const Case cases[] = {{"-?7", false}, {"", false}, {"1x", false}, {"one", false}, {" 1 ", true}};
+    for (const Case& c : cases) {
+        const std::string path = Source(std::string("05.20\n14.12.2026\n") + c.count + "\nreserved\n");
+        CTextSource text(path);
+        CImportTextSource source(text);
+        CMemoryFile out;
+        try {
+            source.CopyHeader(out);
+            EXPECT_TRUE(c.taken) << '"' << c.count << '"';
+        } catch (const CBuildError& error) {
+            EXPECT_FALSE(c.taken) << '"' << c.count << '"';
+            EXPECT_EQ(std::string(error.what()),
+                      path + ", line 3: the count line \"" + c.count + "\" holds no number");
+        }
+    }
+}
+
 TEST_F(ImportTextSourceTest, AFailedBuildLeavesNoFileThatCouldPassForItsOutput)
 {
     const std::string unpacked = DataFile("import.qri_");

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -61,6 +63,25 @@ TEST(NumberText, ParseLongBehavesAsAtol)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseLong(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(NumberText, ParseWholeLongTakesOneNumberAndNothingElse)
+{
+    struct Case
+    {
+        std::string_view text;
+        std::optional<int32_t> value;
+    };
+    const Case cases[] = {
+        {"      -1", -1},    {"20050807", 20050807}, {"+42", 42},         {" \t7 \r", 7},
+        {"007", 7},          {"99999999999", std::numeric_limits<int32_t>::max()},
+        {"-2147483648", std::numeric_limits<int32_t>::min()},
+        {"", std::nullopt},  {"   ", std::nullopt},  {"-", std::nullopt}, {"-?7", std::nullopt},
+        {"12x", std::nullopt}, {"1 2", std::nullopt}, {" - 5", std::nullopt}, {"abc", std::nullopt},
+        {std::string_view("12\0", 3), std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseWholeLong(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(NumberText, ParseDoubleBehavesAsAtof)

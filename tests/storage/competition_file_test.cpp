@@ -1,6 +1,7 @@
 #include "competition_fixtures.h"
 #include "platform/directory_walk.h"
 #include "platform/exceptions.h"
+#include "platform/number_text.h"
 #include "storage_fixture.h"
 
 #include <filesystem>
@@ -78,6 +79,41 @@ TEST_F(CompetitionFileTest, ACutFileIsDamagedAtEveryLength)
     ASSERT_TRUE(OpenCompetitionFile("Cut.qr", false));
     EXPECT_EQ(g_arrMatches, original.matches);
     EXPECT_EQ(g_strCompetitionName, original.header.strDisplayName);
+}
+
+// A count that is no number read as 0 under the atol rule, and bytes after
+// the last match were never looked at: both are damage like a cut file. A
+// header-only read stops before the teams and looks no further.
+TEST_F(CompetitionFileTest, ACountThatIsNoNumberOrBytesAfterTheMatchesAreDamage)
+{
+    CCompetition original = MakeFullCompetition();
+    ASSERT_TRUE(WriteCompetitionFile("Full.qr", original.header, original.teams, original.matches));
+    const std::string bytes = ReadWholeFile(DataFile("Full.qr"));
+    // Last results date, reserved text, kind, predictions range, a plain reserved integer.
+    const size_t teamCount = 2 * kStringFieldSize + 2 * kNumberFieldSize + 4;
+    ASSERT_EQ(bytes.substr(teamCount, kNumberFieldSize),
+              EncipheredField(FormatLongRightAligned(static_cast<int32_t>(original.teams.size()), 8)));
+
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        bool headerReads;
+    } cases[] = {
+        {"a team count that is no number",
+         bytes.substr(0, teamCount) + EncipheredField("     -?7") + bytes.substr(teamCount + kNumberFieldSize), false},
+        {"bytes after the last match", bytes + EncipheredField("0"), true},
+    };
+    CCompetitionOptions headerOnly;
+    headerOnly.headerOnly = true;
+    for (const auto& c : cases) {
+        WriteWholeFile(DataFile("Damaged.qr"), c.bytes);
+        CCompetition read;
+        const CFileResult result = ReadCompetitionFile("Damaged.qr", read);
+        EXPECT_EQ(result.status, FileStatus::Damaged) << c.what;
+        EXPECT_EQ(result.path, DataFile("Damaged.qr")) << c.what;
+        EXPECT_EQ(ReadCompetitionFile("Damaged.qr", read, headerOnly).IsOk(), c.headerReads) << c.what;
+    }
 }
 
 TEST_F(CompetitionFileTest, FilesAreFoundByNameBelowTheDataDirectory)

@@ -150,6 +150,62 @@ TEST_F(FieldCipherTest, IntegerReadersOfOtherTypes)
     EXPECT_EQ(Load<int16_t>(negative, ReadCipherShort), -2);
 }
 
+// An integer field is read only when it holds a number: "%8ld" with its
+// blanks, or digits with zero bytes after them. Anything else is damage, the
+// same through the archive, the file helpers and a run; read by the atol rule
+// it would pass for 0 (or for the digits before the damage).
+TEST_F(FieldCipherTest, AnIntegerFieldThatHoldsNoNumberIsDamage)
+{
+    struct Case
+    {
+        std::string plain;
+        std::optional<int32_t> value;
+    };
+    const Case cases[] = {
+        {"      -1", -1},
+        {"20050807", 20050807},
+        {std::string("12\0\0\0\0\0\0", 8), 12},
+        {"     -?7", std::nullopt},
+        {"        ", std::nullopt},
+        {std::string(8, '\0'), std::nullopt},
+        {"   12abc", std::nullopt},
+        {std::string("12\0abcde", 8), std::nullopt},
+        {"    - 5", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = c.plain;
+        bytes.resize(kNumberFieldSize, ' ');
+        g_pCipherContext->Encipher(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size());
+        const auto outcome = [&](const std::function<int32_t()>& read) {
+            try {
+                return std::to_string(read());
+            } catch (const CArchiveException& e) {
+                return "error " + std::to_string(e.GetCause()) + " in " + e.GetFileName();
+            }
+        };
+        const std::string expected = c.value ? std::to_string(*c.value) : "error 3 in fields";
+        EXPECT_EQ(outcome([&] { return Load<int32_t>(bytes, ReadCipherInt); }), expected) << ToHex(c.plain);
+        EXPECT_EQ(outcome([&] {
+                      CMemoryFile file("fields", bytes);
+                      int32_t value;
+                      ReadFileCipherInt(file, value);
+                      return value;
+                  }),
+                  expected)
+            << ToHex(c.plain);
+        EXPECT_EQ(outcome([&] {
+                      CMemoryFile file("fields", bytes);
+                      CArchive ar(file, CArchive::Mode::Load);
+                      CCipherFieldRun run(ar, kNumberFieldSize);
+                      int32_t value;
+                      run.ArchiveInt(value);
+                      return value;
+                  }),
+                  expected)
+            << ToHex(c.plain);
+    }
+}
+
 namespace {
 
 struct RealCase
@@ -449,16 +505,32 @@ TEST_F(FieldCipherTest, ARunReadsWhatSingleFieldsRead)
         ar << int32_t(7);
     });
     ASSERT_GT(RunBytes(kinds), 4096u);
-    // Damaged blocks decipher to whatever they decipher to, the same both ways.
+    // Damaged real and text blocks decipher to whatever they decipher to, the
+    // same both ways; a damaged integer block is damage, found at the same
+    // field both ways.
+    std::vector<bool> inInt;
+    for (FieldKind kind : kinds)
+        inInt.resize(inInt.size() + (kind == FieldKind::String ? kStringFieldSize : kNumberFieldSize),
+                     kind == FieldKind::Int);
     std::string damaged = bytes;
-    for (size_t i = 5; i < damaged.size(); i += 97)
-        damaged[i] = static_cast<char>(damaged[i] ^ 0x5A);
-
+    for (size_t i = 5; i < inInt.size(); i += 97) {
+        if (!inInt[i])
+            damaged[i] = static_cast<char>(damaged[i] ^ 0x5A);
+    }
     for (const std::string& image : {bytes, damaged}) {
         const std::string single = ReadTranscript(image, kinds, false);
         EXPECT_NE(single.find("| 4 left"), std::string::npos) << single.substr(single.size() - 40);
         EXPECT_EQ(ReadTranscript(image, kinds, true), single);
     }
+    std::string badInt = damaged;
+    // The first integer of the last group of fields.
+    const size_t lateInt = RunBytes(kinds) - RunBytes({FieldKind::Int, FieldKind::Double, FieldKind::String,
+                                                       FieldKind::Int, FieldKind::Double});
+    ASSERT_TRUE(inInt[lateInt]);
+    badInt[lateInt] = static_cast<char>(badInt[lateInt] ^ 0x5A);
+    const std::string single = ReadTranscript(badInt, kinds, false);
+    EXPECT_NE(single.find("| error 3 in run.dat"), std::string::npos) << single.substr(single.size() - 40);
+    EXPECT_EQ(ReadTranscript(badInt, kinds, true), single);
     // A file that ends inside the run fails at the same field with the same
     // error, after the same values; cut at every length of its first fields
     // and near the end.

@@ -5,6 +5,7 @@
 #include "storage_fixture.h"
 
 #include <filesystem>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -180,7 +181,11 @@ TEST_F(FixturesTest, ATruncatedFileIsReportedKeptAsideAndGivesNoRows)
     StoreFixtures("League.qr", {Fixture(0, 2, 20070513), Fixture(1, 2, 20070514)});
     SaveFixtures();
     const std::string bytes = ReadWholeFile(DataFile("Fixtures.dat"));
-    for (size_t cut : {size_t(4), size_t(8 + 264 + 20), bytes.size() - 8}) {
+    // Each damaged copy is kept beside the ones before it.
+    const char* const kept[] = {"Fixtures.dat.bad", "Fixtures.dat.bad.1", "Fixtures.dat.bad.2"};
+    const size_t cuts[] = {4, 8 + 264 + 20, bytes.size() - 8};
+    for (size_t i = 0; i < std::size(cuts); ++i) {
+        const size_t cut = cuts[i];
         WriteWholeFile(DataFile("Fixtures.dat"), bytes.substr(0, cut));
         CRecordingMessages messages;
         LoadFixtures();
@@ -188,7 +193,7 @@ TEST_F(FixturesTest, ATruncatedFileIsReportedKeptAsideAndGivesNoRows)
         EXPECT_EQ(messages.messages[0].text.rfind("Fixtures archive problem", 0), 0u) << cut;
         EXPECT_TRUE(g_arrFixtures.empty()) << cut;
         EXPECT_TRUE(g_arrCompetitionFixtures.empty()) << cut;
-        EXPECT_EQ(ReadWholeFile(DataFile("Fixtures.dat.bad")), bytes.substr(0, cut)) << cut;
+        EXPECT_EQ(ReadWholeFile(DataFile(kept[i])), bytes.substr(0, cut)) << cut;
         EXPECT_FALSE(FileExists(DataFile("Fixtures.dat"))) << "no file written from the part read";
     }
 }

@@ -1,10 +1,15 @@
+#include "model/helpers.h"
 #include "platform/directory_walk.h"
 #include "storage/data_file.h"
 #include "storage/data_files.h"
 #include "storage_fixture.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -161,6 +166,117 @@ TEST_F(DataFilesTest, ADamagedFileOfEveryKindIsReplacedByTheDefaultNotByWhatWasR
         c.save();
         EXPECT_EQ(ToHex(ReadWholeFile(path)), ToHex(defaults)) << c.file;
     }
+}
+
+// A first count that is no number ("-?7") followed by any bytes read as 0
+// under the atol rule: the file loaded as an empty list without a word, and
+// the next save wrote the empty list over it. Such a count, and bytes after
+// the content (here a field that reads well by itself), are damage like a cut
+// file: reported, kept aside, and nothing of the file taken.
+TEST_F(DataFilesTest, ACountThatIsNoNumberOrBytesAfterTheContentAreDamage)
+{
+    constexpr size_t kNoCount = std::string::npos; // the count is a plain integer
+    const struct
+    {
+        const char* file;
+        std::function<void()> fill;
+        std::function<void()> clear; // the state before the load at start-up
+        std::function<void()> load;
+        std::function<void()> save;
+        size_t countOffset; // of the first count
+        std::string firstLine; // empty: "Archive problem : <path>"
+        const char* consequence;
+    } cases[] = {
+        {"Quorlin.cfg", [] { g_arrFavoriteBookmakers = {4, 9}; }, SetDefaultConfiguration, LoadConfiguration,
+         SaveConfiguration, kStringFieldSize, {}, "\nNew default configuration file will be created."},
+        {"Bookmakers.dat", [] { g_arrBookmakers = {CBookmakerData("Bet One", "WWW", "", 7, 0, "")}; },
+         [] { g_arrBookmakers.clear(); }, LoadBookmakers, SaveBookmakers, 0, {},
+         "\nNew default bookmakers file will be created."},
+        {"Fixtures.dat",
+         [] {
+             CCompetitionFixtures competition("League.qr");
+             CFixtureEntry entry;
+             entry.Set(0, 1, "", "", AddDaysToDateNumber(GetTodayDateNumber(), 3), "20:45", 0);
+             competition.m_arrFixtures = {entry};
+             g_arrCompetitionFixtures = {competition};
+         },
+         [] { g_arrCompetitionFixtures.clear(); }, LoadFixtures, [] { SaveFixtures(); }, 0,
+         "Fixtures archive problem", ""},
+        {"Forecast.dat",
+         [] {
+             g_arrFactorNames = {CFactorNameData("_AF_")};
+             CForecastData entry;
+             entry.Set("ANG", 1, 2, 3, 4, 5, 6, 7, 8, {CScoreData(2, 1)});
+             g_arrForecastArchive = {entry};
+         },
+         [] {
+             g_arrFactorNames.clear();
+             g_arrForecastArchive.clear();
+             g_arrUnderOverArchive.clear();
+         },
+         LoadForecast, SaveForecast, 0, {}, "\nNew default forecast file will be created."},
+        {"Colors.cfg", [] { g_arrColors = {CColorData("Odd date", 0x00FF00, 0)}; }, [] { g_arrColors.clear(); },
+         LoadColors, SaveColors, kNoCount, {}, "\nNew color file will be created."},
+    };
+    for (const auto& c : cases) {
+        const std::string path = DataFile(c.file);
+        c.clear();
+        c.save();
+        const std::string defaults = ReadWholeFile(path);
+        c.fill();
+        c.save();
+        const std::string valid = ReadWholeFile(path);
+        ASSERT_GT(valid.size(), defaults.size()) << c.file;
+
+        std::vector<std::pair<std::string, std::string>> inputs;
+        if (c.countOffset != kNoCount) {
+            const std::string upToCount = valid.substr(0, c.countOffset) + EncipheredField("     -?7");
+            inputs.emplace_back("a count that is no number", upToCount + valid.substr(upToCount.size()));
+            inputs.emplace_back("a count that is no number, and nothing after it", upToCount);
+        }
+        inputs.emplace_back("bytes after the content",
+                            valid + (c.countOffset == kNoCount ? std::string(4, '\0') : EncipheredField("0")));
+        for (const auto& [what, input] : inputs) {
+            SCOPED_TRACE(std::string(c.file) + ": " + what);
+            WriteWholeFile(path, input);
+            c.clear();
+            CRecordingMessages messages;
+            c.load();
+            const std::string firstLine = c.firstLine.empty() ? "Archive problem : " + path : c.firstLine;
+            EXPECT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages.empty() ? std::string() : messages.messages[0].text,
+                      firstLine + c.consequence + "\nThe damaged file was kept as " + path + ".bad.");
+            if (!FileExists(path + ".bad")) {
+                ADD_FAILURE() << "the damaged file was not kept";
+                continue;
+            }
+            EXPECT_EQ(ToHex(ReadWholeFile(path + ".bad")), ToHex(input));
+            // Nothing of the damaged file stayed in memory.
+            c.save();
+            EXPECT_EQ(ToHex(ReadWholeFile(path)), ToHex(defaults));
+            std::remove((path + ".bad").c_str());
+        }
+    }
+}
+
+// Each damaged copy is kept under a name of its own, and the message names
+// it: a second damage renamed over the first ".bad", losing the first bytes
+// while the message said they were kept.
+TEST_F(DataFilesTest, EveryDamagedCopyIsKeptAndTheMessageNamesIt)
+{
+    const std::string path = DataFile("Quorlin.cfg");
+    const std::string kept[] = {path + ".bad", path + ".bad.1", path + ".bad.2"};
+    for (size_t i = 0; i < std::size(kept); ++i) {
+        WriteWholeFile(path, "damaged copy " + std::to_string(i));
+        CRecordingMessages messages;
+        LoadConfiguration();
+        ASSERT_EQ(messages.messages.size(), 1u) << i;
+        EXPECT_EQ(messages.messages[0].text, "Archive problem : " + path +
+                                                 "\nNew default configuration file will be created."
+                                                 "\nThe damaged file was kept as " + kept[i] + ".");
+    }
+    for (size_t i = 0; i < std::size(kept); ++i)
+        EXPECT_EQ(ReadWholeFile(kept[i]), "damaged copy " + std::to_string(i)) << kept[i];
 }
 
 TEST_F(DataFilesTest, ForecastFactorsAndHandicaps)

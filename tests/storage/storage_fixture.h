@@ -35,5 +35,15 @@ protected:
 
     std::string DataFile(const std::string& name) const { return m_dataDir.File(name); }
 
+    // An integer field holding plain (blanks added up to 8 characters),
+    // enciphered as the files hold their fields: with a plain that is no
+    // number, a field no writer of the program makes.
+    static std::string EncipheredField(std::string plain)
+    {
+        plain.resize(kNumberFieldSize, ' ');
+        g_pCipherContext->Encipher(reinterpret_cast<unsigned char*>(plain.data()), plain.size());
+        return plain;
+    }
+
     CTempFolder m_dataDir;
 };
