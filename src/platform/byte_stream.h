@@ -37,7 +37,11 @@ public:
 // Writing never touches the file in place: the bytes go to a temporary file in
 // the same folder, and Close() flushes it to the disk and renames it over the
 // target. A write that fails, or a file destroyed without Close(), leaves the
-// old file as it was and removes the temporary one.
+// old file as it was and removes the temporary one. A path that is a symbolic
+// link is written through to the file the link leads to (the temporary file
+// lies beside that file): the link stays a link. A link that cannot be
+// followed (a loop) or whose file's folder cannot be written in fails as any
+// other write does.
 class CBinaryFile : public CByteStream
 {
 public:
@@ -77,6 +81,7 @@ private:
     uint64_t m_nLength = 0;   // read mode
     uint64_t m_nPosition = 0;
     std::string m_strPath;
+    std::string m_strTargetPath; // write mode: the file renamed over, m_strPath with its links followed
     std::string m_strTempPath;
 };
 
