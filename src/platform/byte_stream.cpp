@@ -1,7 +1,9 @@
 #include "platform/byte_stream.h"
 
+#include "platform/directory_walk.h"
 #include "platform/exceptions.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -14,6 +16,9 @@ namespace {
 
 // The temporary file of a write: the target's path followed by this and six characters.
 constexpr const char* kTemporarySuffix = ".tmp-";
+constexpr size_t kTemporarySuffixLength = std::char_traits<char>::length(kTemporarySuffix);
+// How many letters and digits mkstemp puts in place of "XXXXXX".
+constexpr size_t kTemporaryUniqueLength = 6;
 // The links a write follows to its file, as many as the system follows itself.
 constexpr int kMaxLinkHops = 40;
 
@@ -150,7 +155,31 @@ void CBinaryFile::Open(const std::string& path, Mode mode)
 bool IsTemporaryFileOf(const std::string& path, const std::string& target)
 {
     const std::string prefix = target + kTemporarySuffix;
-    return path.size() == prefix.size() + 6 && path.compare(0, prefix.size(), prefix) == 0;
+    return path.size() == prefix.size() + kTemporaryUniqueLength && path.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool IsTemporaryFileName(const std::string& name)
+{
+    const size_t fixed = kTemporarySuffixLength + kTemporaryUniqueLength;
+    if (name.size() <= fixed || name.compare(name.size() - fixed, kTemporarySuffixLength, kTemporarySuffix) != 0)
+        return false;
+    for (size_t i = name.size() - kTemporaryUniqueLength; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c > 0x7F || !std::isalnum(c))
+            return false;
+    }
+    return true;
+}
+
+void RemoveTemporaryFiles(const std::string& folder)
+{
+    WalkDirectoryTree(folder, [](const std::string& path, const std::string& name) {
+        // mkstemp makes plain files: a link of that name is someone else's.
+        std::error_code error;
+        if (IsTemporaryFileName(name) && std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
+            ::unlink(path.c_str());
+        return false;
+    });
 }
 
 int CBinaryFile::GetDescriptor() const

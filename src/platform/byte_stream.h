@@ -109,6 +109,15 @@ private:
 // True when path names a temporary file that a CBinaryFile writing target
 // uses until it is closed: a folder walk passes such files over.
 bool IsTemporaryFileOf(const std::string& path, const std::string& target);
+// True when a bare file name has the form of such a temporary file of any
+// target: "<name>.tmp-" and six letters or digits.
+bool IsTemporaryFileName(const std::string& name);
+// Removes the temporary files that writes cut short (a killed program) left in
+// folder and its sub-folders: plain files named as IsTemporaryFileName says,
+// nothing else. They are never the data, which a write changes only by its
+// final rename. Only for a folder in which no other program may be writing:
+// its write in progress would be lost. Links to folders are not followed.
+void RemoveTemporaryFiles(const std::string& folder);
 
 // The whole content of a file, or throws CFileException.
 std::string ReadWholeFile(const std::string& path);

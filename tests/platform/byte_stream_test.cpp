@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -224,6 +225,50 @@ TEST(BinaryFile, ALinkThatCannotBeWrittenThroughFailsAndStays)
     EXPECT_TRUE(fs::is_symlink(root.File("data/Quorlin.cfg")));
     EXPECT_EQ(ReadWholeFile(root.File("locked/Quorlin.cfg")), "old");
     EXPECT_EQ(EntriesIn(root.File("data")), 1u);
+}
+
+// The temporary files that writes cut short left are removed in every
+// sub-folder; files that only look alike, links and what lies behind a link to
+// a folder stay.
+TEST(BinaryFile, RemoveTemporaryFilesRemovesOnlyWhatAWriteLeft)
+{
+    CTempFolder root;
+    // The form of the temporary file of a write in progress.
+    {
+        CBinaryFile file(root.File("Quorlin.cfg"), CBinaryFile::Mode::Write);
+        ASSERT_EQ(EntriesIn(root.Path()), 1u);
+        const std::string made = fs::directory_iterator(root.Path())->path().filename().string();
+        EXPECT_TRUE(IsTemporaryFileName(made)) << made;
+    }
+
+    CTempFolder data;
+    const std::map<std::string, bool> removed {
+        {"Quorlin.cfg.tmp-Ab12Cd", true},
+        {"Data/ANG1 2006-2007.qr.tmp-ZZZZZZ", true},
+        {"Data/Old/Fixtures.dat.tmp-000000", true},
+        {"Quorlin.cfg", false},
+        {"Quorlin.cfg.tmp-Ab12C", false},
+        {"Quorlin.cfg.tmp-Ab12Cde", false},
+        {"Quorlin.cfg.tmp-Ab_2Cd", false},
+        {"Quorlin.cfg.TMP-Ab12Cd", false},
+        {"Quorlin.cfg.tmp-Ab12Cd.bad", false},
+        {".tmp-Ab12Cd", false},
+    };
+    for (const auto& [name, gone] : removed) {
+        fs::create_directories(fs::path(data.File(name)).parent_path());
+        WriteWholeFile(data.File(name), "bytes");
+    }
+    CTempFolder outside;
+    WriteWholeFile(outside.File("Colors.cfg.tmp-AAAAAA"), "someone else's");
+    fs::create_symlink(outside.File("Colors.cfg.tmp-AAAAAA"), data.File("Colors.cfg.tmp-BBBBBB"));
+    fs::create_directory_symlink(outside.Path(), data.File("Linked"));
+
+    RemoveTemporaryFiles(data.Path());
+
+    for (const auto& [name, gone] : removed)
+        EXPECT_NE(fs::exists(data.File(name)), gone) << name;
+    EXPECT_TRUE(fs::is_symlink(data.File("Colors.cfg.tmp-BBBBBB")));
+    EXPECT_TRUE(fs::exists(outside.File("Colors.cfg.tmp-AAAAAA")));
 }
 
 TEST(MemoryFile, ReadsWhatWasWritten)
