@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
     const int startMode = commandLine.maintenanceMode ? kMaintenanceStartMode : 0;
     std::string problem;
     if (!InitializeApplication(dataDirectory, startMode, problem)) {
-        std::fprintf(stderr, "Quorlin: the data-file cipher cannot be set up: %s\n", problem.c_str());
+        std::fprintf(stderr, "Quorlin: %s\n", problem.c_str());
         return 1;
     }
     RegisterViewCommands();

@@ -1,11 +1,14 @@
 #include "platform/byte_stream.h"
 
+#include "platform/directory_walk.h"
 #include "platform/exceptions.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +16,11 @@ namespace {
 
 // The temporary file of a write: the target's path followed by this and six characters.
 constexpr const char* kTemporarySuffix = ".tmp-";
+constexpr size_t kTemporarySuffixLength = std::char_traits<char>::length(kTemporarySuffix);
+// How many letters and digits mkstemp puts in place of "XXXXXX".
+constexpr size_t kTemporaryUniqueLength = 6;
+// The links a write follows to its file, as many as the system follows itself.
+constexpr int kMaxLinkHops = 40;
 
 CFileException::Cause CauseOfErrno(int error, CFileException::Cause fallback)
 {
@@ -50,6 +58,29 @@ void SyncFolder(const std::string& folder)
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
+    }
+}
+
+// The file a write replaces: the path itself, or the file at the end of its
+// chain of symbolic links. Renaming over the link itself would turn it into a
+// plain file and cut it from the file the user linked in (a "Quorlin.cfg"
+// kept elsewhere) without a word. A link that leads nowhere yet leads to the
+// file the write creates.
+std::string WriteTargetOf(const std::string& path)
+{
+    std::string target = path;
+    for (int hops = 0;; ++hops) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return target;
+        if (hops == kMaxLinkHops)
+            throw CFileException(CFileException::generic, path, std::strerror(ELOOP));
+        std::error_code error;
+        const std::filesystem::path link = std::filesystem::read_symlink(target, error);
+        if (error)
+            throw CFileException(CauseOfErrno(error.value(), CFileException::generic), path, error.message());
+        // A relative link is taken from the folder that holds it; an absolute one replaces the path.
+        target = (std::filesystem::path(target).parent_path() / link).string();
     }
 }
 
@@ -94,14 +125,17 @@ void CBinaryFile::Open(const std::string& path, Mode mode)
         return;
     }
 
-    std::string pattern = path + kTemporarySuffix + "XXXXXX";
+    // The temporary file lies beside the file it replaces, so that the rename
+    // stays within one file system.
+    m_strTargetPath = WriteTargetOf(path);
+    std::string pattern = m_strTargetPath + kTemporarySuffix + "XXXXXX";
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         ThrowErrno(CFileException::generic, path);
     // The new file takes the old one's permissions, or the usual ones of a new file.
     struct stat info {};
     mode_t permissions;
-    if (::stat(path.c_str(), &info) == 0) {
+    if (::stat(m_strTargetPath.c_str(), &info) == 0) {
         permissions = info.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -121,7 +155,31 @@ void CBinaryFile::Open(const std::string& path, Mode mode)
 bool IsTemporaryFileOf(const std::string& path, const std::string& target)
 {
     const std::string prefix = target + kTemporarySuffix;
-    return path.size() == prefix.size() + 6 && path.compare(0, prefix.size(), prefix) == 0;
+    return path.size() == prefix.size() + kTemporaryUniqueLength && path.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool IsTemporaryFileName(const std::string& name)
+{
+    const size_t fixed = kTemporarySuffixLength + kTemporaryUniqueLength;
+    if (name.size() <= fixed || name.compare(name.size() - fixed, kTemporarySuffixLength, kTemporarySuffix) != 0)
+        return false;
+    for (size_t i = name.size() - kTemporaryUniqueLength; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c > 0x7F || !std::isalnum(c))
+            return false;
+    }
+    return true;
+}
+
+void RemoveTemporaryFiles(const std::string& folder)
+{
+    WalkDirectoryTree(folder, [](const std::string& path, const std::string& name) {
+        // mkstemp makes plain files: a link of that name is someone else's.
+        std::error_code error;
+        if (IsTemporaryFileName(name) && std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
+            ::unlink(path.c_str());
+        return false;
+    });
 }
 
 int CBinaryFile::GetDescriptor() const
@@ -149,13 +207,13 @@ void CBinaryFile::Close()
         throw CFileException(CFileException::writeFailed, m_strPath,
                              std::strerror(flushed ? errno : flushError));
     }
-    if (std::rename(temp.c_str(), m_strPath.c_str()) != 0) {
+    if (std::rename(temp.c_str(), m_strTargetPath.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp.c_str());
         throw CFileException(CauseOfErrno(error, CFileException::renameFailed), m_strPath,
                              std::strerror(error));
     }
-    SyncFolder(FolderOf(m_strPath));
+    SyncFolder(FolderOf(m_strTargetPath));
 }
 
 void CBinaryFile::Abort() noexcept

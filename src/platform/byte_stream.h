@@ -37,7 +37,11 @@ public:
 // Writing never touches the file in place: the bytes go to a temporary file in
 // the same folder, and Close() flushes it to the disk and renames it over the
 // target. A write that fails, or a file destroyed without Close(), leaves the
-// old file as it was and removes the temporary one.
+// old file as it was and removes the temporary one. A path that is a symbolic
+// link is written through to the file the link leads to (the temporary file
+// lies beside that file): the link stays a link. A link that cannot be
+// followed (a loop) or whose file's folder cannot be written in fails as any
+// other write does.
 class CBinaryFile : public CByteStream
 {
 public:
@@ -77,6 +81,7 @@ private:
     uint64_t m_nLength = 0;   // read mode
     uint64_t m_nPosition = 0;
     std::string m_strPath;
+    std::string m_strTargetPath; // write mode: the file renamed over, m_strPath with its links followed
     std::string m_strTempPath;
 };
 
@@ -104,6 +109,15 @@ private:
 // True when path names a temporary file that a CBinaryFile writing target
 // uses until it is closed: a folder walk passes such files over.
 bool IsTemporaryFileOf(const std::string& path, const std::string& target);
+// True when a bare file name has the form of such a temporary file of any
+// target: "<name>.tmp-" and six letters or digits.
+bool IsTemporaryFileName(const std::string& name);
+// Removes the temporary files that writes cut short (a killed program) left in
+// folder and its sub-folders: plain files named as IsTemporaryFileName says,
+// nothing else. They are never the data, which a write changes only by its
+// final rename. Only for a folder in which no other program may be writing:
+// its write in progress would be lost. Links to folders are not followed.
+void RemoveTemporaryFiles(const std::string& folder);
 
 // The whole content of a file, or throws CFileException.
 std::string ReadWholeFile(const std::string& path);

@@ -1,0 +1,152 @@
+#include "app/quorlin_app.h"
+#include "platform/byte_stream.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QThread>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StartUpTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The version fetch of a start-up goes to a closed local port.
+        WriteWholeFile(m_data.File("Server.cfg"), "http://127.0.0.1:9\n");
+    }
+
+    bool Start()
+    {
+        std::string error;
+        return InitializeApplication(m_data.Path(), 0, error);
+    }
+
+    // What a start refused on m_data shows.
+    void ExpectRefusal(const CRecordingMessages& messages) const
+    {
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].caption, "Quorlin");
+        EXPECT_EQ(messages.messages[0].text,
+                  "Quorlin already runs on this data directory:\n" + m_data.Path() + "\nThis start ends.");
+    }
+
+    // True when a message of the refusal was shown.
+    static bool ShowsRefusal(const CRecordingMessages& messages)
+    {
+        for (const CRecordingMessages::Message& message : messages.messages) {
+            if (message.text.find("already runs") != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+    std::string LockFile() const { return m_data.File(kDataDirectoryLockFileName); }
+
+    CTempFolder m_data;
+};
+
+// A second start on a data directory in use (by a run of many hours) shows
+// why it ends and touches no file: the damaged "Quorlin.cfg" that a start
+// keeps aside on reading stays, and so does the temporary file of the running
+// program's save in progress. Once the first program ends, the next start goes
+// ahead, clears what that save left and reads the file.
+TEST_F(StartUpTest, ASecondStartOnTheDataDirectoryIsRefusedBeforeItTouchesAFile)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(fs::exists(LockFile()));
+    // A run holds its data directory however long it has gone on.
+    fs::last_write_time(LockFile(), fs::file_time_type::clock::now() - std::chrono::hours(10));
+    WriteWholeFile(m_data.File("Quorlin.cfg"), "no configuration");
+    const std::string save = m_data.File("Fixtures.dat.tmp-Ab12Cd");
+    WriteWholeFile(save, "half a save");
+
+    {
+        CRecordingMessages messages;
+        std::string error;
+        EXPECT_FALSE(InitializeApplication(m_data.Path(), 0, error));
+        ExpectRefusal(messages);
+    }
+    EXPECT_EQ(ReadWholeFile(m_data.File("Quorlin.cfg")), "no configuration");
+    EXPECT_FALSE(fs::exists(m_data.File("Quorlin.cfg.bad")));
+    EXPECT_TRUE(fs::exists(save));
+
+    ShutdownApplication();
+    EXPECT_FALSE(fs::exists(LockFile())) << "the end of a run releases the data directory";
+    {
+        CRecordingMessages messages;
+        EXPECT_TRUE(Start());
+        EXPECT_FALSE(fs::exists(save));
+        EXPECT_TRUE(fs::exists(m_data.File("Quorlin.cfg.bad"))) << "the start read the damaged file";
+    }
+    ShutdownApplication();
+}
+
+// The program itself holds its data directory for the whole run; killed, it
+// cannot release it, and the next start takes the lock over.
+TEST_F(StartUpTest, TheRunningProgramHoldsTheDataDirectoryAndALockOfAKilledOneDoesNotBlock)
+{
+    QProcess program;
+    program.setWorkingDirectory(QString::fromStdString(m_data.Path()));
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(QUORLIN_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted());
+    // The lock file names its holder's process first. A guard against a
+    // hanging test, not a speed limit.
+    const std::string holder = std::to_string(program.processId()) + "\n";
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!fs::exists(LockFile()) || ReadWholeFile(LockFile()).rfind(holder, 0) != 0) {
+        ASSERT_EQ(program.state(), QProcess::Running) << "the program ended before it held the data directory";
+        ASSERT_LT(std::chrono::steady_clock::now(), patience) << "the program did not take the data directory";
+        QThread::msleep(20);
+    }
+
+    {
+        CRecordingMessages messages;
+        EXPECT_FALSE(Start());
+        ExpectRefusal(messages);
+    }
+
+    program.kill(); // SIGKILL: the program cannot release anything
+    ASSERT_TRUE(program.waitForFinished());
+    EXPECT_TRUE(fs::exists(LockFile())) << "the killed program's lock is left behind";
+    {
+        CRecordingMessages messages;
+        EXPECT_TRUE(Start());
+        EXPECT_FALSE(ShowsRefusal(messages));
+    }
+    ShutdownApplication();
+}
+
+// A data directory in which the lock file cannot be made is used without it:
+// no program can save there, so none can lose another's changes.
+TEST_F(StartUpTest, ADataDirectoryThatCannotTakeTheLockStillStarts)
+{
+    SetPermissions(m_data.Path(), 0555);
+    bool started = false;
+    {
+        const CWithoutRootPowers user;
+        if (!user.IsEffective()) {
+            SetPermissions(m_data.Path(), 0755);
+            GTEST_SKIP() << "file permissions cannot be made to bite here";
+        }
+        CRecordingMessages messages;
+        started = Start();
+        EXPECT_FALSE(ShowsRefusal(messages));
+    }
+    SetPermissions(m_data.Path(), 0755);
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(fs::exists(LockFile()));
+    if (started)
+        ShutdownApplication();
+}
+
+} // namespace
