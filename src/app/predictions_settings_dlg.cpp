@@ -5,7 +5,9 @@
 #include "platform/messages.h"
 #include "platform/number_text.h"
 #include "platform/qt/qt_ui_service.h"
+#include "storage/data_files.h"
 #include "storage/power_recalculation.h"
+#include "storage/unfinished_runs.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,6 +17,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <string>
 
 CRecalcWaitDlg::CRecalcWaitDlg(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -125,34 +129,40 @@ QComboBox* CPredictionsSettingsDlg::AddChoice(const QStringList& items, const QS
     return combo;
 }
 
-void CPredictionsSettingsDlg::OnRecalculate()
+bool RunPowerRecalculation()
 {
-    if (m_bBusy)
-        return;
-    if (!AskYesNo("Do you really want to change Power calculation type ?\nIt will take some time ..",
-                  "Power calculation type change"))
-        return;
-    m_bRecalculated = true;
-    m_nRecalculatedType = m_nPowerCalcType;
-    m_bBusy = true;
-    g_nPowerCalculationType = m_nPowerCalcType;
-    SetPowerChangeFactor();
-    for (QWidget* control : {static_cast<QWidget*>(m_pOkButton), static_cast<QWidget*>(m_pRecalculateButton),
-                             static_cast<QWidget*>(m_pTypeCombo)})
-        control->setEnabled(false);
+    // Durable before the first season changes: the mark names the new type,
+    // and the configuration holds it, so a run killed half way is finished
+    // under that type at the next start instead of leaving the seasons on
+    // two types that the next import would mix further.
+    const CFileResult marked = MarkRunStarted(LongRun::PowerRecalculation, std::to_string(g_nPowerCalculationType));
+    if (!marked) {
+        ShowError(marked.GetProblemText() + "\nThe powers were not recalculated.", "Error");
+        return false;
+    }
+    SaveConfiguration();
 
     std::vector<CRecalculationFailure> failures;
+    bool stopped = false;
     {
         CWaitCursor wait;
         CloseOtherWindows(-1);
         CRecalcWaitDlg waitWindow;
         waitWindow.show();
-        failures = RecalculateAllPowers({}, [&waitWindow](const std::string& path) {
+        failures = RecalculateAllPowers({}, [&waitWindow, &stopped](const std::string& path) {
             waitWindow.SetText(ToQString(path.substr(path.find_last_of('/') + 1)));
             PumpMessages();
-            return !IsQuitRequested();
+            stopped = IsQuitRequested();
+            return !stopped;
         });
     }
+    if (stopped) {
+        // The mark stays: the next start finishes the walk.
+        ShowMessage("Powers recalculation was stopped: it will be finished at the next start.", "Info",
+                    MessageIcon::Warning);
+        return false;
+    }
+    MarkRunEnded(LongRun::PowerRecalculation);
     if (failures.empty()) {
         ShowMessage("Powers succesfully recalculated", "Info", MessageIcon::Information);
     } else {
@@ -161,6 +171,32 @@ void CPredictionsSettingsDlg::OnRecalculate()
         for (const CRecalculationFailure& failure : failures)
             text += "\n" + failure.reason;
         ShowMessage(text, "Info", MessageIcon::Warning);
+    }
+    return true;
+}
+
+void CPredictionsSettingsDlg::OnRecalculate()
+{
+    if (m_bBusy)
+        return;
+    if (!AskYesNo("Do you really want to change Power calculation type ?\nIt will take some time ..",
+                  "Power calculation type change"))
+        return;
+    const int oldType = g_nPowerCalculationType;
+    m_bBusy = true;
+    g_nPowerCalculationType = m_nPowerCalcType;
+    SetPowerChangeFactor();
+    for (QWidget* control : {static_cast<QWidget*>(m_pOkButton), static_cast<QWidget*>(m_pRecalculateButton),
+                             static_cast<QWidget*>(m_pTypeCombo)})
+        control->setEnabled(false);
+
+    if (!RunPowerRecalculation() && !FindRunMark(LongRun::PowerRecalculation)) {
+        // Nothing was recalculated: the seasons keep the old type, and so does the program.
+        g_nPowerCalculationType = oldType;
+        SetPowerChangeFactor();
+    } else {
+        m_bRecalculated = true;
+        m_nRecalculatedType = m_nPowerCalcType;
     }
     m_bBusy = false;
     for (QWidget* control : {static_cast<QWidget*>(m_pOkButton), static_cast<QWidget*>(m_pRecalculateButton),

@@ -345,6 +345,7 @@ void CQuorlinDlg::Initialize()
     SetTitle();
     m_bReady = true;
     SetMainWindow(this);
+    FinishInterruptedRuns();
 }
 
 void CQuorlinDlg::LoadMarvexData()

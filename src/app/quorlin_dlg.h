@@ -58,6 +58,12 @@ public:
 
     // The start-up loads and the window's first state; call once before the window is shown.
     void Initialize();
+    // The runs over many seasons that an earlier run of the program left
+    // unfinished (storage/unfinished_runs.h), said at start-up: a power
+    // recalculation is finished at once, "Repair powers" is offered in the
+    // maintenance mode, and an interrupted "Fix database" or results import is
+    // named until a run of it reaches its end (quorlin_dlg_unfinished_runs.cpp).
+    void FinishInterruptedRuns();
     // Loads the companion odds database (maintenance mode); a file that cannot
     // be read is reported once and leaves the later tables empty.
     void LoadMarvexData();
@@ -233,6 +239,9 @@ private:
     // (quorlin_dlg_database_repairs.cpp).
     void OnFixDatabase();
     void OnRepairPowers();
+    // "Repair powers" without its question: at the button, or to finish a
+    // run that was interrupted.
+    void RepairAllPowers();
     void OnChangeFiles();
     void OnPredictionMethod();
     // The header fixes and odds checks over many competition files

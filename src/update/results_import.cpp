@@ -8,6 +8,7 @@
 #include "storage/competition_file.h"
 #include "storage/competition_file_walk.h"
 #include "storage/data_files.h"
+#include "storage/unfinished_runs.h"
 #include "update/import_support.h"
 #include "update/results_section.h"
 
@@ -110,6 +111,8 @@ public:
     }
 
     int Run(uint64_t length);
+    // True when the user asked to quit and the run stopped on the way.
+    bool WasStopped() const { return m_bStopped; }
 
 private:
     SeasonOutcome ImportSeason(CSeasonRecords& season);
@@ -125,6 +128,7 @@ private:
     // Upper-case names of the files that this run stored, failed to store or
     // could not load: none is re-dated at the end.
     std::set<std::string> m_handled;
+    bool m_bStopped = false;
 };
 
 int CResultsRun::Run(uint64_t length)
@@ -150,12 +154,12 @@ int CResultsRun::Run(uint64_t length)
         m_progress.SetStatusText(
             FormatCounterStatus("Checking and adding competitions matches (%ld/%ld)", counter, partCount));
         const SeasonOutcome outcome = ImportSeason(season);
-        if (outcome == SeasonOutcome::Stopped)
-            return kUpdateFailed;
         if (outcome == SeasonOutcome::Failed)
             result = kUpdateFailed;
-        if (!m_progress.KeepGoing())
+        if (outcome == SeasonOutcome::Stopped || !m_progress.KeepGoing()) {
+            m_bStopped = true;
             return kUpdateFailed;
+        }
         m_progress.SetProgressPosition(ToProgressPosition(season.endPosition));
     }
 
@@ -309,8 +313,18 @@ int ImportResults(CByteStream& file, bool readHeader, std::string& dateText, int
         return kUpdateFailed;
     }
     CCompetitionFileFailures ownList;
-    CResultsRun run(section, dateText, dateNumber, progress, leftAlone ? *leftAlone : ownList);
-    return run.Run(file.GetLength());
+    CCompetitionFileFailures& failures = leftAlone ? *leftAlone : ownList;
+    // From here seasons change one by one: a run killed on the way leaves
+    // the mark, and the next start says that the import did not finish.
+    if (const CFileResult marked = MarkRunStarted(LongRun::ResultsImport); !marked) {
+        failures.Add(marked);
+        return kUpdateFailed;
+    }
+    CResultsRun run(section, dateText, dateNumber, progress, failures);
+    const int result = run.Run(file.GetLength());
+    if (!run.WasStopped())
+        MarkRunEnded(LongRun::ResultsImport);
+    return result;
 }
 
 void UpdateTeamNames(CTeamArray& teams, const CStringArray& names)

@@ -1,6 +1,7 @@
 #include "app/common_matches.h"
 #include "app/import_dlg.h"
 #include "app/open_competition_dlg.h"
+#include "app/predictions_settings_dlg.h"
 #include "app/prediction_row.h"
 #include "app/quorlin_app.h"
 #include "app/quorlin_dlg.h"
@@ -14,6 +15,7 @@
 #include "storage/data_files.h"
 #include "storage/field_cipher.h"
 #include "storage/kept_competition_files.h"
+#include "storage/unfinished_runs.h"
 #include "support/test_support.h"
 #include "views/view_commands.h"
 
@@ -533,6 +535,120 @@ TEST_F(MainWindowTest, ARecalculationClosesTheCompetitionHoweverTheDialogsEnd)
     EXPECT_NE(ReadWholeFile(m_data.File("Germany/German Bundesliga 1 2020-2021.qr")), before);
     g_nPowerCalculationType = 1;
     SetPowerChangeFactor();
+}
+
+namespace {
+
+// Answers yes and ends the program, as a kill would, when the walk asks for
+// the count-th time whether to go on: nothing after that point runs.
+struct CKilled
+{
+};
+class CKillingMessages : public CRecordingMessages
+{
+public:
+    explicit CKillingMessages(int count) : m_nCount(count) { answers = {MessageAnswer::Yes}; }
+    bool IsQuitRequested() const override
+    {
+        if (++m_nAsked == m_nCount)
+            throw CKilled {};
+        return false;
+    }
+
+private:
+    int m_nCount;
+    mutable int m_nAsked = 0;
+};
+
+// The powers of a league's first team as stored.
+int FirstTeamPower(const std::string& path)
+{
+    CCompetition league;
+    EXPECT_TRUE(ReadCompetitionFile(path, league)) << path;
+    return league.teams.empty() ? 0 : league.teams[0].GetOverallPower();
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, ARecalculationKilledHalfWayIsDurableAndTheNextStartFinishesIt)
+{
+    std::vector<std::string> leagues;
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_data.Path())) {
+        CCompetition read;
+        if (entry.path().extension() != ".qr")
+            continue;
+        ++files;
+        if (ReadCompetitionFile(entry.path().string(), read) &&
+            IsCalculatedLeagueOf(read.header.nKind, read.header.bUseForCalculations))
+            leagues.push_back(entry.path().string());
+    }
+    ASSERT_GE(leagues.size(), 3u);
+    std::vector<int> before;
+    for (const std::string& league : leagues)
+        before.push_back(FirstTeamPower(league));
+    const auto changed = [&] {
+        int count = 0;
+        for (size_t i = 0; i < leagues.size(); ++i)
+            count += FirstTeamPower(leagues[i]) != before[i] ? 1 : 0;
+        return count;
+    };
+
+    {
+        CKillingMessages killing(files / 2);
+        CPredictionsSettingsDlg dialog;
+        auto* type = dialog.findChild<QComboBox*>("powerCalculationType");
+        type->setCurrentIndex(2);
+        emit type->activated(2);
+        EXPECT_THROW(dialog.OnRecalculate(), CKilled);
+    }
+    SetMessageService(&m_messages);
+    EXPECT_GT(changed(), 0);
+    EXPECT_LT(changed(), static_cast<int>(leagues.size())) << "killed half way";
+    SetDefaultConfiguration();
+    LoadConfiguration();
+    EXPECT_EQ(g_nPowerCalculationType, 2) << "the new type was saved before the walk";
+
+    // The next start, after a run that never saved anything at its end.
+    delete m_pWindow;
+    ShutdownApplication();
+    m_messages.messages.clear();
+    std::string error;
+    ASSERT_TRUE(InitializeApplication(m_data.Path(), 0, error)) << error;
+    m_pWindow = new CQuorlinDlg(0);
+    m_pWindow->Initialize();
+
+    std::vector<std::string> texts;
+    for (const CRecordingMessages::Message& message : m_messages.messages)
+        texts.push_back(message.text);
+    EXPECT_EQ(texts, (std::vector<std::string> {"The recalculation of powers under the new power calculation type "
+                                                "was interrupted.\nIt is finished now.",
+                                                "Powers succesfully recalculated"}));
+    EXPECT_EQ(g_nPowerCalculationType, 2);
+    EXPECT_EQ(changed(), static_cast<int>(leagues.size()));
+
+    // Finished: the start after it says nothing.
+    delete m_pWindow;
+    ShutdownApplication();
+    m_messages.messages.clear();
+    ASSERT_TRUE(InitializeApplication(m_data.Path(), 0, error)) << error;
+    m_pWindow = new CQuorlinDlg(0);
+    m_pWindow->Initialize();
+    EXPECT_TRUE(m_messages.messages.empty());
+    g_nPowerCalculationType = 1;
+    SetPowerChangeFactor();
+}
+
+TEST_F(MainWindowTest, AnInterruptedResultsImportIsSaidAtTheNextStart)
+{
+    ASSERT_TRUE(MarkRunStarted(LongRun::ResultsImport));
+    delete m_pWindow;
+    m_messages.messages.clear();
+    m_pWindow = new CQuorlinDlg(0);
+    m_pWindow->Initialize();
+    ASSERT_EQ(m_messages.messages.size(), 1u);
+    EXPECT_EQ(m_messages.messages[0].text, "The last results import was interrupted: some seasons may not be "
+                                           "imported.\nImport the results again.");
 }
 
 TEST_F(MainWindowTest, AnotherCompetitionStartsWithoutADateLimitAndSaysSo)

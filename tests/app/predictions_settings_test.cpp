@@ -125,7 +125,8 @@ TEST_F(PredictionsSettingsTest, AFolderThatCannotBeListedIsNamedAndNeverToldAsRe
     std::filesystem::create_directories(m_folder.File("Hidden"));
     ASSERT_TRUE(WriteCompetitionFile(m_folder.File("Hidden/League.qr"), header, teams, matches));
     const std::string league = ReadWholeFile(m_folder.File("Hidden/League.qr"));
-    SetPermissions(m_folder.Path(), 0755);
+    // The data directory is the user's own: the run's mark goes there.
+    SetPermissions(m_folder.Path(), 0777);
 
     CPredictionsSettingsDlg dialog;
     Pick(dialog, "powerCalculationType", "Soft");

@@ -675,7 +675,9 @@ TEST_F(SettingsTest, PredictionsSettingsAppliedOnOkAndRecalculationRememberedHow
         EXPECT_EQ(settings.IsPowersRecalculated(), c.recalculate) << c.name;
         EXPECT_EQ(g_nWeightOverallPower, c.ok ? 5 : 3) << c.name;
         EXPECT_EQ(g_nMaxPartOfMatchesSet, c.ok ? 60 : 40) << c.name;
-        EXPECT_EQ(std::filesystem::exists(configuration), c.ok) << c.name;
+        // A recalculation saves the configuration with its new type before
+        // the walk, however the dialogs end.
+        EXPECT_EQ(std::filesystem::exists(configuration), c.ok || c.recalculate) << c.name;
         EXPECT_EQ(g_nPowerCalculationType, c.recalculate && c.ok ? 2 : 1) << c.name;
         // A recalculation rewrote the open competition's file: its league
         // settings must not be written from memory over it.

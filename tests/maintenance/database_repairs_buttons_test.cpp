@@ -7,9 +7,13 @@
 #include "maintenance_window_fixture.h"
 #include "platform/directory_walk.h"
 #include "storage/competition_file.h"
+#include "storage/unfinished_runs.h"
 #include "support/dialog_controls.h"
 
 #include <QCheckBox>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -66,6 +70,19 @@ protected:
     }
 };
 
+// Answers yes, and the session ends the program from the count-th time the
+// walk asks whether to go on.
+class CQuittingMessages : public CRecordingMessages
+{
+public:
+    explicit CQuittingMessages(int count) : m_nCount(count) { answers = {MessageAnswer::Yes}; }
+    bool IsQuitRequested() const override { return ++m_nAsked >= m_nCount; }
+
+private:
+    int m_nCount;
+    mutable int m_nAsked = 0;
+};
+
 } // namespace
 
 TEST_F(DatabaseRepairsButtonsTest, TheRepairsAskFirstAndNoChangesNothing)
@@ -103,7 +120,10 @@ TEST_F(DatabaseRepairsButtonsTest, TheRepairsCloseEverythingAndSayTheDamagedFile
         bool asks;
         const char* closing;
     } cases[] = {
-        {MaintenanceCommand::FixDatabase, true, "Database files fixed .."},
+        // The statistics would lack the league left alone.
+        {MaintenanceCommand::FixDatabase, true,
+         "Database files were not all fixed: \"Statistics.dat\" was not written.\n"
+         "Run \"Fix database\" again once the files named before can be read."},
         {MaintenanceCommand::RepairPowers, true, "Powers repaired.."},
         {MaintenanceCommand::ChangeFiles, false, nullptr},
     };
@@ -157,6 +177,75 @@ TEST_F(DatabaseRepairsButtonsTest, FixDatabaseWritesTheStatisticsEvenWithNothing
     EXPECT_TRUE(g_mapFactorStatistics.empty());
     EXPECT_TRUE(g_arrForecastArchive.empty());
     EXPECT_EQ(Bytes("spracovane.lst"), m_data.File("Alpha 2024.qr") + "\r\n" + m_data.File("Beta 2024.qr") + "\r\n");
+}
+
+TEST_F(DatabaseRepairsButtonsTest, FixDatabaseOverADamagedSeasonKeepsTheOldStatisticsAndSaysItDidNotFinish)
+{
+    WriteWholeFile(m_data.File("Statistics.dat"), "old statistics");
+    DamageBeta();
+    g_mapFactorStatistics = {{"stale", "1-0-0-0-0-0-0#1:0"}};
+    m_messages.answers = {MessageAnswer::Yes};
+
+    Click(MaintenanceCommand::FixDatabase);
+
+    EXPECT_EQ(Bytes("Statistics.dat"), "old statistics");
+    EXPECT_TRUE(g_mapFactorStatistics.empty()) << "no archive is built from a walk that lacks a league";
+    ASSERT_FALSE(m_messages.messages.empty());
+    EXPECT_EQ(m_messages.messages.back().text,
+              "Database files were not all fixed: \"Statistics.dat\" was not written.\n"
+              "Run \"Fix database\" again once the files named before can be read.");
+    EXPECT_FALSE(FindRunMark(LongRun::FixDatabase)) << "the walk reached its end and said what it left";
+}
+
+// Each tool stopped after its first season, as the session ends the program; the next start names it (and offers
+// to finish "Repair powers"), until a run of it reaches its end.
+TEST_F(DatabaseRepairsButtonsTest, AToolKilledHalfWayIsSaidAtTheNextStartUntilARunEnds)
+{
+    const struct
+    {
+        MaintenanceCommand command;
+        const char* said;
+    } cases[] = {
+        {MaintenanceCommand::FixDatabase,
+         "\"Fix database\" was interrupted: \"Statistics.dat\" was not written.\nRun \"Fix database\" again."},
+        {MaintenanceCommand::RepairPowers, "\"Repair powers\" was interrupted: some powers were not repaired.\n"
+                                      "Do you want to finish it now ?"},
+    };
+    for (const auto& c : cases) {
+        {
+            CQuittingMessages quitting(2);
+            Click(c.command);
+            EXPECT_EQ(quitting.messages.size(), 1u) << "no closing message";
+        }
+        SetMessageService(&m_messages);
+        EXPECT_FALSE(FileExists(m_data.File("Statistics.dat")));
+
+        // The next start, which finishes "Repair powers" when asked to.
+        for (int start = 0; start < 2; ++start) {
+            delete m_pWindow;
+            ShutdownApplication();
+            m_messages.messages.clear();
+            m_messages.answers = {MessageAnswer::Yes};
+            std::string error;
+            ASSERT_TRUE(InitializeApplication(m_data.Path(), kMaintenanceStartMode, error)) << error;
+            m_pWindow = new CQuorlinDlg(kMaintenanceStartMode);
+            m_pWindow->Initialize();
+            const std::vector<std::string> texts = TakeTexts();
+            const std::string said =
+                std::string(c.command == MaintenanceCommand::FixDatabase ? "Info: " : "Fix DB: ") + c.said;
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), said), start == 0 ? 1 : 0) << said;
+            if (c.command == MaintenanceCommand::FixDatabase && start == 0) {
+                // A run to its end takes the mark away.
+                m_messages.answers = {MessageAnswer::Yes};
+                Click(MaintenanceCommand::FixDatabase);
+                EXPECT_TRUE(FileExists(m_data.File("Statistics.dat")));
+            }
+        }
+        EXPECT_EQ(PointsForAWin("Beta 2024.qr"), 3) << "every season is done";
+        std::filesystem::remove(m_data.File("Statistics.dat"));
+        WriteSeason("Alpha 2024.qr");
+        WriteSeason("Beta 2024.qr");
+    }
 }
 
 TEST_F(DatabaseRepairsButtonsTest, PredictionMethodWritesTheArchiveOnlyWhenRebuilt)

@@ -4,6 +4,7 @@
 #include "model/globals.h"
 #include "storage/competition_file_walk.h"
 #include "storage/data_files.h"
+#include "storage/unfinished_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -360,6 +361,23 @@ TEST_F(ResultsImportTest, AQuitRequestStopsTheRunAsNotDone)
     EXPECT_EQ(Run(UpdateBytes("08.08.2026", section), progress), kUpdateFailed);
     EXPECT_EQ(Bytes("Data/Test/League2026.qr"), league);
     EXPECT_FALSE(fs::exists(DataFile("Fixtures.dat")));
+}
+
+TEST_F(ResultsImportTest, ARunCutOffLeavesItsMarkForTheNextStartAndARunToItsEndTakesItAway)
+{
+    CResultsSection section = BaseSection();
+    section.seasons = {{"League2026.qr", {Record(0, 1, 20260801, 2, 0), Record(1, 0, 20260808, 2, 0)}}};
+    const struct
+    {
+        int stopAfter;
+        bool markLeft;
+    } cases[] = {{1, true}, {-1, false}};
+    for (const auto& c : cases) {
+        CScriptedProgress progress;
+        progress.stopAfter = c.stopAfter;
+        Run(UpdateBytes("08.08.2026", section), progress);
+        EXPECT_EQ(FindRunMark(LongRun::ResultsImport).has_value(), c.markLeft) << c.stopAfter;
+    }
 }
 
 TEST(UpdateTeamNamesTest, RenamesByPositionAndAppendsTheNamesNoTeamHas)
