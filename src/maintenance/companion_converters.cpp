@@ -127,6 +127,13 @@ bool ConvertLeaguesExportLine(const std::string& line, std::string& leaguesDbLin
         reached = fields.Skip(false);
     if (!reached || !fields.Take(seventeenth, false))
         seventeenth.clear();
+    // Field 17 holds the companion folder and the id-range marker
+    // ("folder#marker", perhaps with the number after them), or the marker
+    // alone. "LeaguesDb.dat" takes a league only with its marker in the fifth
+    // field, so a marker alone goes there after an empty folder, as the
+    // loader would leave a folder the line does not give.
+    if (!seventeenth.empty() && seventeenth.find('#') == std::string::npos)
+        seventeenth.insert(0, "#");
     leaguesDbLine = FormatLong(ParseLong(number.c_str())) + "#" + name + "#" + folder + "#" + seventeenth;
     return true;
 }

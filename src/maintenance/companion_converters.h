@@ -23,7 +23,9 @@ inline constexpr const char* kShortIdTeamsFileName = "aaa.aaa";
 
 // A "leagues.dat" line as a "LeaguesDb.dat" line "<number of field 3>#<field 1>#
 // <field 4>#<field 17>"; false for a line that fails its tests. Field 17 is
-// empty unless a tab follows it.
+// empty unless a tab follows it. It is "<folder>#<marker>" (perhaps with
+// "#<number>" after it) or the marker alone, which is written after an empty
+// folder ("...#<field 4>##<marker>"), so that the line loads from either form.
 bool ConvertLeaguesExportLine(const std::string& line, std::string& leaguesDbLine);
 
 // A "CompaniesDb.dat" line as a bookmaker: name, id, market code in small

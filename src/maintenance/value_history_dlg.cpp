@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/number_text.h"
 #include "platform/qt/qt_ui_service.h"
+#include "storage/competition_file.h"
 #include "storage/competition_file_walk.h"
 
 #include <QDialogButtonBox>
@@ -121,6 +122,8 @@ CValueHistoryDlg::CValueHistoryDlg(QWidget* parent)
     layout->addLayout(grid);
     layout->addWidget(buttons);
 
+    if (!g_arrHistoryTeams.empty())
+        m_arrLoadedFirstLevel = g_arrHistoryTeams.front();
     for (const CTeamData& team : g_arrTeams)
         InsertSorted(*m_pNewTeamList, ToQString(team.GetName()));
     m_pNewTeamCount->setText(QString::number(m_pNewTeamList->count()));
@@ -171,7 +174,6 @@ void CValueHistoryDlg::OnPrevSeason()
             InsertSorted(*m_pValueList, name);
         }
     }
-    m_arrEarlierTeams.insert(m_arrEarlierTeams.end(), read.competition.teams.begin(), read.competition.teams.end());
     // The lists' rows have moved, so the rows of the pairs no longer hold.
     m_arrPairedTeams.clear();
     m_arrPairedValues.clear();
@@ -203,14 +205,24 @@ void CValueHistoryDlg::OnOK()
 {
     // Without a pick the competition keeps its earlier seasons: an empty list
     // would drop them from the stored file.
+    CSeasonTeams firstLevel = m_arrLoadedFirstLevel;
     if (m_pFileList->count() > 0) {
         g_arrPreviousSeasonFiles.clear();
         for (int row = 0; row < m_pFileList->count(); ++row)
             g_arrPreviousSeasonFiles.push_back(ToStdString(m_pFileList->item(row)->text()));
+        // A pairing lasts as a position in the first earlier seasons, so they
+        // are read here as the reload will read them from the stored list (a
+        // picked file it will not find there pairs nothing).
+        CEarlierSeasons seasons;
+        firstLevel.clear();
+        if (ReadEarlierSeasonsOf(g_strCompetitionFile, g_arrPreviousSeasonFiles, seasons) &&
+            !seasons.levelTeams.empty())
+            firstLevel = std::move(seasons.levelTeams.front());
+        MovePairingsToEarlierSeasons(g_arrTeams, m_arrLoadedFirstLevel, firstLevel);
     }
     for (size_t i = 0; i < m_arrPairedTeams.size(); ++i)
         ApplyHistoryValue(g_arrTeams, ToStdString(m_pNewTeamList->item(m_arrPairedTeams[i])->text()),
-                          ToStdString(m_pValueList->item(m_arrPairedValues[i])->text()), m_arrEarlierTeams);
+                          ToStdString(m_pValueList->item(m_arrPairedValues[i])->text()), firstLevel);
     accept();
 }
 

@@ -36,7 +36,10 @@ public:
     // Add is enabled while both the new-team and the value list have a selection.
     void OnSelChange();
     // "OK": the picked files become the previous-season list (kept as it was
-    // when none was picked), and each pair gives its team its value.
+    // when none was picked), and each pair gives its team its value. A pair
+    // with an earlier team is kept in the team's mark as that team's position
+    // among the first earlier seasons the reload reads; the pairings chosen in
+    // earlier runs follow their teams into the new earlier seasons.
     void OnOK();
     // "Delete": no earlier seasons, and no team keeps a league change.
     void OnDelete();
@@ -49,9 +52,9 @@ private:
     QListWidget* m_pNewTeamList = nullptr;
     QLabel* m_pNewTeamCount = nullptr;
     QLabel* m_pPairCount = nullptr;
-    // The teams of the files picked in this run, the newest last: the values
-    // that name an earlier team take its powers from here.
-    CTeamArray m_arrEarlierTeams;
+    // The first earlier seasons' merged team list as loaded with the open
+    // competition: the positions that the teams' marks of 0 or more hold.
+    CSeasonTeams m_arrLoadedFirstLevel;
     // The rows of each chosen pair in the new-team and the value list, in the
     // order chosen. The rows stay put while pairs are chosen: only a further
     // pick changes the lists, and it forgets the pairs.

@@ -27,7 +27,10 @@ std::optional<CTeamNameClash> FindTeamNameClash(const std::vector<std::string>& 
 
 class CArchive;
 
-// League-change marks of a team, also held in its previous-season values.
+// League-change marks of a team, also held in its previous-season values. A
+// mark of 0 or more pairs the team with a team of another name in the first
+// level of earlier seasons: it is that team's position in the level's merged
+// team list, whose averages the team takes as its previous-season values.
 constexpr int kCameFromHigherCompetition = -1;
 constexpr int kCameFromLowerCompetition = -2;
 constexpr int kNoLeagueChange = -3;

@@ -335,6 +335,19 @@ CFileResult ReadCompetition(const std::string& fileName, CCompetition& competiti
 
 } // namespace
 
+CFileResult ReadEarlierSeasonsOf(const std::string& fileName, const CStringArray& previousSeasonFiles,
+                                 CEarlierSeasons& seasons)
+{
+    std::string found;
+    if (const CFileResult lookUp = LookUpCompetitionFile(fileName, found); !lookUp)
+        return lookUp;
+    const std::string path = ResolvePath(found);
+    return RunFileOperation(FileAccess::Read, path, [&] {
+        CTeamArray teams;
+        ReadEarlierSeasons(previousSeasonFiles, teams, seasons, path);
+    });
+}
+
 CFileResult ReadCompetitionFile(const std::string& fileName, CCompetition& competition, CCompetitionOptions options)
 {
     return ReadCompetition(fileName, competition, std::move(options), false);

@@ -131,9 +131,17 @@ CFileResult SaveCompetitionFile(const std::string& fileName, CCompetitionHeader&
 
 // Reads the chain of earlier seasons named by a competition that has just had
 // its teams read: the seasons and level team lists into seasons, the previous
-// season's average powers into the teams.
+// season's average powers into the teams (from a namesake in the first level,
+// or from the team whose position in the first level's merged list a team's
+// league-change mark holds, or the mark -1 or -2 itself).
 void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& teams, CEarlierSeasons& seasons,
                         const std::string& ownPath);
+// The chain of earlier seasons that loading the competition file fileName
+// reads once the file names previousSeasonFiles: the same files, found,
+// passed over and ended alike. Never throws; the result names a file that
+// could not be found or read.
+CFileResult ReadEarlierSeasonsOf(const std::string& fileName, const CStringArray& previousSeasonFiles,
+                                 CEarlierSeasons& seasons);
 
 // True unless the first field of a one-league update file is a version text
 // "major.minor"; the file is put back at its start. A read error makes the

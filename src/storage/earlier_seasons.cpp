@@ -60,6 +60,28 @@ void SetPreviousSeasonAverages(CTeamArray& teams, const CTeamArray& previous)
     }
 }
 
+// A team without a namesake among the first earlier seasons may continue one
+// of their teams under another name: the data editors pair them, and the
+// team's league-change mark then holds that team's position in the level's
+// merged team list (0 or more), as the marks of earlier seasons do for their
+// own earlier seasons. It takes that team's averages as from a namesake.
+void SetPairedTeamsAverages(CTeamArray& teams, const CSeasonTeams& level)
+{
+    for (CTeamData& team : teams) {
+        const int position = team.GetLeagueChangeMark();
+        if (position < 0 || static_cast<size_t>(position) >= level.size())
+            continue;
+        if (std::any_of(level.begin(), level.end(), [&](const CHistoryTeamData& candidate) {
+                return EqualsIgnoringCase(candidate.GetName(), team.GetName());
+            }))
+            continue;
+        const CHistoryTeamData& paired = level[static_cast<size_t>(position)];
+        team.SetPrevOverallPower(paired.GetAverageOverallPower());
+        team.SetPrevHomePower(paired.GetAverageHomePower());
+        team.SetPrevAwayPower(paired.GetAverageAwayPower());
+    }
+}
+
 // Each season's file is looked for below the data directory once per read of
 // the chain, however often the chain names it. A name found twice, or not
 // found while a folder could not be listed, fails the whole read: the chain
@@ -207,6 +229,8 @@ void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& tea
 
         if (!opened)
             break;
+        if (level == 1)
+            SetPairedTeamsAverages(teams, levelTeams);
         CStringArray following;
         for (const std::string& name : nextNames) {
             if (!ContainsIgnoringCase(following, name) && !ContainsIgnoringCase(names, name))

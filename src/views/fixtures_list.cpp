@@ -273,14 +273,6 @@ bool AreAllPredictionsComputed(const std::vector<CFixtureData>& fixtures)
     });
 }
 
-bool AreListedPredictionsComputed(const std::vector<CFixtureData>& fixtures, const CFixturesListSettings& settings)
-{
-    return std::none_of(fixtures.begin(), fixtures.end(), [&settings](const CFixtureData& fixture) {
-        return IsInFixtureSet(fixture, settings) && IsInDateRange(fixture, settings) &&
-               fixture.IsPredictionAvailable() && !IsPredicted(fixture);
-    });
-}
-
 std::array<double, 3> GetShownOdds(const CFixtureData& fixture)
 {
     std::array<double, 3> odds {};
@@ -447,7 +439,10 @@ CFixturesPassResult RunFixturesPass(bool build, const CFixturesListSettings& set
         else
             state.resumeIndex = count;
     }
-    result.filterEnabled = AreListedPredictionsComputed(fixtures, settings);
+    // Over the whole table, whatever the list shows: a filter applied in one
+    // set stays applied in the others, and its controls ("Show all fixtures"
+    // among them) must stay usable there.
+    result.filterEnabled = AreAllPredictionsComputed(fixtures);
     return result;
 }
 

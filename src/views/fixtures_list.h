@@ -123,11 +123,11 @@ void PredictFixture(CFixtureData& fixture, const CPredictionSource& source, int 
 
 std::array<double, 5> GetPredictedOdds(const CFixtureData& fixture);
 
-// True when no fixture is still predictable and not yet predicted.
+// True when no fixture of the table is still predictable and not yet
+// predicted: the value filter is offered only then. Predictions are never
+// forgotten while the table lives, so once true it stays true, and a filter
+// applied in one fixture set keeps its controls in every other.
 bool AreAllPredictionsComputed(const std::vector<CFixtureData>& fixtures);
-// The same over the fixtures the settings list (their set and dates): the
-// value filter judges only those, so it is offered once they are predicted.
-bool AreListedPredictionsComputed(const std::vector<CFixtureData>& fixtures, const CFixturesListSettings& settings);
 
 // The shown 1/X/2 odds: averages or maxima by g_nOddsSelection.
 std::array<double, 3> GetShownOdds(const CFixtureData& fixture);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 namespace {
@@ -40,7 +41,8 @@ TEST_F(CompanionConvertersTest, LeaguesExportLinesBecomeLeaguesDbLines)
         const char* expected; // nullptr: skipped
     } cases[] = {
         {LeaguesExportLine("Premier", "12", "England", "Folder#S"), "12#Premier#England#Folder#S"},
-        {LeaguesExportLine("Premier", " 0012x", "", "F"), "12#Premier##F"},
+        {LeaguesExportLine("Premier", "12", "England", "S"), "12#Premier#England##S"},
+        {LeaguesExportLine("Premier", " 0012x", "", "F"), "12#Premier###F"},
         {LeaguesExportLine("Premier", "12", "England", "Folder#S", false), "12#Premier#England#"},
         {"Premier\tkey\t12\tEngland\tf5\t", "12#Premier#England#"},
         {"Premier\tkey\t12\tEngland\t", "12#Premier#England#"},
@@ -105,15 +107,16 @@ TEST_F(CompanionConvertersTest, LeaguesDbIsReplacedOnlyByLinesThatLoad)
     EXPECT_EQ(Bytes(kMarvexLeaguesFileName), "12#Premier#England#Eng#S\r\n14#Liga#Spain#Esp#S#3\r\n");
     Write(kMarvexLeaguesFileName, old);
 
-    // Four fields, or an empty country: those lines would lose their leagues.
+    // An empty country, or no marker: those lines would lose their leagues.
     Write(kLeaguesExportName, LeaguesExportLine("Premier", "12", "England", "Eng#S") + "\n" +
                                   LeaguesExportLine("Liga", "14", "Spain", "Esp") + "\n" +
                                   LeaguesExportLine("Serie", "15", "", "Ita#S") + "\n" +
-                                  LeaguesExportLine("Ligue", "16", "France", "Fra", false) + "\n");
+                                  LeaguesExportLine("Ligue", "16", "France", "Fra#") + "\n" +
+                                  LeaguesExportLine("Eredivisie", "17", "Holland", "N", false) + "\n");
     build = BuildLeaguesDbFile();
     EXPECT_TRUE(build.file.IsOk());
     EXPECT_EQ(build.failedLines, 3);
-    EXPECT_EQ(build.firstFailedLine, 2);
+    EXPECT_EQ(build.firstFailedLine, 3);
     EXPECT_EQ(Bytes(kMarvexLeaguesFileName), old);
 
     // Both other exports must be there, though nothing of theirs is written.
@@ -122,6 +125,52 @@ TEST_F(CompanionConvertersTest, LeaguesDbIsReplacedOnlyByLinesThatLoad)
     EXPECT_EQ(build.file.status, FileStatus::Missing);
     EXPECT_EQ(build.file.path, DataFile(kCountriesExportName));
     EXPECT_EQ(Bytes(kMarvexLeaguesFileName), old);
+}
+
+TEST_F(CompanionConvertersTest, LeaguesDbLoadsWholeFromEitherFormOfExport)
+{
+    Write(kTeamsExportName, "");
+    Write(kCountriesExportName, "");
+    for (const char* name : {kMarvexTeamsFileName, kMarvexLinksFileName, kMarvexMatchesFileName})
+        Write(name, "");
+    const auto league = [](int32_t id, const char* key, const char* third, const char* folder, const char* marker,
+                           int32_t number) {
+        CMarvexLeagueData record;
+        record.Set(id, key, third, folder, marker, number);
+        return record;
+    };
+
+    // Field 17 of Premier, Liga and Serie, and the leagues loaded. A marker
+    // alone gives no folder and no number: they stay as the loader leaves them.
+    const struct
+    {
+        const char* form;
+        std::array<const char*, 3> seventeenth;
+        std::vector<CMarvexLeagueData> loaded;
+    } forms[] = {
+        {"folder and marker",
+         {"Eng#S", "Esp#s#3", "#N"},
+         {league(12, "Premier", "England", "Eng", "S", 0), league(14, "Liga", "Spain", "Esp", "s", 3),
+          league(15, "Serie", "Italy", "", "N", 0)}},
+        {"marker alone",
+         {"S", "s", "N"},
+         {league(12, "Premier", "England", "", "S", 0), league(14, "Liga", "Spain", "", "s", 0),
+          league(15, "Serie", "Italy", "", "N", 0)}},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.form);
+        Write(kMarvexLeaguesFileName, "");
+        Write(kLeaguesExportName, "name_svk\tcode\tid\tthird\n" +
+                                      LeaguesExportLine("Premier", "12", "England", form.seventeenth[0]) + "\n" +
+                                      LeaguesExportLine("Liga", "14", "Spain", form.seventeenth[1]) + "\n" +
+                                      LeaguesExportLine("Serie", "15", "Italy", form.seventeenth[2]) + "\n");
+        const CLeaguesDbBuild build = BuildLeaguesDbFile();
+        ASSERT_TRUE(build.file.IsOk());
+        EXPECT_EQ(build.failedLines, 0);
+        ASSERT_TRUE(LoadMarvexTables().IsOk());
+        EXPECT_EQ(g_arrMarvexLeagues, form.loaded);
+    }
+    ClearMarvexTables();
 }
 
 TEST_F(CompanionConvertersTest, BookmakersFileHoldsTheWholeExportOrStaysAsItWas)

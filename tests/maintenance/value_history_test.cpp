@@ -263,8 +263,52 @@ TEST_F(ValueHistoryTest, OkFindsTheTeamByItsExactNameAndGivesAnEarlierNameItsAve
     EXPECT_EQ(PowersOf(TeamNamed(g_arrTeams, "ROVERS")), (Powers {-1, -1, -1, -1}));
     EXPECT_EQ(PowersOf(TeamNamed(g_arrTeams, "Rovers")), (Powers {-3, -3, -3, -3})) << "its namesake in another case";
     EXPECT_EQ(PowersOf(TeamNamed(g_arrTeams, "Dune")), (Powers {-2, -2, -2, -2}));
-    // Elm: home 2200 and away 1800 over two matches each.
-    EXPECT_EQ(PowersOf(TeamNamed(g_arrTeams, "Cedar")), (Powers {1000, 1100, 900, -3}));
+    // Elm: home 2200 and away 1800 over two matches each; its place among
+    // the earlier teams (ASH, Birch, Elm, Fir) becomes Cedar's mark.
+    EXPECT_EQ(PowersOf(TeamNamed(g_arrTeams, "Cedar")), (Powers {1000, 1100, 900, 2}));
+}
+
+TEST_F(ValueHistoryTest, APairingWithAnEarlierTeamLastsThroughTheReloadAndANewStart)
+{
+    // A fresh read of the stored file, as the next start reads it.
+    const auto cedarAtNewStart = [this] {
+        CCompetition stored;
+        CEarlierSeasons seasons;
+        CCompetitionOptions options;
+        options.pEarlierSeasons = &seasons;
+        EXPECT_TRUE(ReadCompetitionFile("Now 2025.qr", stored, options));
+        return PowersOf(TeamNamed(stored.teams, "Cedar"));
+    };
+    // Each run: the files picked, the pair chosen (none: Cedar is left as it was).
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> picks;
+        std::string earlierTeam;
+        Powers cedar;
+    } runs[] = {
+        {"Cedar continues Elm", {"Old 2024.qr"}, "Elm", {1000, 1100, 900, 2}},
+        {"another run leaves it alone", {}, "", {1000, 1100, 900, 2}},
+        {"Elm moves down the earlier teams", {"Other 2024.qr", "Old 2024.qr"}, "", {1000, 1100, 900, 4}},
+        {"the earlier seasons hold no Elm any more", {"Other 2024.qr"}, "", {-3, -3, -3, -3}},
+    };
+    Open();
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        WhenModalRuns<CValueHistoryDlg>([this, &run](CValueHistoryDlg& dialog) {
+            for (const std::string& pick : run.picks)
+                Pick(dialog, pick);
+            if (!run.earlierTeam.empty())
+                AddPair(dialog, "Cedar", run.earlierTeam);
+            if (run.picks.empty())
+                AddPair(dialog, "Dune", "LOWER");
+            dialog.OnOK();
+        });
+        Click(MaintenanceCommand::PrevSeason);
+        EXPECT_TRUE(Texts().empty());
+        EXPECT_EQ(PowersOf(TeamNamed(g_arrTeams, "Cedar")), run.cedar) << "after the reload";
+        EXPECT_EQ(cedarAtNewStart(), run.cedar);
+    }
 }
 
 TEST_F(ValueHistoryTest, APickThatCannotBeReadIsReportedAndChangesNothing)

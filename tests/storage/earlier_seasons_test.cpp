@@ -84,6 +84,44 @@ TEST_F(EarlierSeasonsTest, TwoLevelsGiveTwoSeasonsAndThePreviousAverages)
     EXPECT_EQ(level2[0].GetPrevHomePower(), 1300) << "home power sum of the namesake";
 }
 
+TEST_F(EarlierSeasonsTest, APairedTeamTakesTheAveragesOfTheTeamAtItsMarksPosition)
+{
+    // The first level's merged list: Milan, Inter (of the first file), Lecce.
+    WritePlayedSeason("North.qr", {}, {"Milan", "Inter"}, 1100);
+    WritePlayedSeason("South.qr", {}, {"Lecce", "Inter"}, 1300);
+    const struct
+    {
+        const char* name;
+        int mark;
+        int prevHome;
+    } cases[] = {
+        {"Genoa", 2, 1300},  // paired with Lecce
+        {"Empoli", 0, 1100}, // paired with Milan
+        {"INTER", 2, 1301},  // a namesake comes first (the later file's)
+        {"Parma", 3, -3},    // no team there
+        {"Bari", -1, -1},    {"Pisa", -3, -3},
+    };
+    std::vector<std::pair<std::string, int>> open;
+    for (const auto& c : cases)
+        open.emplace_back(c.name, c.mark);
+    CTeamArray teams = OpenTeams(open);
+    CEarlierSeasons seasons;
+    ReadEarlierSeasons({"North.qr", "South.qr"}, teams, seasons, DataFile("Open.qr"));
+    for (size_t i = 0; i < teams.size(); ++i) {
+        EXPECT_EQ(teams[i].GetPrevHomePower(), cases[i].prevHome) << cases[i].name;
+        EXPECT_EQ(teams[i].GetPrevAwayPower(), cases[i].prevHome > 0 ? 900 : cases[i].prevHome) << cases[i].name;
+        EXPECT_EQ(teams[i].GetLeagueChangeMark(), cases[i].mark) << cases[i].name;
+    }
+
+    // Read for a competition file, as its load would: the file itself is passed over.
+    CEarlierSeasons forNorth;
+    ASSERT_TRUE(ReadEarlierSeasonsOf("North.qr", {"North.qr", "South.qr"}, forNorth).IsOk());
+    ASSERT_EQ(forNorth.levelTeams.size(), 1u);
+    EXPECT_EQ(forNorth.levelTeams[0].size(), 2u);
+    EXPECT_EQ(forNorth.levelTeams[0][0].GetName(), "Lecce");
+    EXPECT_EQ(ReadEarlierSeasonsOf("Missing.qr", {"South.qr"}, forNorth).status, FileStatus::Missing);
+}
+
 TEST_F(EarlierSeasonsTest, ChainsThatComeBackEnd)
 {
     WritePlayedSeason("A.qr", {"B.qr"}, {"x", "y"}, 1000);

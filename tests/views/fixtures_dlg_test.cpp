@@ -18,7 +18,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -96,6 +95,8 @@ protected:
     }
     void TearDown() override
     {
+        g_arrForecastArchive = m_forecastArchive;
+        g_arrFactorNames = m_factorNames;
         SetMainWindow(nullptr);
         ReleaseFieldCipher();
         ClearOpenCompetition();
@@ -139,6 +140,24 @@ protected:
         ASSERT_TRUE(WriteCompetitionFile(file, header, g_arrTeams, g_arrMatches));
     }
 
+    // Every prediction 50 %, 25 %, 25 % (the archive is restored after the test).
+    static void PredictEveryFixtureEvenly()
+    {
+        g_arrFactorNames = {CFactorNameData("_AF_")};
+        g_nPredictionsRange = 50;
+        CForecastData entry;
+        entry.Set("ZZ", 0, 0, 0, 0, 0, 2, 1, 1, {});
+        g_arrForecastArchive.assign(60, entry);
+    }
+
+    static void OpenAlpha()
+    {
+        g_strCompetitionFile = "alpha.qr";
+        g_strCompetitionName = "A Competition";
+        g_nCompetitionKind = kKindLeague;
+        g_bUseForCalculations = 1;
+    }
+
     static void ChooseSet(CFixturesDlg& dialog, int set)
     {
         auto* combo = dialog.findChild<QComboBox*>("fixtureSet");
@@ -161,6 +180,8 @@ protected:
 
     CTempFolder m_folder;
     CPassMessages m_messages;
+    const std::vector<CForecastData> m_forecastArchive = g_arrForecastArchive;
+    const std::vector<CFactorNameData> m_factorNames = g_arrFactorNames;
 };
 
 } // namespace
@@ -204,18 +225,7 @@ TEST_F(FixturesDlgTest, FullPassPredictsAndLeavesEverythingElseAlone)
     const std::vector<CSeasonData> seasons = g_arrHistorySeasons;
     const std::map<std::string, std::string> files = ReadAllFiles();
 
-    // Every prediction 50 %, 25 %, 25 %.
-    const std::vector<CForecastData> archive = g_arrForecastArchive;
-    const std::vector<CFactorNameData> factorNames = g_arrFactorNames;
-    const auto restore = qScopeGuard([&] {
-        g_arrForecastArchive = archive;
-        g_arrFactorNames = factorNames;
-    });
-    g_arrFactorNames = {CFactorNameData("_AF_")};
-    g_nPredictionsRange = 50;
-    CForecastData entry;
-    entry.Set("ZZ", 0, 0, 0, 0, 0, 2, 1, 1, {});
-    g_arrForecastArchive.assign(60, entry);
+    PredictEveryFixtureEvenly();
 
     CFixturesDlg dialog;
     ChooseSet(dialog, kAllCompetitionsFixtures);
@@ -504,23 +514,59 @@ TEST_F(FixturesDlgTest, HandOverToTheMainWindow)
     EXPECT_EQ(g_nHomeTeam, 0);
 }
 
-TEST_F(FixturesDlgTest, TheFilterFollowsTheListedFixturesOnly)
+TEST_F(FixturesDlgTest, TheFilterWaitsForEveryFixtureOfTheTable)
 {
-    // Alpha open: its three fixtures are listed and predicted; beta's stay unpredicted.
+    // Alpha open: its three fixtures are listed and predicted; the others stay unpredicted.
     WriteCompetition("alpha.qr", "A", kKindLeague, 1);
-    g_strCompetitionFile = "alpha.qr";
-    g_strCompetitionName = "A Competition";
-    g_nCompetitionKind = kKindLeague;
-    g_bUseForCalculations = 1;
+    OpenAlpha();
     CFixturesDlg dialog;
-    ChooseSet(dialog, kOpenedCompetitionFixtures);
-    EXPECT_FALSE(dialog.findChild<QWidget*>("filterGroup")->isEnabled());
-    dialog.OnCreatePredictions();
+    QWidget& filter = *dialog.findChild<QWidget*>("filterGroup");
+    EXPECT_FALSE(filter.isEnabled());
+    Button(dialog, "createPredictionsButton").click();
     EXPECT_FALSE(Button(dialog, "createPredictionsButton").isEnabled());
-    EXPECT_TRUE(dialog.findChild<QWidget*>("filterGroup")->isEnabled());
+    EXPECT_FALSE(filter.isEnabled());
 
-    // All competitions: beta's fixtures wait for a pass, and the filter with them.
+    // All competitions: the rest wait for a pass, and the filter with them.
     ChooseSet(dialog, kAllCompetitionsFixtures);
     EXPECT_TRUE(Button(dialog, "createPredictionsButton").isEnabled());
-    EXPECT_FALSE(dialog.findChild<QWidget*>("filterGroup")->isEnabled());
+    EXPECT_FALSE(filter.isEnabled());
+    Button(dialog, "createPredictionsButton").click();
+    EXPECT_TRUE(filter.isEnabled());
+    ChooseSet(dialog, kOpenedCompetitionFixtures);
+    EXPECT_TRUE(filter.isEnabled());
+}
+
+TEST_F(FixturesDlgTest, AFilteredListCanAlwaysBeShownWhole)
+{
+    WriteCompetition("alpha.qr", "A", kKindLeague, 1);
+    OpenAlpha();
+    PredictEveryFixtureEvenly();
+    g_bFixturesFirstRounds = 1; // six matches a team: too few for the filter otherwise
+    const QStringList everything = {"alpha", "A1", "A3", "beta", "B1", "B1", "gamma", "G1", "missing", "M1",
+                                    "alpha", "A2"};
+    CFixturesDlg dialog;
+    // Whatever the list shows, every fixture is one enabled click away.
+    const auto expectAllWithinReach = [&dialog, &everything] {
+        if (ListColumn(dialog.GetList(), 2) == everything)
+            return;
+        ASSERT_TRUE(Button(dialog, "showAllButton").isEnabled());
+        Button(dialog, "showAllButton").click();
+        EXPECT_EQ(ListColumn(dialog.GetList(), 2), everything);
+    };
+
+    // The open competition's fixtures predicted, and the filter tried there.
+    Button(dialog, "createPredictionsButton").click();
+    Button(dialog, "applyFilterButton").click();
+    ChooseSet(dialog, kAllCompetitionsFixtures);
+    expectAllWithinReach();
+
+    // Everything predicted and filtered: the filter stays applied in each set.
+    Button(dialog, "createPredictionsButton").click();
+    Button(dialog, "applyFilterButton").click();
+    const QStringList filtered = {"alpha", "A1", "A3", "beta", "B1", "alpha", "A2"};
+    EXPECT_EQ(ListColumn(dialog.GetList(), 2), filtered);
+    ChooseSet(dialog, kOpenedCompetitionFixtures);
+    ChooseSet(dialog, kAllCompetitionsFixtures);
+    EXPECT_EQ(ListColumn(dialog.GetList(), 2), filtered);
+    expectAllWithinReach();
 }
