@@ -14,7 +14,8 @@
 #include "platform/number_text.h"
 #include "storage/competition_file.h"
 #include "storage/data_files.h"
-#include "rating/factor_statistics.h"
+#include "maintenance/database_repairs.h"
+#include "maintenance/forecast_list.h"
 #include "rating/prediction_factors.h"
 #include "rating/season_replay.h"
 #include "rating/series_replay.h"
@@ -142,39 +143,25 @@ std::string NewestSeasonFile(const CLeague& league)
     return newest;
 }
 
-// The factor statistics of the given seasons (each read with its earlier
-// seasons, which give the previous-season factors), and a prediction archive
-// of one entry per factor key.
-void BuildPredictionArchive(const std::vector<CActualCompetition>& seasons)
+// The factor statistics and the prediction archive as the data editors make
+// them on the finished directory: "Fix database" over every competition file
+// below it, then "Prediction method" with all five factors, through the same
+// functions, so that the shipped "Statistics.dat" and "Forecast.dat" are
+// those of their own run. Their progress lists are no sample data.
+void BuildPredictionArchive()
 {
-    g_mapFactorStatistics.clear();
-    for (const CActualCompetition& competition : seasons) {
-        g_strCompetitionFile = competition.GetPartFileName(0);
-        if (!OpenCompetitionFile(g_strCompetitionFile, false))
-            throw std::runtime_error("cannot read " + g_strCompetitionFile);
-        if (IsCalculatedLeague())
-            RebuildFactorStatistics(-1, true);
-    }
-    g_strCompetitionFile.clear();
-    g_arrTeams.clear();
-    g_arrMatches.clear();
-    g_arrHistorySeasons.clear();
-    g_arrHistoryTeams.clear();
-
-    BuildAllFactorNames(g_arrFactorNames);
-    g_arrForecastArchive.clear();
-    g_arrUnderOverArchive.clear();
-    for (const auto& [key, value] : g_mapFactorStatistics) {
-        CResultCounters counters;
-        counters.ParseText(value);
-        CScoreArray scores;
-        ParseValueCountList(scores, value);
-        CForecastData entry;
-        if (entry.ParseFactorKey(key, counters, scores))
-            g_arrForecastArchive.push_back(std::move(entry));
-    }
+    CCompetitionFileFailures failures;
+    FixDatabaseFolder(g_strDataDir, g_mapFactorStatistics, {}, failures);
+    if (!failures.IsEmpty())
+        throw std::runtime_error(failures.FormatText());
     SaveStatistics();
+    std::vector<CFactorNameData> names;
+    BuildAllFactorNames(names);
+    RebuildPredictionArchive(std::move(names));
+    g_arrUnderOverArchive.clear();
     SaveForecast();
+    fs::remove(JoinPath(g_strDataDir, kFixDatabaseListName));
+    fs::remove(JoinPath(g_strDataDir, kForecastProgressListName));
 }
 
 // A competition season as written, under its file name.
@@ -292,7 +279,6 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
     g_arrFavoriteBookmakers.clear();
 
     int written = 0;
-    std::vector<CActualCompetition> realSeasons;
     for (const CLeague& league : kLeagues) {
         std::vector<std::string> seasons;
         for (const auto& entry : fs::directory_iterator(JoinPath(resultsFolder, league.source))) {
@@ -364,14 +350,10 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
             previousTeams = names;
             previousSeason = teams;
         }
-        // The newest season first.
-        realSeasons.insert(realSeasons.end(), entries.rbegin(), entries.rend());
         // A league is listed once, by its newest season; the earlier ones are
         // reached through its chain of previous seasons.
         g_arrActualCompetitions.push_back(entries.back());
     }
-    // Only real results go into the factor statistics behind the predictions.
-    BuildPredictionArchive(realSeasons);
 
     // Odds only on the invented matches: the bookmakers are invented as well.
     // Each entry takes its bookmaker's market from the list as it is added.
@@ -415,6 +397,7 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
             ++written;
         }
     }
+    BuildPredictionArchive();
     // Three fixtures of the first real league's newest season on the day of
     // the demo league's next round, so that the fixtures overview predicts
     // the fixtures of two competitions. That league, whose teams have a

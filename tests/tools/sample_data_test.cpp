@@ -201,19 +201,18 @@ TEST_F(SampleDataTest, TheConfigurationListsEachCompetitionOnceByItsNewestSeason
     EXPECT_EQ(codes, (std::vector<std::string> {"ANG", "SPA", "TAL", "NEM", "FRA", "DEMO", "DEMOC"}));
     EXPECT_EQ(g_arrBookmakers.size(), 12u);
 
-    // The prediction archive built from the factor statistics of the seasons.
+    // The prediction archive built from the factor statistics of the seasons
+    // (what goes in: see sample_archive_test.cpp).
     g_arrFactorNames.clear();
     g_arrForecastArchive.clear();
     LoadForecast();
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(g_arrFactorNames.size(), 5u);
     EXPECT_GT(g_arrForecastArchive.size(), 1000u);
-    // The invented league stays out of the archive behind the predictions.
     std::map<std::string, int> archived;
     for (const CForecastData& entry : g_arrForecastArchive)
         ++archived[entry.GetLeagueCode()];
     EXPECT_EQ(archived.count("ANG"), 1u);
-    EXPECT_EQ(archived.count("DEMO"), 0u);
 }
 
 TEST_F(SampleDataTest, TheSameSourcesGiveTheSameBytes)
