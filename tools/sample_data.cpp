@@ -18,7 +18,6 @@
 #include "maintenance/forecast_list.h"
 #include "rating/prediction_factors.h"
 #include "rating/season_replay.h"
-#include "rating/series_replay.h"
 #include "rating/start_powers.h"
 
 #include <algorithm>
@@ -183,11 +182,8 @@ CCompetitionFixtures& GetFixturesOf(const std::string& file)
 
 // Fixtures for the odds finder's filters, from the day of the demo league's
 // next round: the first demo league fixture's best home odds a fifth above the
-// average (one bookmaker's), a fixture of the demo cup, and a fixture whose
-// home team won its latest three home matches (of the demo league when one of
-// its teams did, else of the real league).
-void AddFinderFixtures(CDemoRandom& random, const CWrittenSeason& league, const CWrittenSeason& cup,
-                       const CWrittenSeason& real, int32_t date)
+// average (one bookmaker's) and a fixture of the demo cup.
+void AddFinderFixtures(CDemoRandom& random, const CWrittenSeason& league, const CWrittenSeason& cup, int32_t date)
 {
     std::vector<CFixtureEntry>& leagueFixtures = GetFixturesOf(league.file).m_arrFixtures;
     if (!leagueFixtures.empty()) {
@@ -222,36 +218,6 @@ void AddFinderFixtures(CDemoRandom& random, const CWrittenSeason& league, const 
         GetFixturesOf(cup.file).m_arrFixtures.push_back(entries[0]);
     }
 
-    // The demo league's rounds to come pair each two clubs once: a home team
-    // on a run is taken from them as they are; the real league's fixtures
-    // are free to gain one.
-    for (const CWrittenSeason* season : {&league, &real}) {
-        const CTeamArray& teams = season->competition.teams;
-        std::vector<CFixtureEntry>& fixtures = GetFixturesOf(season->file).m_arrFixtures;
-        const std::vector<CSeriesData> series = ReplaySeries(teams, season->competition.matches);
-        for (const CSeriesData& record : series) {
-            if (record.GetLength(CSeriesData::kHomeMatches + CSeriesData::kWins) < 3)
-                continue;
-            const auto team = std::find_if(teams.begin(), teams.end(),
-                                           [&](const CTeamData& data) { return data.GetDisplayName() == record.GetName(); });
-            if (team == teams.end() || teams.size() < 2)
-                continue;
-            const int home = static_cast<int>(team - teams.begin());
-            if (std::any_of(fixtures.begin(), fixtures.end(),
-                            [&](const CFixtureEntry& fixture) { return fixture.GetHomeTeam() == home; }))
-                return;
-            if (season == &league)
-                continue;
-            const int away = (home + 1) % static_cast<int>(teams.size());
-            std::vector<CFixtureEntry> entries(1);
-            entries[0].Set(home, away, teams[static_cast<size_t>(home)].GetDisplayName(),
-                           teams[static_cast<size_t>(away)].GetDisplayName(), AddDaysToDateNumber(date, 3), "19:45",
-                           0);
-            AddDemoOdds(random, entries, teams);
-            fixtures.push_back(entries[0]);
-            return;
-        }
-    }
 }
 
 // The thresholds of "SVK Book" and "SVK Finder". The demo's SVK bookmakers
@@ -398,26 +364,12 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
         }
     }
     BuildPredictionArchive();
-    // Three fixtures of the first real league's newest season on the day of
-    // the demo league's next round, so that the fixtures overview predicts
-    // the fixtures of two competitions. That league, whose teams have a
-    // previous season as the predictor wants, is the favourite competition.
-    CCompetition real;
-    const std::string realFile = NewestSeasonFile(kLeagues[0]);
-    if (nextRoundDate > 0 && ReadCompetitionFile(realFile, real) && real.teams.size() >= 6) {
-        g_arrFavoriteCompetitions.push_back(GetCompetitionOfFile(realFile));
-        CCompetitionFixtures fixtures(realFile);
-        for (size_t home = 0; home < 6; home += 2) {
-            CFixtureEntry fixture;
-            fixture.Set(static_cast<int>(home), static_cast<int>(home + 1), real.teams[home].GetDisplayName(),
-                        real.teams[home + 1].GetDisplayName(), nextRoundDate, "17:30", 0);
-            fixtures.m_arrFixtures.push_back(fixture);
-        }
-        AddDemoOdds(oddsRandom, fixtures.m_arrFixtures, real.teams);
-        g_arrCompetitionFixtures.push_back(fixtures);
-    }
+    // The first real league, whose clubs have a whole season and a previous
+    // one behind them, is the favourite competition. Its season is over: like
+    // every real season it has no fixtures.
+    g_arrFavoriteCompetitions.push_back(GetCompetitionOfFile(NewestSeasonFile(kLeagues[0])));
     if (nextRoundDate > 0)
-        AddFinderFixtures(oddsRandom, demoLeague, demoCup, {realFile, real}, nextRoundDate);
+        AddFinderFixtures(oddsRandom, demoLeague, demoCup, nextRoundDate);
     SaveConfiguration();
     SaveBookmakers();
     SaveFixtures();

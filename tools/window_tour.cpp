@@ -147,9 +147,8 @@ std::vector<CTourWindow> MakeTourWindows()
         {"series-table", "Series table", league, ViewOf(MainCommand::SeriesTable, kSeriesWindow)},
         {"power-table", "Power table", league, ViewOf(MainCommand::PowerTable, kPowerTableWindow)},
         {"history-table", "History", league, ViewOf(MainCommand::HistoryTable, kHistoryWindow)},
-        // The predictions want the factor statistics of a real league: the
-        // newest season has priced fixtures of its own.
-        {"fixtures", "Fixtures overview", league,
+        // The real seasons are over: the demo league has the fixtures to predict.
+        {"fixtures", "Fixtures overview", odds,
          DialogOf<CFixturesDlg>([](CFixturesDlg& dialog) { dialog.OnCreatePredictions(); })},
         {"odds-table", "Bookmakers odds table", odds, ViewOf(MainCommand::OddsTable, kOddsTableWindow)},
         {"overall-power", "Overall power", league, ViewOf(MainCommand::OverallPower, kOverallPowerWindow)},

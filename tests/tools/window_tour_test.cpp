@@ -1,12 +1,15 @@
 #include "window_tour.h"
 
 #include "app/color_list_ctrl.h"
+#include "app/main_commands.h"
 #include "app/quorlin_dlg.h"
 #include "support/test_support.h"
+#include "views/fixtures_dlg.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -94,5 +97,33 @@ TEST(WindowTourTest, MaintenanceTourShowsTheStripAndEveryDialog)
     EXPECT_TRUE(strip->isVisible());
 
     ExpectEveryWindowOpensWithContent(tour, TourMode::Maintenance);
+    EXPECT_EQ(MessageTexts(messages), std::vector<std::string> {});
+}
+
+// The sample's real seasons are over: FIXTURES, as its button opens it with
+// the Premier League open, lists no fixture of it but says there are none.
+TEST(WindowTourTest, TheFixturesOverviewOfThePremierLeagueSaysItHasNone)
+{
+    CTempFolder data;
+    std::string error;
+    CRecordingMessages messages;
+    CWindowTour tour;
+    ASSERT_TRUE(tour.StartOnSampleData(QUORLIN_SAMPLE_RESULTS, data.Path(), error)) << error;
+    ASSERT_TRUE(tour.Prepare(TourCompetition::PremierLeague, error)) << error;
+
+    std::vector<std::string> firstColumn;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CFixturesDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        CColorListCtrl& list = dialog->GetList();
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            firstColumn.push_back(list.GetItemText(row, 0).toStdString());
+        dialog->OnClose();
+    });
+    RunMainCommandOpener(MainCommand::Fixtures);
+    EXPECT_TRUE(title.contains(QStringLiteral("England Premier League 2024-2025"))) << title.toStdString();
+    EXPECT_EQ(firstColumn, std::vector<std::string> {"No fixtures available"});
     EXPECT_EQ(MessageTexts(messages), std::vector<std::string> {});
 }
