@@ -170,10 +170,12 @@ std::vector<CTourWindow> MakeTourWindows()
         {"odds-statistics", "Odds and predictions statistics", odds,
          DialogOf<COddsPredictionsStatisticsDlg>(
              [](COddsPredictionsStatisticsDlg& dialog) { dialog.Calculate(); })},
-        {"team-statistics", "Team statistics", league, ViewOf(MainCommand::TeamStatistics, kTeamStatisticsWindow)},
-        {"league-statistics", "League statistics", league,
+        // The goal and red-card statistics and a match's goals want a
+        // competition that records them: the real seasons' results have none.
+        {"team-statistics", "Team statistics", odds, ViewOf(MainCommand::TeamStatistics, kTeamStatisticsWindow)},
+        {"league-statistics", "League statistics", odds,
          ViewOf(MainCommand::LeagueStatistics, kLeagueStatisticsWindow)},
-        {"match-details", "Match details", league, OpenMatchDetailsOfChosenPair},
+        {"match-details", "Match details", odds, OpenMatchDetailsOfChosenPair},
         {"bookmakers-odds", "Bookmakers odds", odds, OpenBookmakersOddsOfChosenPair},
         {"favorite-bookmakers", "Favorite bookmakers", odds, DialogOf<FavBookmakers>()},
         {"settings", "Settings", league, DialogOf<CSettingsDlg>()},
