@@ -179,13 +179,26 @@ CDemoCompetition MakeLeague(CDemoRandom& random, int firstYear, int32_t lastRoun
 
     const std::vector<int> clubs = ShuffledClubs(random, kLeagueClubs);
     const int played = kLeagueRounds - kUnplayedRounds;
+    // The home club of the first fixture to come won its last three home
+    // matches: the odds finder's filter of a home team on such a run has a
+    // fixture to find.
+    const int onARun = finished ? -1 : RoundPairs(clubs, played).front().first;
+    std::vector<int> runRounds;
+    for (int round = played - 1; round >= 0 && runRounds.size() < 3; --round) {
+        const std::vector<std::pair<int, int>> pairs = RoundPairs(clubs, round);
+        if (std::any_of(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.first == onARun; }))
+            runRounds.push_back(round);
+    }
     for (int round = 0; round < kLeagueRounds; ++round) {
         const int32_t date = round < played ? AddDaysToDateNumber(lastRoundDate, -7L * (played - 1 - round))
                                             : AddDaysToDateNumber(firstFixtureDate, 7L * (round - played));
+        const bool runRound = std::find(runRounds.begin(), runRounds.end(), round) != runRounds.end();
         for (const auto& [home, away] : RoundPairs(clubs, round)) {
             if (round < played || finished) {
-                const int homeGoals = HomeGoals(random);
+                int homeGoals = HomeGoals(random);
                 const int awayGoals = AwayGoals(random);
+                if (runRound && home == onARun)
+                    homeGoals = std::max(homeGoals, awayGoals + 1);
                 // A league keeps no minute after 90: stoppage time counts as the 90th.
                 demo.competition.matches.push_back(PlayedMatch(random, date, home, away, homeGoals, awayGoals,
                                                                SortedMinutes(random, homeGoals, 1, 90),

@@ -27,7 +27,8 @@ struct CDemoCompetition
 // from July on a season is named after that year and the next): "Demo League",
 // a league used for calculations, played up to the week before the build day
 // with its last rounds still to come as fixtures on the Saturdays after the
-// build day, and "Demo Cup", a knock-out cup with extra time, penalties and an
+// build day (the home club of the first of them having won its last three
+// home matches), and "Demo Cup", a knock-out cup with extra time, penalties and an
 // awarded match. Each is chained to earlier editions of the same kind, a year
 // (52 weeks) apart: the league to its season before, played in full with the
 // same clubs, the cup to its two before. Goals carry minutes and scorers. The

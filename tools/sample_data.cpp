@@ -14,10 +14,10 @@
 #include "platform/number_text.h"
 #include "storage/competition_file.h"
 #include "storage/data_files.h"
-#include "rating/factor_statistics.h"
+#include "maintenance/database_repairs.h"
+#include "maintenance/forecast_list.h"
 #include "rating/prediction_factors.h"
 #include "rating/season_replay.h"
-#include "rating/series_replay.h"
 #include "rating/start_powers.h"
 
 #include <algorithm>
@@ -142,39 +142,25 @@ std::string NewestSeasonFile(const CLeague& league)
     return newest;
 }
 
-// The factor statistics of the given seasons (each read with its earlier
-// seasons, which give the previous-season factors), and a prediction archive
-// of one entry per factor key.
-void BuildPredictionArchive(const std::vector<CActualCompetition>& seasons)
+// The factor statistics and the prediction archive as the data editors make
+// them on the finished directory: "Fix database" over every competition file
+// below it, then "Prediction method" with all five factors, through the same
+// functions, so that the shipped "Statistics.dat" and "Forecast.dat" are
+// those of their own run. Their progress lists are no sample data.
+void BuildPredictionArchive()
 {
-    g_mapFactorStatistics.clear();
-    for (const CActualCompetition& competition : seasons) {
-        g_strCompetitionFile = competition.GetPartFileName(0);
-        if (!OpenCompetitionFile(g_strCompetitionFile, false))
-            throw std::runtime_error("cannot read " + g_strCompetitionFile);
-        if (IsCalculatedLeague())
-            RebuildFactorStatistics(-1, true);
-    }
-    g_strCompetitionFile.clear();
-    g_arrTeams.clear();
-    g_arrMatches.clear();
-    g_arrHistorySeasons.clear();
-    g_arrHistoryTeams.clear();
-
-    BuildAllFactorNames(g_arrFactorNames);
-    g_arrForecastArchive.clear();
-    g_arrUnderOverArchive.clear();
-    for (const auto& [key, value] : g_mapFactorStatistics) {
-        CResultCounters counters;
-        counters.ParseText(value);
-        CScoreArray scores;
-        ParseValueCountList(scores, value);
-        CForecastData entry;
-        if (entry.ParseFactorKey(key, counters, scores))
-            g_arrForecastArchive.push_back(std::move(entry));
-    }
+    CCompetitionFileFailures failures;
+    FixDatabaseFolder(g_strDataDir, g_mapFactorStatistics, {}, failures);
+    if (!failures.IsEmpty())
+        throw std::runtime_error(failures.FormatText());
     SaveStatistics();
+    std::vector<CFactorNameData> names;
+    BuildAllFactorNames(names);
+    RebuildPredictionArchive(std::move(names));
+    g_arrUnderOverArchive.clear();
     SaveForecast();
+    fs::remove(JoinPath(g_strDataDir, kFixDatabaseListName));
+    fs::remove(JoinPath(g_strDataDir, kForecastProgressListName));
 }
 
 // A competition season as written, under its file name.
@@ -196,11 +182,8 @@ CCompetitionFixtures& GetFixturesOf(const std::string& file)
 
 // Fixtures for the odds finder's filters, from the day of the demo league's
 // next round: the first demo league fixture's best home odds a fifth above the
-// average (one bookmaker's), a fixture of the demo cup, and a fixture whose
-// home team won its latest three home matches (of the demo league when one of
-// its teams did, else of the real league).
-void AddFinderFixtures(CDemoRandom& random, const CWrittenSeason& league, const CWrittenSeason& cup,
-                       const CWrittenSeason& real, int32_t date)
+// average (one bookmaker's) and a fixture of the demo cup.
+void AddFinderFixtures(CDemoRandom& random, const CWrittenSeason& league, const CWrittenSeason& cup, int32_t date)
 {
     std::vector<CFixtureEntry>& leagueFixtures = GetFixturesOf(league.file).m_arrFixtures;
     if (!leagueFixtures.empty()) {
@@ -235,36 +218,6 @@ void AddFinderFixtures(CDemoRandom& random, const CWrittenSeason& league, const 
         GetFixturesOf(cup.file).m_arrFixtures.push_back(entries[0]);
     }
 
-    // The demo league's rounds to come pair each two clubs once: a home team
-    // on a run is taken from them as they are; the real league's fixtures
-    // are free to gain one.
-    for (const CWrittenSeason* season : {&league, &real}) {
-        const CTeamArray& teams = season->competition.teams;
-        std::vector<CFixtureEntry>& fixtures = GetFixturesOf(season->file).m_arrFixtures;
-        const std::vector<CSeriesData> series = ReplaySeries(teams, season->competition.matches);
-        for (const CSeriesData& record : series) {
-            if (record.GetLength(CSeriesData::kHomeMatches + CSeriesData::kWins) < 3)
-                continue;
-            const auto team = std::find_if(teams.begin(), teams.end(),
-                                           [&](const CTeamData& data) { return data.GetDisplayName() == record.GetName(); });
-            if (team == teams.end() || teams.size() < 2)
-                continue;
-            const int home = static_cast<int>(team - teams.begin());
-            if (std::any_of(fixtures.begin(), fixtures.end(),
-                            [&](const CFixtureEntry& fixture) { return fixture.GetHomeTeam() == home; }))
-                return;
-            if (season == &league)
-                continue;
-            const int away = (home + 1) % static_cast<int>(teams.size());
-            std::vector<CFixtureEntry> entries(1);
-            entries[0].Set(home, away, teams[static_cast<size_t>(home)].GetDisplayName(),
-                           teams[static_cast<size_t>(away)].GetDisplayName(), AddDaysToDateNumber(date, 3), "19:45",
-                           0);
-            AddDemoOdds(random, entries, teams);
-            fixtures.push_back(entries[0]);
-            return;
-        }
-    }
 }
 
 // The thresholds of "SVK Book" and "SVK Finder". The demo's SVK bookmakers
@@ -292,7 +245,6 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
     g_arrFavoriteBookmakers.clear();
 
     int written = 0;
-    std::vector<CActualCompetition> realSeasons;
     for (const CLeague& league : kLeagues) {
         std::vector<std::string> seasons;
         for (const auto& entry : fs::directory_iterator(JoinPath(resultsFolder, league.source))) {
@@ -364,14 +316,10 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
             previousTeams = names;
             previousSeason = teams;
         }
-        // The newest season first.
-        realSeasons.insert(realSeasons.end(), entries.rbegin(), entries.rend());
         // A league is listed once, by its newest season; the earlier ones are
         // reached through its chain of previous seasons.
         g_arrActualCompetitions.push_back(entries.back());
     }
-    // Only real results go into the factor statistics behind the predictions.
-    BuildPredictionArchive(realSeasons);
 
     // Odds only on the invented matches: the bookmakers are invented as well.
     // Each entry takes its bookmaker's market from the list as it is added.
@@ -415,26 +363,13 @@ int BuildSampleDataDirectory(const std::string& resultsFolder, const std::string
             ++written;
         }
     }
-    // Three fixtures of the first real league's newest season on the day of
-    // the demo league's next round, so that the fixtures overview predicts
-    // the fixtures of two competitions. That league, whose teams have a
-    // previous season as the predictor wants, is the favourite competition.
-    CCompetition real;
-    const std::string realFile = NewestSeasonFile(kLeagues[0]);
-    if (nextRoundDate > 0 && ReadCompetitionFile(realFile, real) && real.teams.size() >= 6) {
-        g_arrFavoriteCompetitions.push_back(GetCompetitionOfFile(realFile));
-        CCompetitionFixtures fixtures(realFile);
-        for (size_t home = 0; home < 6; home += 2) {
-            CFixtureEntry fixture;
-            fixture.Set(static_cast<int>(home), static_cast<int>(home + 1), real.teams[home].GetDisplayName(),
-                        real.teams[home + 1].GetDisplayName(), nextRoundDate, "17:30", 0);
-            fixtures.m_arrFixtures.push_back(fixture);
-        }
-        AddDemoOdds(oddsRandom, fixtures.m_arrFixtures, real.teams);
-        g_arrCompetitionFixtures.push_back(fixtures);
-    }
+    BuildPredictionArchive();
+    // The first real league, whose clubs have a whole season and a previous
+    // one behind them, is the favourite competition. Its season is over: like
+    // every real season it has no fixtures.
+    g_arrFavoriteCompetitions.push_back(GetCompetitionOfFile(NewestSeasonFile(kLeagues[0])));
     if (nextRoundDate > 0)
-        AddFinderFixtures(oddsRandom, demoLeague, demoCup, {realFile, real}, nextRoundDate);
+        AddFinderFixtures(oddsRandom, demoLeague, demoCup, nextRoundDate);
     SaveConfiguration();
     SaveBookmakers();
     SaveFixtures();

@@ -9,10 +9,12 @@
 // competition list names each league once, by its newest season, and the
 // bookmakers and fixtures files. Beside the real seasons it writes
 // the invented demo competitions of the build day (a date number, 0 for
-// today; see demo_competitions.h), which stay out of the factor statistics
-// and the prediction archive. Only the demo carries odds: invented bookmakers
-// price its matches and the demo league's fixtures (see demo_odds.h), which
-// are the fixtures file's only content. The folder "download" (see
+// today; see demo_competitions.h). "Statistics.dat" and "Forecast.dat" are
+// what the data editors' "Fix database" and "Prediction method" (all five
+// factors) make of the written competition files, the demo league, a league
+// used for calculations, included. Only the demo carries odds: invented bookmakers
+// price its matches and its fixtures (see demo_odds.h), which are the
+// fixtures file's only content: the real seasons are over. The folder "download" (see
 // sample_download.h) offers the data again as a download server would, dated
 // the build day. "Maintenance/Example.config" is an example odds-text
 // configuration of an invented bookmaker for the listed competitions (see

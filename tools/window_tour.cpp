@@ -147,9 +147,8 @@ std::vector<CTourWindow> MakeTourWindows()
         {"series-table", "Series table", league, ViewOf(MainCommand::SeriesTable, kSeriesWindow)},
         {"power-table", "Power table", league, ViewOf(MainCommand::PowerTable, kPowerTableWindow)},
         {"history-table", "History", league, ViewOf(MainCommand::HistoryTable, kHistoryWindow)},
-        // The predictions want the factor statistics of a real league: the
-        // newest season has priced fixtures of its own.
-        {"fixtures", "Fixtures overview", league,
+        // The real seasons are over: the demo league has the fixtures to predict.
+        {"fixtures", "Fixtures overview", odds,
          DialogOf<CFixturesDlg>([](CFixturesDlg& dialog) { dialog.OnCreatePredictions(); })},
         {"odds-table", "Bookmakers odds table", odds, ViewOf(MainCommand::OddsTable, kOddsTableWindow)},
         {"overall-power", "Overall power", league, ViewOf(MainCommand::OverallPower, kOverallPowerWindow)},
@@ -171,10 +170,12 @@ std::vector<CTourWindow> MakeTourWindows()
         {"odds-statistics", "Odds and predictions statistics", odds,
          DialogOf<COddsPredictionsStatisticsDlg>(
              [](COddsPredictionsStatisticsDlg& dialog) { dialog.Calculate(); })},
-        {"team-statistics", "Team statistics", league, ViewOf(MainCommand::TeamStatistics, kTeamStatisticsWindow)},
-        {"league-statistics", "League statistics", league,
+        // The goal and red-card statistics and a match's goals want a
+        // competition that records them: the real seasons' results have none.
+        {"team-statistics", "Team statistics", odds, ViewOf(MainCommand::TeamStatistics, kTeamStatisticsWindow)},
+        {"league-statistics", "League statistics", odds,
          ViewOf(MainCommand::LeagueStatistics, kLeagueStatisticsWindow)},
-        {"match-details", "Match details", league, OpenMatchDetailsOfChosenPair},
+        {"match-details", "Match details", odds, OpenMatchDetailsOfChosenPair},
         {"bookmakers-odds", "Bookmakers odds", odds, OpenBookmakersOddsOfChosenPair},
         {"favorite-bookmakers", "Favorite bookmakers", odds, DialogOf<FavBookmakers>()},
         {"settings", "Settings", league, DialogOf<CSettingsDlg>()},

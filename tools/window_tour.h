@@ -33,7 +33,8 @@ enum class TourCompetition
     // The newest "England Premier League" season with "Arsenal" and "Chelsea"
     // chosen and a date limit set: the largest sample season, with earlier ones.
     PremierLeague,
-    // "Demo League", the sample competition that carries bookmakers' odds.
+    // "Demo League", the sample competition that carries bookmakers' odds,
+    // fixtures and goal details.
     DemoLeague,
 };
 

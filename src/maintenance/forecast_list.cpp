@@ -1,6 +1,7 @@
 #include "maintenance/forecast_list.h"
 
 #include "maintenance/maintenance_report.h"
+#include "model/globals.h"
 #include "model/record_sort.h"
 #include "platform/number_text.h"
 
@@ -62,6 +63,13 @@ std::vector<CForecastData> BuildForecastList(const CFactorStatisticsMap& statist
     SortForecastsByFactors(archive, 0, static_cast<int>(archive.size()) - 1, names);
     list.Close();
     return archive;
+}
+
+void RebuildPredictionArchive(std::vector<CFactorNameData> names, const CForecastProgress& progress)
+{
+    std::vector<CForecastData> archive = BuildForecastList(g_mapFactorStatistics, names, progress);
+    g_arrFactorNames = std::move(names);
+    g_arrForecastArchive = std::move(archive);
 }
 
 void SortForecastsByFactors(std::vector<CForecastData>& archive, int first, int last,

@@ -25,6 +25,14 @@ std::vector<CForecastData> BuildForecastList(const CFactorStatisticsMap& statist
                                              const std::vector<CFactorNameData>& names,
                                              const CForecastProgress& progress = {});
 
+// "Prediction method" on the factor statistics in g_mapFactorStatistics: the
+// archive rebuilt under the chosen factors (names, in the order of the factor
+// tags) becomes g_arrForecastArchive and the names g_arrFactorNames. Both stay
+// as they were when the rebuild throws (see BuildForecastList). The dialog and
+// the sample data builder share it, so that an archive shipped with the sample
+// is the one the data editors' own run makes. The caller writes "Forecast.dat".
+void RebuildPredictionArchive(std::vector<CFactorNameData> names, const CForecastProgress& progress = {});
+
 // Sorts archive[first..last] ascending by the values of the named factors,
 // taken in the order of names.
 void SortForecastsByFactors(std::vector<CForecastData>& archive, int first, int last,

@@ -102,12 +102,10 @@ void CPredictionMethodDlg::accept()
     for (size_t i = 0; i < m_checks.size(); ++i)
         if (m_bMethods[i])
             names.emplace_back(kFactorTags[i]);
-    std::vector<CForecastData> archive;
     try {
         CWaitCursor wait;
         m_pProgress->setRange(0, static_cast<int>(g_mapFactorStatistics.size()));
-        archive = BuildForecastList(g_mapFactorStatistics, names,
-                                    [this](int done, int) { m_pProgress->setValue(done); });
+        RebuildPredictionArchive(std::move(names), [this](int done, int) { m_pProgress->setValue(done); });
     } catch (const CFileException& error) {
         // The archive and the names stay as they were.
         ShowError("File problem : " + error.GetFileName(), "Error");
@@ -116,8 +114,6 @@ void CPredictionMethodDlg::accept()
         ShowError(error.what(), "Error");
         return;
     }
-    g_arrFactorNames = std::move(names);
-    g_arrForecastArchive = std::move(archive);
     QDialog::accept();
 }
 

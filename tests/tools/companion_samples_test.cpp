@@ -250,7 +250,8 @@ TEST_F(CompanionSamplesTest, TheOddsTextsNameListedLeaguesTeamsAndBookmakers)
         bool past;
         size_t leagues;
     };
-    for (const Text& text : {Text {kCompanionComingOddsPath, false, 3}, Text {kCompanionPastOddsPath, true, 1}}) {
+    // The coming matches are those of the two demo competitions, the only ones with fixtures.
+    for (const Text& text : {Text {kCompanionComingOddsPath, false, 2}, Text {kCompanionPastOddsPath, true, 1}}) {
         SCOPED_TRACE(text.path);
         const std::vector<std::string> lines = Lines(text.path);
         ASSERT_GT(lines.size(), 4u);

@@ -201,19 +201,18 @@ TEST_F(SampleDataTest, TheConfigurationListsEachCompetitionOnceByItsNewestSeason
     EXPECT_EQ(codes, (std::vector<std::string> {"ANG", "SPA", "TAL", "NEM", "FRA", "DEMO", "DEMOC"}));
     EXPECT_EQ(g_arrBookmakers.size(), 12u);
 
-    // The prediction archive built from the factor statistics of the seasons.
+    // The prediction archive built from the factor statistics of the seasons
+    // (what goes in: see sample_archive_test.cpp).
     g_arrFactorNames.clear();
     g_arrForecastArchive.clear();
     LoadForecast();
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(g_arrFactorNames.size(), 5u);
     EXPECT_GT(g_arrForecastArchive.size(), 1000u);
-    // The invented league stays out of the archive behind the predictions.
     std::map<std::string, int> archived;
     for (const CForecastData& entry : g_arrForecastArchive)
         ++archived[entry.GetLeagueCode()];
     EXPECT_EQ(archived.count("ANG"), 1u);
-    EXPECT_EQ(archived.count("DEMO"), 0u);
 }
 
 TEST_F(SampleDataTest, TheSameSourcesGiveTheSameBytes)
@@ -676,11 +675,35 @@ TEST_F(SampleDataTest, TheOddsSearchesFindTheFixturesPricedForThem)
     g_arrCompetitionFixtures.clear();
 }
 
-// Beside the demo league, a real league, the favourite, has fixtures on the
-// day of the demo league's next round; a prediction pass over all of them
-// predicts every fixture from enough matches of both teams and, as both
-// leagues chain to a previous season, which the predictor wants, above 0.
-TEST_F(SampleDataTest, ThePredictionPassPredictsTheFixturesOfTwoCompetitions)
+// The real seasons are over: only the demo competitions have fixtures, in the
+// fixtures file and in what the program loads from it. The favourite
+// competition, a real league, has none.
+TEST_F(SampleDataTest, OnlyTheDemoCompetitionsHaveFixtures)
+{
+    SetTodayOverride(GetCivilDate(kBuildDay));
+    CRecordingMessages messages;
+    LoadAsAtStartUp();
+    ClearTodayOverride();
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(IsFavoriteCompetitionFile("England Premier League 2024-2025.qr"));
+    EXPECT_FALSE(IsFavoriteCompetitionFile("Demo League 2026-2027.qr"));
+
+    std::set<std::string> stored, loaded;
+    for (const CCompetitionFixtures& competition : g_arrCompetitionFixtures)
+        stored.insert(competition.GetName());
+    for (const CFixtureData& row : g_arrFixtures)
+        loaded.insert(row.GetCompetitionName());
+    const std::set<std::string> demos {"Demo Cup 2026-2027.qr", "Demo League 2026-2027.qr"};
+    EXPECT_EQ(stored, demos);
+    EXPECT_EQ(loaded, demos);
+    g_arrFixtures.clear();
+    g_arrCompetitionFixtures.clear();
+}
+
+// A prediction pass over all the fixtures predicts every demo league fixture
+// from enough matches of both teams and, as the league chains to a previous
+// season, which the predictor wants, above 0.
+TEST_F(SampleDataTest, ThePredictionPassPredictsTheDemoLeaguesFixtures)
 {
     SetTodayOverride(GetCivilDate(kBuildDay));
     CRecordingMessages messages;
@@ -688,14 +711,6 @@ TEST_F(SampleDataTest, ThePredictionPassPredictsTheFixturesOfTwoCompetitions)
     LoadForecast();
     ClearTodayOverride();
     EXPECT_TRUE(messages.messages.empty());
-    EXPECT_TRUE(IsFavoriteCompetitionFile("England Premier League 2024-2025.qr"));
-    EXPECT_FALSE(IsFavoriteCompetitionFile("Demo League 2026-2027.qr"));
-
-    std::set<std::string> competitions;
-    for (const CFixtureData& row : g_arrFixtures)
-        competitions.insert(row.GetCompetitionName());
-    EXPECT_EQ(competitions, (std::set<std::string> {"Demo Cup 2026-2027.qr", "Demo League 2026-2027.qr",
-                                                    "England Premier League 2024-2025.qr"}));
 
     CFixturesListSettings settings;
     settings.fixtureSet = kAllCompetitionsFixtures;

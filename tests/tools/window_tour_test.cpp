@@ -1,12 +1,16 @@
 #include "window_tour.h"
 
 #include "app/color_list_ctrl.h"
+#include "app/main_commands.h"
 #include "app/quorlin_dlg.h"
 #include "support/test_support.h"
+#include "views/fixtures_dlg.h"
+#include "views/match_statistics.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -40,6 +44,17 @@ void ExpectEveryWindowOpensWithContent(CWindowTour& tour, TourMode mode)
             EXPECT_TRUE(filled) << "every list of the window is empty";
         }
     }
+}
+
+// Every text of the window's lists.
+std::vector<std::string> ListTexts(const QWidget& window)
+{
+    std::vector<std::string> texts;
+    for (const CColorListCtrl* list : window.findChildren<CColorListCtrl*>())
+        for (int row = 0; row < list->GetItemCount(); ++row)
+            for (int column = 0; column < list->GetHeaderColumnCount(); ++column)
+                texts.push_back(list->GetItemText(row, column).toStdString());
+    return texts;
 }
 
 std::vector<std::string> MessageTexts(const CRecordingMessages& messages)
@@ -95,4 +110,63 @@ TEST(WindowTourTest, MaintenanceTourShowsTheStripAndEveryDialog)
 
     ExpectEveryWindowOpensWithContent(tour, TourMode::Maintenance);
     EXPECT_EQ(MessageTexts(messages), std::vector<std::string> {});
+}
+
+// The sample's real seasons are over: FIXTURES, as its button opens it with
+// the Premier League open, lists no fixture of it but says there are none.
+TEST(WindowTourTest, TheFixturesOverviewOfThePremierLeagueSaysItHasNone)
+{
+    CTempFolder data;
+    std::string error;
+    CRecordingMessages messages;
+    CWindowTour tour;
+    ASSERT_TRUE(tour.StartOnSampleData(QUORLIN_SAMPLE_RESULTS, data.Path(), error)) << error;
+    ASSERT_TRUE(tour.Prepare(TourCompetition::PremierLeague, error)) << error;
+
+    std::vector<std::string> firstColumn;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CFixturesDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        CColorListCtrl& list = dialog->GetList();
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            firstColumn.push_back(list.GetItemText(row, 0).toStdString());
+        dialog->OnClose();
+    });
+    RunMainCommandOpener(MainCommand::Fixtures);
+    EXPECT_TRUE(title.contains(QStringLiteral("England Premier League 2024-2025"))) << title.toStdString();
+    EXPECT_EQ(firstColumn, std::vector<std::string> {"No fixtures available"});
+    EXPECT_EQ(MessageTexts(messages), std::vector<std::string> {});
+}
+
+// The windows of goals and red cards are taken on a competition that records
+// them: no list says "No statistics available", and the match's goals are
+// listed with their scorers.
+TEST(WindowTourTest, TheWindowsOfGoalsShowGoals)
+{
+    CTempFolder data;
+    std::string error;
+    CRecordingMessages messages;
+    CWindowTour tour;
+    ASSERT_TRUE(tour.StartOnSampleData(QUORLIN_SAMPLE_RESULTS, data.Path(), error)) << error;
+    int checked = 0;
+    for (const CTourWindow& window : GetTourWindows()) {
+        if (window.stem != "team-statistics" && window.stem != "league-statistics" && window.stem != "match-details")
+            continue;
+        SCOPED_TRACE(window.stem);
+        ++checked;
+        std::unique_ptr<QWidget> opened = tour.Open(window, error);
+        ASSERT_NE(opened, nullptr) << error;
+        QApplication::processEvents();
+        const std::vector<std::string> texts = ListTexts(*opened);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), kNoStatisticsText), 0);
+        if (window.stem == "match-details") {
+            auto* goals = opened->findChild<CColorListCtrl*>(QStringLiteral("goalsList"));
+            ASSERT_NE(goals, nullptr);
+            ASSERT_GT(goals->GetItemCount(), 0);
+            EXPECT_FALSE(goals->GetItemText(0, 1).isEmpty());
+        }
+    }
+    EXPECT_EQ(checked, 3);
 }
