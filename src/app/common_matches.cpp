@@ -1,6 +1,5 @@
 #include "app/common_matches.h"
 
-#include "app/list_helpers.h"
 #include "model/globals.h"
 #include "model/record_sorts.h"
 #include "platform/exceptions.h"
@@ -8,6 +7,7 @@
 #include "platform/number_text.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/kept_competition_files.h"
+#include "ui/list_helpers.h"
 
 namespace {
 

@@ -2,8 +2,6 @@
 
 #include "app/common_matches.h"
 #include "app/latest_version_check.h"
-#include "app/prediction_row.h"
-#include "app/sorted_lists.h"
 #include "maintenance/companion_tables.h"
 #include "model/globals.h"
 #include "model/helpers.h"
@@ -13,6 +11,8 @@
 #include "storage/competition_file.h"
 #include "storage/data_files.h"
 #include "storage/kept_competition_files.h"
+#include "ui/prediction_row.h"
+#include "ui/sorted_lists.h"
 #include "update/http_download.h"
 
 #include <QApplication>

@@ -3,13 +3,13 @@
 // The main window: open a competition, choose a home and an away team, read
 // their prediction row and common matches, and reach every other window.
 
-#include "app/color_list_ctrl.h"
-#include "app/main_commands.h"
-#include "app/maintenance_commands.h"
 #include "maintenance/competition_walks.h"
-#include "app/window_registry.h"
 #include "storage/competition_file_walk.h"
 #include "storage/file_result.h"
+#include "ui/color_list_ctrl.h"
+#include "ui/main_commands.h"
+#include "ui/maintenance_commands.h"
+#include "ui/window_registry.h"
 
 #include <QDialog>
 

@@ -4,12 +4,9 @@
 #include "app/quorlin_dlg.h"
 
 #include "app/about_dlg.h"
-#include "app/import_dlg.h"
 #include "app/common_matches.h"
-#include "app/list_helpers.h"
-#include "app/list_print_job.h"
+#include "app/import_dlg.h"
 #include "app/open_competition_dlg.h"
-#include "app/prediction_row.h"
 #include "app/settings_dlg.h"
 #include "app/team_settings_apply.h"
 #include "app/team_settings_dlg.h"
@@ -22,6 +19,9 @@
 #include "platform/qt/qt_ui_service.h"
 #include "rating/season_replay.h"
 #include "storage/data_files.h"
+#include "ui/list_helpers.h"
+#include "ui/list_print_job.h"
+#include "ui/prediction_row.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>

@@ -1,7 +1,5 @@
 #include "views/league_table_dlg.h"
 
-#include "app/color_list_ctrl.h"
-#include "app/list_helpers.h"
 #include "maintenance/team_name_change_dlg.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
@@ -9,6 +7,8 @@
 #include "model/record_sorts.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/competition_file.h"
+#include "ui/color_list_ctrl.h"
+#include "ui/list_helpers.h"
 #include "views/date_edit.h"
 #include "views/table_matches_dlg.h"
 

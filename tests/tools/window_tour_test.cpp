@@ -1,8 +1,8 @@
 #include "window_tour.h"
 
-#include "app/color_list_ctrl.h"
 #include "app/quorlin_dlg.h"
 #include "support/test_support.h"
+#include "ui/color_list_ctrl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/color_list_ctrl.h"
+#include "league_table_fixtures.h"
 #include "maintenance/team_name_change_dlg.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
@@ -7,11 +7,11 @@
 #include "storage/competition_file.h"
 #include "storage/field_cipher.h"
 #include "support/test_support.h"
-#include "league_table_fixtures.h"
+#include "ui/color_list_ctrl.h"
 #include "view_window_fixtures.h"
 #include "views/league_table_dlg.h"
-#include "views/table_matches_dlg.h"
 #include "views/power_table_dlg.h"
+#include "views/table_matches_dlg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // "UnOv" and "SeriesRes" as the maintenance strip runs them: what they leave
 // open, write and say.
 
-#include "app/window_registry.h"
 #include "maintenance/evaluations.h"
 #include "maintenance_window_fixture.h"
 #include "platform/directory_walk.h"
 #include "storage/competition_file.h"
+#include "ui/window_registry.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "app/maintenance_commands.h"
+#include "ui/maintenance_commands.h"
 
 #include <cstddef>
 #include <utility>

@@ -2,13 +2,13 @@
 // the maintenance window runs them: the question first, nothing left open, the
 // files that were left as they were said once before the closing message.
 
-#include "app/window_registry.h"
 #include "maintenance/prediction_method_dlg.h"
 #include "maintenance_window_fixture.h"
 #include "platform/directory_walk.h"
 #include "storage/competition_file.h"
 #include "storage/unfinished_runs.h"
 #include "support/dialog_controls.h"
+#include "ui/window_registry.h"
 
 #include <QCheckBox>
 

@@ -1,8 +1,8 @@
-#include "app/list_print_job.h"
+#include "ui/list_print_job.h"
 
-#include "app/window_registry.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
+#include "ui/window_registry.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,13 +3,13 @@
 // the user is told, and what the open competition and its views go through.
 
 #include "app/import_dlg.h"
-#include "app/main_commands.h"
-#include "app/window_registry.h"
 #include "loopback_http_server.h"
 #include "maintenance/companion_converters.h"
 #include "maintenance/competition_text_exports.h"
 #include "maintenance_window_fixture.h"
 #include "storage/competition_file.h"
+#include "ui/main_commands.h"
+#include "ui/window_registry.h"
 
 #include <filesystem>
 

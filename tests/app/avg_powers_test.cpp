@@ -1,7 +1,6 @@
 // "Avg Powers": the previous season's averages and the marked teams listed,
 // and the open competition's start powers set from them.
 
-#include "app/color_list_ctrl.h"
 #include "maintenance/avg_powers_dlg.h"
 #include "maintenance_window_fixture.h"
 #include "model/globals.h"
@@ -10,6 +9,7 @@
 #include "storage/field_cipher.h"
 #include "support/dialog_controls.h"
 #include "support/test_support.h"
+#include "ui/color_list_ctrl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/list_helpers.h"
+#include "ui/list_helpers.h"
 
 #include "model/globals.h"
 #include "model/helpers.h"

@@ -1,6 +1,5 @@
-#include "app/prediction_row.h"
+#include "ui/prediction_row.h"
 
-#include "app/list_helpers.h"
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "platform/messages.h"
@@ -10,6 +9,7 @@
 #include "rating/prediction_factors.h"
 #include "rating/predictor.h"
 #include "rating/season_replay.h"
+#include "ui/list_helpers.h"
 
 #include <QKeyEvent>
 

@@ -3,7 +3,6 @@
 // A maintenance-mode main window over a hand-made data directory, for the
 // tests of the strip's buttons.
 
-#include "app/maintenance_commands.h"
 #include "app/quorlin_app.h"
 #include "app/quorlin_dlg.h"
 #include "maintenance/maintenance_windows.h"
@@ -11,6 +10,7 @@
 #include "platform/byte_stream.h"
 #include "storage/data_files.h"
 #include "support/test_support.h"
+#include "ui/maintenance_commands.h"
 #include "views/view_commands.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // The prediction row of the main window: the chosen teams' power differences
 // and the predictor's values for the prediction type, as percentages or odds.
 
-#include "app/color_list_ctrl.h"
+#include "ui/color_list_ctrl.h"
 
 #include <string>
 #include <vector>

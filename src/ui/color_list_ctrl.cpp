@@ -1,4 +1,4 @@
-#include "app/color_list_ctrl.h"
+#include "ui/color_list_ctrl.h"
 
 #include "platform/qt/qt_ui_service.h"
 

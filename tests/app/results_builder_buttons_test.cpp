@@ -6,7 +6,7 @@
 #include "maintenance/results_builder.h"
 #include "maintenance_window_fixture.h"
 #include "storage/competition_file.h"
-#include "../storage/competition_fixtures.h"
+#include "storage/competition_fixtures.h"
 
 #include <filesystem>
 #include <functional>

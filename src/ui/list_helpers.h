@@ -3,9 +3,9 @@
 // The common vocabulary of the list views: columns, rows coloured by result
 // and by the chosen teams, the sort by a column, and the CSV export.
 
-#include "app/color_list_ctrl.h"
 #include "model/cell_look.h"
 #include "model/list_sort.h"
+#include "ui/color_list_ctrl.h"
 
 #include <cstdint>
 #include <functional>

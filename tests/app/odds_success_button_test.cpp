@@ -2,11 +2,11 @@
 // in the offer texts' folder, the statistics file in the data directory, and
 // no competition or view left open, since the league headers replaced it.
 
-#include "app/main_commands.h"
-#include "app/window_registry.h"
-#include "check_fixture.h"
+#include "maintenance/check_fixture.h"
 #include "maintenance_window_fixture.h"
 #include "storage/competition_file.h"
+#include "ui/main_commands.h"
+#include "ui/window_registry.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "app/sorted_lists.h"
+#include "ui/sorted_lists.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "app/byte_length_validator.h"
+#include "ui/byte_length_validator.h"
 
 #include "model/helpers.h"
 

@@ -1,4 +1,4 @@
-#include "app/main_commands.h"
+#include "ui/main_commands.h"
 
 #include <cstddef>
 #include <utility>

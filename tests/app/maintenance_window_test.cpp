@@ -1,10 +1,8 @@
 // The maintenance mode's main window: its strip of tools, the check tools as
 // the window runs them, the colours and the league information.
 
-#include "app/maintenance_commands.h"
 #include "app/quorlin_app.h"
 #include "app/quorlin_dlg.h"
-#include "app/window_registry.h"
 #include "maintenance/colors_dlg.h"
 #include "maintenance/league_info_dlg.h"
 #include "maintenance/maintenance_windows.h"
@@ -16,6 +14,8 @@
 #include "storage/data_files.h"
 #include "support/dialog_controls.h"
 #include "support/test_support.h"
+#include "ui/maintenance_commands.h"
+#include "ui/window_registry.h"
 #include "views/view_commands.h"
 
 #include <gtest/gtest.h>

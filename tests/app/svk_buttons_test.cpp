@@ -2,10 +2,10 @@
 // question first, the results file written, no competition left open, a file
 // that cannot be read said once.
 
-#include "app/window_registry.h"
+#include "maintenance/svk_data.h"
 #include "maintenance_window_fixture.h"
 #include "platform/directory_walk.h"
-#include "svk_data.h"
+#include "ui/window_registry.h"
 
 #include <filesystem>
 

@@ -4,7 +4,7 @@
 // job that prints a list as a ruled table with a title line and the column
 // headers on every page.
 
-#include "app/color_list_ctrl.h"
+#include "ui/color_list_ctrl.h"
 
 #include <QFont>
 #include <QPointer>

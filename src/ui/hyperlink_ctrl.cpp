@@ -1,4 +1,4 @@
-#include "app/hyperlink_ctrl.h"
+#include "ui/hyperlink_ctrl.h"
 
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"

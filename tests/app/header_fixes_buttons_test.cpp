@@ -1,12 +1,12 @@
 // The header fixes and odds checks as the maintenance strip runs them: the
 // questions asked, what is closed, and what the user is told at the end.
 
-#include "app/window_registry.h"
 #include "maintenance/header_fixes.h"
 #include "maintenance/odds_checks.h"
 #include "maintenance_window_fixture.h"
 #include "platform/directory_walk.h"
 #include "storage/competition_file.h"
+#include "ui/window_registry.h"
 
 namespace {
 
