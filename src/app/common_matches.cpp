@@ -6,7 +6,7 @@
 #include "platform/messages.h"
 #include "platform/number_text.h"
 #include "platform/qt/qt_ui_service.h"
-#include "storage/kept_competition_files.h"
+#include "storage/competition_file.h"
 #include "ui/list_helpers.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "maintenance/colors_dlg.h"
 #include "maintenance/league_info_dlg.h"
 #include "maintenance/prediction_method_dlg.h"
+#include "maintenance/team_name_change_dlg.h"
 #include "maintenance/value_bet_finder_dlg.h"
 #include "maintenance/value_history_dlg.h"
 #include "ui/maintenance_commands.h"
@@ -19,4 +20,8 @@ void RegisterMaintenanceWindows()
     SetMaintenanceWindowRunner(MaintenanceWindow::PredictionMethod, RunPredictionMethodDlg);
     SetMaintenanceWindowRunner(MaintenanceWindow::ValueHistory, RunValueHistoryDlg);
     SetMaintenanceWindowRunner(MaintenanceWindow::AvgPowers, RunAvgPowersDlg);
+    SetTeamRenameRunner([](int team, QWidget* parent) {
+        CTeamNameChangeDlg dialog(team, parent);
+        return dialog.exec() == QDialog::Accepted;
+    });
 }

@@ -82,6 +82,12 @@ std::array<CMaintenanceWindowRunner, kMaintenanceWindowCount>& Runners()
     return runners;
 }
 
+CTeamRenameRunner& TeamRenameRunner()
+{
+    static CTeamRenameRunner runner;
+    return runner;
+}
+
 } // namespace
 
 const std::array<CMaintenanceCommandInfo, kMaintenanceCommandCount>& GetMaintenanceCommands()
@@ -108,4 +114,15 @@ bool RunMaintenanceWindow(MaintenanceWindow window, QWidget* parent)
 {
     const CMaintenanceWindowRunner& runner = Runners().at(static_cast<std::size_t>(window));
     return runner && runner(parent);
+}
+
+void SetTeamRenameRunner(CTeamRenameRunner runner)
+{
+    TeamRenameRunner() = std::move(runner);
+}
+
+bool RunTeamRename(int team, QWidget* parent)
+{
+    const CTeamRenameRunner& runner = TeamRenameRunner();
+    return runner && runner(team, parent);
 }

@@ -99,3 +99,13 @@ void SetMaintenanceWindowRunner(MaintenanceWindow window, CMaintenanceWindowRunn
 bool HasMaintenanceWindowRunner(MaintenanceWindow window);
 // False, with nothing run, when no runner is registered.
 bool RunMaintenanceWindow(MaintenanceWindow window, QWidget* parent);
+
+// The data editors' rename of one team of the open competition, which a
+// league table's team cell opens in the maintenance mode: the maintenance
+// dialogs register it, as they do their windows, so that the views need to
+// know none of them. The runner renames the team in memory (saving is the
+// caller's) and returns whether it did.
+using CTeamRenameRunner = std::function<bool(int team, QWidget* parent)>;
+void SetTeamRenameRunner(CTeamRenameRunner runner);
+// False, with nothing run, when no runner is registered.
+bool RunTeamRename(int team, QWidget* parent);
