@@ -4,6 +4,7 @@
 #include "app/quorlin_dlg.h"
 #include "loopback_http_server.h"
 #include "model/globals.h"
+#include "platform/byte_stream.h"
 #include "support/test_support.h"
 #include "ui/hyperlink_ctrl.h"
 #include "ui/widget_events.h"

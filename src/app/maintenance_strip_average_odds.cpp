@@ -2,7 +2,7 @@
 // their average odds, one competition after another in the open
 // competition's place.
 
-#include "app/quorlin_dlg.h"
+#include "app/maintenance_strip.h"
 
 #include "maintenance/average_odds_import.h"
 #include "model/competition_list.h"
@@ -11,11 +11,11 @@
 
 #include <exception>
 
-void CQuorlinDlg::OnImportOddsAvg()
+void CMaintenanceStrip::OnImportOddsAvg()
 {
     CAverageOddsImportOutcome outcome;
     {
-        const CNotReady notReady(m_bReady);
+        const CNotReady notReady(m_host);
         CWaitCursor wait;
         // Each linked competition is loaded into the program state in turn:
         // nothing the user had on show may stay meanwhile.

@@ -1,7 +1,7 @@
 // The maintenance tools that build update files from the local database
 // rather than from a text source: only the files' header lines are chosen.
 
-#include "app/quorlin_dlg.h"
+#include "app/maintenance_strip.h"
 
 #include "maintenance/database_update_files.h"
 #include "maintenance/import_text_source.h"
@@ -24,7 +24,7 @@ std::string AskLeagueSource(int startMode)
 
 } // namespace
 
-void CQuorlinDlg::OnBuildImpOdds()
+void CMaintenanceStrip::OnBuildImpOdds()
 {
     const std::string source = AskLeagueSource(m_nStartMode);
     if (source.empty())
@@ -35,14 +35,14 @@ void CQuorlinDlg::OnBuildImpOdds()
     });
 }
 
-void CQuorlinDlg::OnFlImport()
+void CMaintenanceStrip::OnFlImport()
 {
     const std::string source = AskLeagueSource(m_nStartMode);
     if (source.empty())
         return;
     std::vector<std::string> problems;
     {
-        const CNotReady notReady(m_bReady);
+        const CNotReady notReady(m_host);
         CWaitCursor wait;
         // The seasons are read into lists of their own; what was on show is
         // closed all the same, as after every tool that builds update files.

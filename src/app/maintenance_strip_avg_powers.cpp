@@ -2,12 +2,12 @@
 // season's average powers and sets the open competition's start powers from
 // them; it stores nothing, so the main window has nothing to follow up.
 
-#include "app/quorlin_dlg.h"
+#include "app/maintenance_strip.h"
 
-void CQuorlinDlg::OnAvgPowers()
+void CMaintenanceStrip::OnAvgPowers()
 {
     if (m_nStartMode != kMaintenanceStartMode)
         return;
-    const CNotReady notReady(m_bReady);
-    RunMaintenanceWindow(MaintenanceWindow::AvgPowers, this);
+    const CNotReady notReady(m_host);
+    RunMaintenanceWindow(MaintenanceWindow::AvgPowers, Window());
 }

@@ -3,7 +3,7 @@
 // The work lies in the maintenance library; each competition is read there
 // into a list of the tool's own, so the window only closes what it shows.
 
-#include "app/quorlin_dlg.h"
+#include "app/maintenance_strip.h"
 
 #include "maintenance/header_fixes.h"
 #include "maintenance/odds_checks.h"
@@ -12,7 +12,7 @@
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
 
-void CQuorlinDlg::OnCommCompetit()
+void CMaintenanceStrip::OnCommCompetit()
 {
     if (m_nStartMode == kMaintenanceStartMode)
         RunCompetitionFileTool([](const CWalkProgress&, CCompetitionFileFailures& failures) {
@@ -20,7 +20,7 @@ void CQuorlinDlg::OnCommCompetit()
         });
 }
 
-void CQuorlinDlg::OnHistFiles()
+void CMaintenanceStrip::OnHistFiles()
 {
     if (m_nStartMode == kMaintenanceStartMode)
         RunCompetitionFileTool([](const CWalkProgress&, CCompetitionFileFailures& failures) {
@@ -28,7 +28,7 @@ void CQuorlinDlg::OnHistFiles()
         });
 }
 
-void CQuorlinDlg::OnOddsOff()
+void CMaintenanceStrip::OnOddsOff()
 {
     if (m_nStartMode == kMaintenanceStartMode)
         RunCompetitionFileTool([](const CWalkProgress&, CCompetitionFileFailures& failures) {
@@ -36,7 +36,7 @@ void CQuorlinDlg::OnOddsOff()
         });
 }
 
-void CQuorlinDlg::OnOddsCorr()
+void CMaintenanceStrip::OnOddsCorr()
 {
     if (m_nStartMode == kMaintenanceStartMode)
         RunCompetitionFileTool([](const CWalkProgress&, CCompetitionFileFailures& failures) {
@@ -44,7 +44,7 @@ void CQuorlinDlg::OnOddsCorr()
         });
 }
 
-void CQuorlinDlg::OnOddFix()
+void CMaintenanceStrip::OnOddFix()
 {
     if (m_nStartMode == kMaintenanceStartMode)
         RunCompetitionFileTool([](const CWalkProgress&, CCompetitionFileFailures& failures) {
@@ -52,7 +52,7 @@ void CQuorlinDlg::OnOddFix()
         });
 }
 
-void CQuorlinDlg::OnCheckOdds()
+void CMaintenanceStrip::OnCheckOdds()
 {
     if (m_nStartMode != kMaintenanceStartMode)
         return;
@@ -62,7 +62,7 @@ void CQuorlinDlg::OnCheckOdds()
         ShowMessage("Odds checked ..", "Info", MessageIcon::Information);
 }
 
-void CQuorlinDlg::OnOddsAv()
+void CMaintenanceStrip::OnOddsAv()
 {
     RunCompetitionFileTool([](const CWalkProgress&, CCompetitionFileFailures& failures) {
         SetOddsAvailabilityInFolder({}, failures);
@@ -70,7 +70,7 @@ void CQuorlinDlg::OnOddsAv()
     });
 }
 
-void CQuorlinDlg::OnClearAllOdds()
+void CMaintenanceStrip::OnClearAllOdds()
 {
     if (m_nStartMode != kMaintenanceStartMode)
         return;

@@ -2,7 +2,7 @@
 // file from the coming matches' odds, "histoods" stores the past matches' odds
 // in the competition files.
 
-#include "app/quorlin_dlg.h"
+#include "app/maintenance_strip.h"
 
 #include "maintenance/import_text_source.h"
 #include "maintenance/odds_text_builder.h"
@@ -21,7 +21,7 @@ const char* const kOddsFileName = "import.oqr";
 
 } // namespace
 
-void CQuorlinDlg::OnCompOqr()
+void CMaintenanceStrip::OnCompOqr()
 {
     const std::string source = AskOpenFileInFolder(kOddsTextFilter, g_strUpdateFileFolder);
     if (source.empty())
@@ -31,7 +31,7 @@ void CQuorlinDlg::OnCompOqr()
     });
 }
 
-void CQuorlinDlg::OnHistOdds()
+void CMaintenanceStrip::OnHistOdds()
 {
     const std::string source = AskOpenFileInFolder(kOddsTextFilter, g_strUpdateFileFolder);
     if (source.empty())
@@ -39,7 +39,7 @@ void CQuorlinDlg::OnHistOdds()
     std::optional<std::string> problem;
     std::vector<std::string> leftOut;
     {
-        const CNotReady notReady(m_bReady);
+        const CNotReady notReady(m_host);
         CWaitCursor wait;
         // The run loads and stores one competition after another: nothing
         // the user opened may stay on show meanwhile, nor afterwards.

@@ -2,7 +2,7 @@
 // database: its exports converted into the files the program reads, and the
 // competitions written out as text for it and for the data editors.
 
-#include "app/quorlin_dlg.h"
+#include "app/maintenance_strip.h"
 
 #include "maintenance/companion_converters.h"
 #include "maintenance/competition_text_exports.h"
@@ -19,9 +19,9 @@ void ReportFailure(const CFileResult& result)
 
 } // namespace
 
-void CQuorlinDlg::OnMxGenData()
+void CMaintenanceStrip::OnMxGenData()
 {
-    const CNotReady notReady(m_bReady);
+    const CNotReady notReady(m_host);
     CWaitCursor wait;
     const CLeaguesDbBuild build = BuildLeaguesDbFile();
     if (!build.file)
@@ -32,9 +32,9 @@ void CQuorlinDlg::OnMxGenData()
                   "Error");
 }
 
-void CQuorlinDlg::OnCreateBookmakers()
+void CMaintenanceStrip::OnCreateBookmakers()
 {
-    const CNotReady notReady(m_bReady);
+    const CNotReady notReady(m_host);
     CWaitCursor wait;
     const CBookmakersBuild build = BuildBookmakersFile();
     if (!build.file) {
@@ -45,14 +45,14 @@ void CQuorlinDlg::OnCreateBookmakers()
     }
 }
 
-void CQuorlinDlg::OnStatesShortId()
+void CMaintenanceStrip::OnStatesShortId()
 {
-    const CNotReady notReady(m_bReady);
+    const CNotReady notReady(m_host);
     CWaitCursor wait;
     ReportFailure(BuildShortIdTeamsFile());
 }
 
-void CQuorlinDlg::OnMarvexCheck()
+void CMaintenanceStrip::OnMarvexCheck()
 {
     // The texts are written from the competitions as loaded one after
     // another: nothing the user opened may stay on show meanwhile.
@@ -60,11 +60,11 @@ void CQuorlinDlg::OnMarvexCheck()
     RunCatalogueCheck(RunMarvexCheck);
 }
 
-void CQuorlinDlg::OnMdSrv()
+void CMaintenanceStrip::OnMdSrv()
 {
     // The listed files are read into lists of the tool's own: the open
     // competition and its views stay as they are.
-    const CNotReady notReady(m_bReady);
+    const CNotReady notReady(m_host);
     CWaitCursor wait;
     ReportFailure(RunMdService());
 }

@@ -1,7 +1,7 @@
 // "Odds Success": how often one bookmaker's home and away odds came in, by the
 // size of the odds, written to "ODDS_STATS_" and the offer text's name.
 
-#include "app/quorlin_dlg.h"
+#include "app/maintenance_strip.h"
 
 #include "maintenance/odds_success.h"
 #include "maintenance/text_source.h"
@@ -14,7 +14,7 @@
 #include <exception>
 #include <vector>
 
-void CQuorlinDlg::OnOddsSuccess()
+void CMaintenanceStrip::OnOddsSuccess()
 {
     // The offer texts' folder stays where it was, whatever file is chosen.
     std::string folder = g_strOddsTextFolder;
@@ -23,7 +23,7 @@ void CQuorlinDlg::OnOddsSuccess()
         return;
     std::string problem;
     {
-        const CNotReady notReady(m_bReady);
+        const CNotReady notReady(m_host);
         CWaitCursor wait;
         // League headers load their competitions in the open competition's
         // place: nothing the user opened may stay on show meanwhile, nor

@@ -1,21 +1,21 @@
 // "Prev.season": the earlier seasons and league changes of the open
 // competition, set in the value history dialog.
 
-#include "app/quorlin_dlg.h"
+#include "app/maintenance_strip.h"
 
 #include "model/globals.h"
 #include "platform/messages.h"
 
 #include <string>
 
-void CQuorlinDlg::OnPrevSeason()
+void CMaintenanceStrip::OnPrevSeason()
 {
     if (m_nStartMode != kMaintenanceStartMode || g_strCompetitionFile.empty())
         return;
     bool accepted = false;
     {
-        const CNotReady notReady(m_bReady);
-        accepted = RunMaintenanceWindow(MaintenanceWindow::ValueHistory, this);
+        const CNotReady notReady(m_host);
+        accepted = RunMaintenanceWindow(MaintenanceWindow::ValueHistory, Window());
     }
     if (accepted)
         SaveCompetition(g_strCompetitionFile);
@@ -24,5 +24,5 @@ void CQuorlinDlg::OnPrevSeason()
     // file gives every team the previous-season values its file stands for.
     CWaitCursor wait;
     const std::string file = g_strCompetitionFile;
-    OpenCompetition(file, m_strActualCompetition, -1);
+    OpenCompetition(file, m_host.GetOpenedCompetition(), -1);
 }

@@ -2,14 +2,14 @@
 // every stored match. The work lies in the maintenance library, which reads
 // each competition into a list of its own.
 
-#include "app/quorlin_dlg.h"
+#include "app/maintenance_strip.h"
 
 #include "maintenance/evaluations.h"
 #include "platform/messages.h"
 
 #include <exception>
 
-void CQuorlinDlg::OnUnderOver()
+void CMaintenanceStrip::OnUnderOver()
 {
     // It reads the files aside, so the open competition and its views stay.
     std::string problem;
@@ -22,7 +22,7 @@ void CQuorlinDlg::OnUnderOver()
         ShowError(problem, "Error");
 }
 
-void CQuorlinDlg::OnSeriesRes()
+void CMaintenanceStrip::OnSeriesRes()
 {
     if (m_nStartMode != kMaintenanceStartMode)
         return;

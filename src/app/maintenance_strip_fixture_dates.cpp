@@ -2,7 +2,7 @@
 // trims only the fixtures in memory; "Fixtures.dat" follows when the fixtures
 // are next stored, and the fixture overview rows stay as they are.
 
-#include "app/quorlin_dlg.h"
+#include "app/maintenance_strip.h"
 
 #include "maintenance/fixture_dates.h"
 #include "model/globals.h"
@@ -12,13 +12,13 @@
 
 #include <string>
 
-void CQuorlinDlg::OnCheFi()
+void CMaintenanceStrip::OnCheFi()
 {
     ShowMessage("Oldest fixture date : " + FormatLong(GetOldestFixtureDate(g_arrCompetitionFixtures)), "Information",
                 MessageIcon::Information);
 }
 
-void CQuorlinDlg::OnRepFi()
+void CMaintenanceStrip::OnRepFi()
 {
     int limit = 0;
     try {

@@ -1,14 +1,14 @@
 // The results builders' buttons: a results text or a pure-text source of the
 // data editors becomes an update file of the data directory, packed and proved.
 
-#include "app/quorlin_dlg.h"
+#include "app/maintenance_strip.h"
 
 #include "maintenance/import_text_source.h"
 #include "maintenance/results_builder.h"
 #include "model/globals.h"
 #include "model/helpers.h"
 
-void CQuorlinDlg::OnMakeBinImp()
+void CMaintenanceStrip::OnMakeBinImp()
 {
     if (m_nStartMode != kMaintenanceStartMode)
         return;
@@ -20,7 +20,7 @@ void CQuorlinDlg::OnMakeBinImp()
     });
 }
 
-void CQuorlinDlg::OnSoccerway()
+void CMaintenanceStrip::OnSoccerway()
 {
     if (m_nStartMode != kMaintenanceStartMode)
         return;

@@ -2,7 +2,7 @@
 // the prediction method that rebuilds the prediction archive from the
 // statistics of "Fix database".
 
-#include "app/quorlin_dlg.h"
+#include "app/maintenance_strip.h"
 
 #include "maintenance/database_repairs.h"
 #include "model/globals.h"
@@ -11,7 +11,7 @@
 #include "storage/data_files.h"
 #include "storage/unfinished_runs.h"
 
-void CQuorlinDlg::OnFixDatabase()
+void CMaintenanceStrip::OnFixDatabase()
 {
     if (m_nStartMode != kMaintenanceStartMode ||
         !AskYesNo("Do you really want to recalculate databases ?\nIt will take some time ..", "Fix DB"))
@@ -51,7 +51,7 @@ void CQuorlinDlg::OnFixDatabase()
                     "Info", MessageIcon::Warning);
 }
 
-void CQuorlinDlg::OnRepairPowers()
+void CMaintenanceStrip::OnRepairPowers()
 {
     if (m_nStartMode != kMaintenanceStartMode ||
         !AskYesNo("Do you really want to repair powers ?\nIt will take some time ..", "Fix DB"))
@@ -59,7 +59,7 @@ void CQuorlinDlg::OnRepairPowers()
     RepairAllPowers();
 }
 
-void CQuorlinDlg::RepairAllPowers()
+void CMaintenanceStrip::RepairAllPowers()
 {
     // A run killed on the way leaves the mark, and the next start offers to
     // finish it.
@@ -81,7 +81,7 @@ void CQuorlinDlg::RepairAllPowers()
         ShowMessage("Powers repaired..", "Info", MessageIcon::Information);
 }
 
-void CQuorlinDlg::OnChangeFiles()
+void CMaintenanceStrip::OnChangeFiles()
 {
     if (m_nStartMode != kMaintenanceStartMode)
         return;
@@ -93,14 +93,14 @@ void CQuorlinDlg::OnChangeFiles()
         false);
 }
 
-void CQuorlinDlg::OnPredictionMethod()
+void CMaintenanceStrip::OnPredictionMethod()
 {
     if (m_nStartMode != kMaintenanceStartMode)
         return;
     bool rebuilt;
     {
-        const CNotReady notReady(m_bReady);
-        rebuilt = RunMaintenanceWindow(MaintenanceWindow::PredictionMethod, this);
+        const CNotReady notReady(m_host);
+        rebuilt = RunMaintenanceWindow(MaintenanceWindow::PredictionMethod, Window());
     }
     if (rebuilt)
         SaveForecast();

@@ -3,13 +3,13 @@
 // work lies in the maintenance library; each competition is read there into a
 // competition of the tool's own, so the window only closes what it shows.
 
-#include "app/quorlin_dlg.h"
+#include "app/maintenance_strip.h"
 
 #include "maintenance/svk_odds.h"
 #include "model/globals.h"
 #include "platform/messages.h"
 
-void CQuorlinDlg::OnSvkBook()
+void CMaintenanceStrip::OnSvkBook()
 {
     if (m_nStartMode != kMaintenanceStartMode)
         return;
@@ -21,7 +21,7 @@ void CQuorlinDlg::OnSvkBook()
         ShowMessage("Odds SVK checked ..", "Info", MessageIcon::Information);
 }
 
-void CQuorlinDlg::OnSvkFinder()
+void CMaintenanceStrip::OnSvkFinder()
 {
     RunCompetitionFileTool(
         [](const CWalkProgress&, CCompetitionFileFailures&) { return RunSvkFinder(g_arrCompetitionFixtures); });

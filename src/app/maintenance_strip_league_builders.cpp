@@ -1,6 +1,6 @@
 // The strip's builders of the new-league and league update files.
 
-#include "app/quorlin_dlg.h"
+#include "app/maintenance_strip.h"
 
 #include "maintenance/import_text_source.h"
 #include "maintenance/league_update_builder.h"
@@ -13,7 +13,7 @@ const char kLeagueSourceFilter[] = "Quorlin Text Complete Leagues/Matches Files 
 
 } // namespace
 
-void CQuorlinDlg::OnMakeBinNewTable()
+void CMaintenanceStrip::OnMakeBinNewTable()
 {
     const std::string path =
         AskOpenFileInFolder("Quorlin Text New League Files (*.tnqr)|*.tnqr||", g_strUpdateFileFolder);
@@ -22,7 +22,7 @@ void CQuorlinDlg::OnMakeBinNewTable()
     BuildAndPackUpdateFile(path, "import.nqr", BuildNewLeagueImportFile);
 }
 
-void CQuorlinDlg::OnRightMatches()
+void CMaintenanceStrip::OnRightMatches()
 {
     if (m_nStartMode != kMaintenanceStartMode)
         return;
@@ -32,7 +32,7 @@ void CQuorlinDlg::OnRightMatches()
     BuildAndPackUpdateFile(path, "import.lqr", BuildRightMatchesImportFile);
 }
 
-void CQuorlinDlg::OnCompLqr()
+void CMaintenanceStrip::OnCompLqr()
 {
     const std::string path = AskOpenFileInFolder(kLeagueSourceFilter, g_strUpdateFileFolder);
     if (path.empty())

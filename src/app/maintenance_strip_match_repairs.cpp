@@ -3,7 +3,7 @@
 // to clear. The work lies in the maintenance library; the window asks for the
 // file, closes what is open around the run and says what could not be done.
 
-#include "app/quorlin_dlg.h"
+#include "app/maintenance_strip.h"
 
 #include "maintenance/listed_match_fixes.h"
 #include "maintenance/repair_goals.h"
@@ -33,7 +33,7 @@ CCompetitionFileTool AsFileTool(std::function<void(CRepairRun&)> repair)
 
 } // namespace
 
-void CQuorlinDlg::OnRepairGoals()
+void CMaintenanceStrip::OnRepairGoals()
 {
     if (m_nStartMode != kMaintenanceStartMode)
         return;
@@ -44,13 +44,13 @@ void CQuorlinDlg::OnRepairGoals()
     RunCompetitionFileTool(AsFileTool([&path](CRepairRun& run) { RepairGoalsFromFile(path, run); }));
 }
 
-void CQuorlinDlg::OnRepCups()
+void CMaintenanceStrip::OnRepCups()
 {
     if (m_nStartMode == kMaintenanceStartMode)
         RunCompetitionFileTool(AsFileTool([](CRepairRun& run) { FixListedMatches(ListedMatchFix::CupRounds, run); }));
 }
 
-void CQuorlinDlg::OnOddsClean()
+void CMaintenanceStrip::OnOddsClean()
 {
     if (m_nStartMode == kMaintenanceStartMode)
         RunCompetitionFileTool(AsFileTool([](CRepairRun& run) { FixListedMatches(ListedMatchFix::ClearOdds, run); }));

@@ -1,8 +1,8 @@
 // The main window's maintenance strip: the data editors' tools of the
 // maintenance mode. The tools' work lies in the maintenance library; the
-// main window only lays out the strip and runs the tools.
+// strip lays out their buttons and runs them beside the main window.
 
-#include "app/quorlin_dlg.h"
+#include "app/maintenance_strip.h"
 
 #include "app/predictions_settings_dlg.h"
 
@@ -17,67 +17,67 @@
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/data_files.h"
+#include "ui/window_registry.h"
 
 #include <QGridLayout>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include <optional>
 
-CQuorlinDlg::MaintenanceHandler CQuorlinDlg::GetMaintenanceHandler(MaintenanceCommand command)
+CMaintenanceStrip::Handler CMaintenanceStrip::GetHandler(MaintenanceCommand command)
 {
     switch (command) {
-    case MaintenanceCommand::CompPack: return &CQuorlinDlg::OnCompPack;
-    case MaintenanceCommand::Colors: return &CQuorlinDlg::OnColors;
-    case MaintenanceCommand::CheckLastSeason: return &CQuorlinDlg::OnCheckLastSeason;
-    case MaintenanceCommand::TableCheck: return &CQuorlinDlg::OnTableCheck;
-    case MaintenanceCommand::CheckGoals: return &CQuorlinDlg::OnCheckGoals;
-    case MaintenanceCommand::ZeroMatches: return &CQuorlinDlg::OnZeroMatches;
-    case MaintenanceCommand::StartPowers: return &CQuorlinDlg::OnStartPowers;
-    case MaintenanceCommand::CheckPlayers: return &CQuorlinDlg::OnCheckPlayers;
-    case MaintenanceCommand::CupRnd: return &CQuorlinDlg::OnCupRoundsCheck;
-    case MaintenanceCommand::RoundsPrev: return &CQuorlinDlg::OnRoundsPrev;
-    case MaintenanceCommand::RemovedMatches: return &CQuorlinDlg::OnRemovedMatches;
-    case MaintenanceCommand::ValueBets: return &CQuorlinDlg::OnValueBets;
-    case MaintenanceCommand::MakeBinImp: return &CQuorlinDlg::OnMakeBinImp;
-    case MaintenanceCommand::Soccerway: return &CQuorlinDlg::OnSoccerway;
-    case MaintenanceCommand::BuildImpodds: return &CQuorlinDlg::OnBuildImpOdds;
-    case MaintenanceCommand::FlImport: return &CQuorlinDlg::OnFlImport;
-    case MaintenanceCommand::MakeBinNewTable: return &CQuorlinDlg::OnMakeBinNewTable;
-    case MaintenanceCommand::RightMatches: return &CQuorlinDlg::OnRightMatches;
-    case MaintenanceCommand::CompLqr: return &CQuorlinDlg::OnCompLqr;
-    case MaintenanceCommand::ImportOddsAvg: return &CQuorlinDlg::OnImportOddsAvg;
-    case MaintenanceCommand::MxGenData: return &CQuorlinDlg::OnMxGenData;
-    case MaintenanceCommand::CreateBookmakers: return &CQuorlinDlg::OnCreateBookmakers;
-    case MaintenanceCommand::StatesShortid: return &CQuorlinDlg::OnStatesShortId;
-    case MaintenanceCommand::MarvexCheck: return &CQuorlinDlg::OnMarvexCheck;
-    case MaintenanceCommand::MdSrv: return &CQuorlinDlg::OnMdSrv;
-    case MaintenanceCommand::CompOqr: return &CQuorlinDlg::OnCompOqr;
-    case MaintenanceCommand::Histoods: return &CQuorlinDlg::OnHistOdds;
-    case MaintenanceCommand::FixDatabase: return &CQuorlinDlg::OnFixDatabase;
-    case MaintenanceCommand::RepairPowers: return &CQuorlinDlg::OnRepairPowers;
-    case MaintenanceCommand::ChangeFiles: return &CQuorlinDlg::OnChangeFiles;
-    case MaintenanceCommand::PredictionMethod: return &CQuorlinDlg::OnPredictionMethod;
-    case MaintenanceCommand::CommCompetit: return &CQuorlinDlg::OnCommCompetit;
-    case MaintenanceCommand::HistFiles: return &CQuorlinDlg::OnHistFiles;
-    case MaintenanceCommand::OddsOff: return &CQuorlinDlg::OnOddsOff;
-    case MaintenanceCommand::OddsCorr: return &CQuorlinDlg::OnOddsCorr;
-    case MaintenanceCommand::OddFix: return &CQuorlinDlg::OnOddFix;
-    case MaintenanceCommand::CheckOdds: return &CQuorlinDlg::OnCheckOdds;
-    case MaintenanceCommand::OddsAv: return &CQuorlinDlg::OnOddsAv;
-    case MaintenanceCommand::ClearAllOdds: return &CQuorlinDlg::OnClearAllOdds;
-    case MaintenanceCommand::RepairGoals: return &CQuorlinDlg::OnRepairGoals;
-    case MaintenanceCommand::RepCups: return &CQuorlinDlg::OnRepCups;
-    case MaintenanceCommand::OddsClean: return &CQuorlinDlg::OnOddsClean;
-    case MaintenanceCommand::OddsSuccess: return &CQuorlinDlg::OnOddsSuccess;
-    case MaintenanceCommand::SvkBook: return &CQuorlinDlg::OnSvkBook;
-    case MaintenanceCommand::SvkFinder: return &CQuorlinDlg::OnSvkFinder;
-    case MaintenanceCommand::CheFi: return &CQuorlinDlg::OnCheFi;
-    case MaintenanceCommand::RepFi: return &CQuorlinDlg::OnRepFi;
-    case MaintenanceCommand::UnOv: return &CQuorlinDlg::OnUnderOver;
-    case MaintenanceCommand::SeriesRes: return &CQuorlinDlg::OnSeriesRes;
-    case MaintenanceCommand::PrevSeason: return &CQuorlinDlg::OnPrevSeason;
-    case MaintenanceCommand::AvgPowers: return &CQuorlinDlg::OnAvgPowers;
+    case MaintenanceCommand::CompPack: return &CMaintenanceStrip::OnCompPack;
+    case MaintenanceCommand::Colors: return &CMaintenanceStrip::OnColors;
+    case MaintenanceCommand::CheckLastSeason: return &CMaintenanceStrip::OnCheckLastSeason;
+    case MaintenanceCommand::TableCheck: return &CMaintenanceStrip::OnTableCheck;
+    case MaintenanceCommand::CheckGoals: return &CMaintenanceStrip::OnCheckGoals;
+    case MaintenanceCommand::ZeroMatches: return &CMaintenanceStrip::OnZeroMatches;
+    case MaintenanceCommand::StartPowers: return &CMaintenanceStrip::OnStartPowers;
+    case MaintenanceCommand::CheckPlayers: return &CMaintenanceStrip::OnCheckPlayers;
+    case MaintenanceCommand::CupRnd: return &CMaintenanceStrip::OnCupRoundsCheck;
+    case MaintenanceCommand::RoundsPrev: return &CMaintenanceStrip::OnRoundsPrev;
+    case MaintenanceCommand::RemovedMatches: return &CMaintenanceStrip::OnRemovedMatches;
+    case MaintenanceCommand::ValueBets: return &CMaintenanceStrip::OnValueBets;
+    case MaintenanceCommand::MakeBinImp: return &CMaintenanceStrip::OnMakeBinImp;
+    case MaintenanceCommand::Soccerway: return &CMaintenanceStrip::OnSoccerway;
+    case MaintenanceCommand::BuildImpodds: return &CMaintenanceStrip::OnBuildImpOdds;
+    case MaintenanceCommand::FlImport: return &CMaintenanceStrip::OnFlImport;
+    case MaintenanceCommand::MakeBinNewTable: return &CMaintenanceStrip::OnMakeBinNewTable;
+    case MaintenanceCommand::RightMatches: return &CMaintenanceStrip::OnRightMatches;
+    case MaintenanceCommand::CompLqr: return &CMaintenanceStrip::OnCompLqr;
+    case MaintenanceCommand::ImportOddsAvg: return &CMaintenanceStrip::OnImportOddsAvg;
+    case MaintenanceCommand::MxGenData: return &CMaintenanceStrip::OnMxGenData;
+    case MaintenanceCommand::CreateBookmakers: return &CMaintenanceStrip::OnCreateBookmakers;
+    case MaintenanceCommand::StatesShortid: return &CMaintenanceStrip::OnStatesShortId;
+    case MaintenanceCommand::MarvexCheck: return &CMaintenanceStrip::OnMarvexCheck;
+    case MaintenanceCommand::MdSrv: return &CMaintenanceStrip::OnMdSrv;
+    case MaintenanceCommand::CompOqr: return &CMaintenanceStrip::OnCompOqr;
+    case MaintenanceCommand::Histoods: return &CMaintenanceStrip::OnHistOdds;
+    case MaintenanceCommand::FixDatabase: return &CMaintenanceStrip::OnFixDatabase;
+    case MaintenanceCommand::RepairPowers: return &CMaintenanceStrip::OnRepairPowers;
+    case MaintenanceCommand::ChangeFiles: return &CMaintenanceStrip::OnChangeFiles;
+    case MaintenanceCommand::PredictionMethod: return &CMaintenanceStrip::OnPredictionMethod;
+    case MaintenanceCommand::CommCompetit: return &CMaintenanceStrip::OnCommCompetit;
+    case MaintenanceCommand::HistFiles: return &CMaintenanceStrip::OnHistFiles;
+    case MaintenanceCommand::OddsOff: return &CMaintenanceStrip::OnOddsOff;
+    case MaintenanceCommand::OddsCorr: return &CMaintenanceStrip::OnOddsCorr;
+    case MaintenanceCommand::OddFix: return &CMaintenanceStrip::OnOddFix;
+    case MaintenanceCommand::CheckOdds: return &CMaintenanceStrip::OnCheckOdds;
+    case MaintenanceCommand::OddsAv: return &CMaintenanceStrip::OnOddsAv;
+    case MaintenanceCommand::ClearAllOdds: return &CMaintenanceStrip::OnClearAllOdds;
+    case MaintenanceCommand::RepairGoals: return &CMaintenanceStrip::OnRepairGoals;
+    case MaintenanceCommand::RepCups: return &CMaintenanceStrip::OnRepCups;
+    case MaintenanceCommand::OddsClean: return &CMaintenanceStrip::OnOddsClean;
+    case MaintenanceCommand::OddsSuccess: return &CMaintenanceStrip::OnOddsSuccess;
+    case MaintenanceCommand::SvkBook: return &CMaintenanceStrip::OnSvkBook;
+    case MaintenanceCommand::SvkFinder: return &CMaintenanceStrip::OnSvkFinder;
+    case MaintenanceCommand::CheFi: return &CMaintenanceStrip::OnCheFi;
+    case MaintenanceCommand::RepFi: return &CMaintenanceStrip::OnRepFi;
+    case MaintenanceCommand::UnOv: return &CMaintenanceStrip::OnUnderOver;
+    case MaintenanceCommand::SeriesRes: return &CMaintenanceStrip::OnSeriesRes;
+    case MaintenanceCommand::PrevSeason: return &CMaintenanceStrip::OnPrevSeason;
+    case MaintenanceCommand::AvgPowers: return &CMaintenanceStrip::OnAvgPowers;
     default: return nullptr;
     }
 }
@@ -101,23 +101,27 @@ std::optional<MaintenanceWindow> GetNeededWindow(MaintenanceCommand command)
 
 } // namespace
 
-bool CQuorlinDlg::IsMaintenanceCommandAvailable(MaintenanceCommand command)
+bool CMaintenanceStrip::IsCommandAvailable(MaintenanceCommand command)
 {
-    if (!GetMaintenanceHandler(command))
+    if (!GetHandler(command))
         return false;
     const std::optional<MaintenanceWindow> window = GetNeededWindow(command);
     return !window || HasMaintenanceWindowRunner(*window);
 }
 
-void CQuorlinDlg::BuildMaintenanceStrip()
+CMaintenanceStrip::CMaintenanceStrip(IMaintenanceHost& host, int startMode, QWidget* parent)
+    : QWidget(parent)
+    , m_host(host)
+    , m_nStartMode(startMode)
 {
+    setObjectName(QStringLiteral("maintenanceStrip"));
     // A grid of small buttons, row by row as the tools are grouped; the
     // buttons of a column share its width, so the strip reads as a table.
-    auto* grid = new QGridLayout(m_pMaintenanceStrip);
+    auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 4, 0, 0);
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(2);
-    QFont font = m_pMaintenanceStrip->font();
+    QFont font = this->font();
     font.setPointSizeF(font.pointSizeF() * 0.85);
     int row = -1;
     int column = 0;
@@ -126,29 +130,29 @@ void CQuorlinDlg::BuildMaintenanceStrip()
             row = info.row;
             column = 0;
         }
-        auto* button = new QPushButton(QString::fromLatin1(info.caption), m_pMaintenanceStrip);
+        auto* button = new QPushButton(QString::fromLatin1(info.caption), this);
         button->setObjectName(QString::fromLatin1(info.objectName));
         button->setAutoDefault(false);
         button->setFont(font);
-        button->setEnabled(IsMaintenanceCommandAvailable(info.id) && info.id != MaintenanceCommand::PrevSeason);
-        m_maintenanceButtons[static_cast<size_t>(info.id)] = button;
+        button->setEnabled(IsCommandAvailable(info.id) && info.id != MaintenanceCommand::PrevSeason);
+        m_buttons[static_cast<size_t>(info.id)] = button;
         grid->addWidget(button, row, column++);
-        if (const MaintenanceHandler handler = GetMaintenanceHandler(info.id))
+        if (const Handler handler = GetHandler(info.id))
             connect(button, &QPushButton::clicked, this, handler);
     }
 }
 
-void CQuorlinDlg::EnableMaintenanceCommand(MaintenanceCommand command, bool enable)
+void CMaintenanceStrip::EnableCommand(MaintenanceCommand command, bool enable)
 {
-    GetMaintenanceButton(command).setEnabled(enable && IsMaintenanceCommandAvailable(command));
+    GetButton(command).setEnabled(enable && IsCommandAvailable(command));
 }
 
-void CQuorlinDlg::PackFolderFiles(CByteStream& log, std::string& folder)
+void CMaintenanceStrip::PackFolderFiles(CByteStream& log, std::string& folder)
 {
     ::PackFolderFiles(log, folder);
 }
 
-void CQuorlinDlg::OnCompPack()
+void CMaintenanceStrip::OnCompPack()
 {
     // The outcome is the log; only a file that cannot be read is reported,
     // after the log has kept the lines written up to it.
@@ -169,33 +173,33 @@ void CQuorlinDlg::OnCompPack()
         ShowError("File problem : " + problem, "Error");
 }
 
-void CQuorlinDlg::OnColors()
+void CMaintenanceStrip::OnColors()
 {
     if (m_nStartMode != kMaintenanceStartMode)
         return;
-    const CNotReady notReady(m_bReady);
+    const CNotReady notReady(m_host);
     // "Set Color" changes the table at once; only "Save" writes it.
-    if (RunMaintenanceWindow(MaintenanceWindow::Colors, this))
+    if (RunMaintenanceWindow(MaintenanceWindow::Colors, Window()))
         SaveColors();
 }
 
-void CQuorlinDlg::OnRemovedMatches()
+void CMaintenanceStrip::OnRemovedMatches()
 {
     // The view keeps the window busy itself while it runs.
-    RunMaintenanceWindow(MaintenanceWindow::RemovedMatches, this);
+    RunMaintenanceWindow(MaintenanceWindow::RemovedMatches, Window());
 }
 
-void CQuorlinDlg::OnValueBets()
+void CMaintenanceStrip::OnValueBets()
 {
     if (m_nStartMode != kMaintenanceStartMode)
         return;
-    const CNotReady notReady(m_bReady);
-    RunMaintenanceWindow(MaintenanceWindow::ValueBets, this);
+    const CNotReady notReady(m_host);
+    RunMaintenanceWindow(MaintenanceWindow::ValueBets, Window());
 }
 
-void CQuorlinDlg::RunCheckReport(const std::function<CFileResult()>& run)
+void CMaintenanceStrip::RunCheckReport(const std::function<CFileResult()>& run)
 {
-    const CNotReady notReady(m_bReady);
+    const CNotReady notReady(m_host);
     CWaitCursor wait;
     // The tools load one competition after another into the program state:
     // no view may go on showing one competition while another is loaded.
@@ -214,59 +218,59 @@ void CQuorlinDlg::RunCheckReport(const std::function<CFileResult()>& run)
         ShowError(result.GetProblemText(), "Error");
 }
 
-void CQuorlinDlg::RunCatalogueCheck(CFileResult (*run)(const CCompetitionLoader&))
+void CMaintenanceStrip::RunCatalogueCheck(CFileResult (*run)(const CCompetitionLoader&))
 {
     RunCheckReport([this, run] {
         return run([this](const std::string& path) { return LoadCompetition(path, false, false, -1); });
     });
 }
 
-void CQuorlinDlg::OnCheckLastSeason()
+void CMaintenanceStrip::OnCheckLastSeason()
 {
     if (m_nStartMode == kMaintenanceStartMode)
         RunCheckReport(RunCheckLastSeason);
 }
 
-void CQuorlinDlg::OnTableCheck()
+void CMaintenanceStrip::OnTableCheck()
 {
     if (m_nStartMode == kMaintenanceStartMode)
         RunCheckReport(RunTableCheck);
 }
 
-void CQuorlinDlg::OnCheckGoals()
+void CMaintenanceStrip::OnCheckGoals()
 {
     RunCatalogueCheck(RunCheckGoals);
 }
 
-void CQuorlinDlg::OnZeroMatches()
+void CMaintenanceStrip::OnZeroMatches()
 {
     RunCatalogueCheck(RunZeroMatches);
 }
 
-void CQuorlinDlg::OnStartPowers()
+void CMaintenanceStrip::OnStartPowers()
 {
     RunCatalogueCheck(RunStartPowers);
 }
 
-void CQuorlinDlg::OnCheckPlayers()
+void CMaintenanceStrip::OnCheckPlayers()
 {
     RunCatalogueCheck(RunCheckPlayers);
 }
 
-void CQuorlinDlg::OnCupRoundsCheck()
+void CMaintenanceStrip::OnCupRoundsCheck()
 {
     RunCatalogueCheck(RunCupRoundsCheck);
 }
 
-void CQuorlinDlg::OnRoundsPrev()
+void CMaintenanceStrip::OnRoundsPrev()
 {
     RunCatalogueCheck(RunRoundsPrev);
 }
 
-void CQuorlinDlg::BuildAndPackUpdateFile(const std::string& sourcePath, const std::string& name,
+void CMaintenanceStrip::BuildAndPackUpdateFile(const std::string& sourcePath, const std::string& name,
                                          const std::function<void(CImportTextSource&, CByteStream&)>& build)
 {
-    const CNotReady notReady(m_bReady);
+    const CNotReady notReady(m_host);
     CWaitCursor wait;
     // The builders load one competition after another into the program state:
     // nothing the user opened may stay on show meanwhile, nor afterwards.
@@ -288,28 +292,21 @@ void CQuorlinDlg::BuildAndPackUpdateFile(const std::string& sourcePath, const st
         PackUpdateFile(GetUnpackedUpdateFilePath(name), GetDataDirectoryFile(name), true);
 }
 
-void CQuorlinDlg::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        OnLButtonDblClk();
-    QDialog::mouseDoubleClickEvent(event);
-}
-
-void CQuorlinDlg::OnLButtonDblClk()
+void CMaintenanceStrip::OnLButtonDblClk()
 {
     if (m_nStartMode != kMaintenanceStartMode || g_strCompetitionFile.empty())
         return;
     {
-        const CNotReady notReady(m_bReady);
-        RunMaintenanceWindow(MaintenanceWindow::LeagueInfo, this);
+        const CNotReady notReady(m_host);
+        RunMaintenanceWindow(MaintenanceWindow::LeagueInfo, Window());
     }
-    SetTitle();
+    m_host.ShowTitle();
 }
 
-bool CQuorlinDlg::RunCompetitionFileTool(const CCompetitionFileTool& run, bool showWaitWindow,
+bool CMaintenanceStrip::RunCompetitionFileTool(const CCompetitionFileTool& run, bool showWaitWindow,
                                          const std::function<void(bool complete)>& afterRun)
 {
-    const CNotReady notReady(m_bReady);
+    const CNotReady notReady(m_host);
     CCompetitionFileFailures failures;
     std::string problem;
     {
