@@ -1,8 +1,8 @@
 // Filling and sorting a list of 20,000 rows, as the largest views do.
 
-#include "app/list_helpers.h"
 #include "model/globals.h"
 #include "model/helpers.h"
+#include "ui/list_helpers.h"
 
 #include <benchmark/benchmark.h>
 

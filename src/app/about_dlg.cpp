@@ -1,9 +1,9 @@
 #include "app/about_dlg.h"
 
-#include "app/hyperlink_ctrl.h"
 #include "model/globals.h"
 #include "model/product_info.h"
 #include "platform/qt/qt_ui_service.h"
+#include "ui/hyperlink_ctrl.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

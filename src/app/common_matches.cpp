@@ -1,13 +1,13 @@
 #include "app/common_matches.h"
 
-#include "app/list_helpers.h"
 #include "model/globals.h"
 #include "model/record_sorts.h"
 #include "platform/exceptions.h"
 #include "platform/messages.h"
 #include "platform/number_text.h"
 #include "platform/qt/qt_ui_service.h"
-#include "storage/kept_competition_files.h"
+#include "storage/competition_file.h"
+#include "ui/list_helpers.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // The list of the chosen teams' common matches in the open season and its
 // earlier seasons, coloured by which of the two won.
 
-#include "app/color_list_ctrl.h"
 #include "model/match_data.h"
 #include "model/team_data.h"
+#include "ui/color_list_ctrl.h"
 
 #include <string>
 

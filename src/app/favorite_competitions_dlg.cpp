@@ -1,6 +1,6 @@
 #include "app/favorite_competitions_dlg.h"
 
-#include "app/sorted_lists.h"
+#include "ui/sorted_lists.h"
 
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"

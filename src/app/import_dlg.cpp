@@ -1,10 +1,10 @@
 #include "app/import_dlg.h"
 
-#include "app/dialog_button.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
+#include "ui/dialog_button.h"
 #include "update/import_flow.h"
 #include "update/local_import.h"
 

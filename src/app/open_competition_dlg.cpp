@@ -1,13 +1,13 @@
 #include "app/open_competition_dlg.h"
 
 #include "app/favorite_competitions_dlg.h"
-#include "app/sorted_lists.h"
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "platform/messages.h"
 #include "platform/number_text.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/competition_file.h"
+#include "ui/sorted_lists.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,6 +1,5 @@
 #include "app/predictions_settings_dlg.h"
 
-#include "app/window_registry.h"
 #include "model/globals.h"
 #include "platform/messages.h"
 #include "platform/number_text.h"
@@ -8,6 +7,7 @@
 #include "storage/data_files.h"
 #include "storage/power_recalculation.h"
 #include "storage/unfinished_runs.h"
+#include "ui/window_registry.h"
 
 #include <QApplication>
 #include <QCloseEvent>

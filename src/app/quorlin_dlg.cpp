@@ -2,17 +2,15 @@
 
 #include "app/common_matches.h"
 #include "app/latest_version_check.h"
-#include "app/prediction_row.h"
-#include "app/sorted_lists.h"
-#include "maintenance/companion_tables.h"
+#include "app/main_window_state.h"
+#include "app/maintenance_strip.h"
 #include "model/globals.h"
 #include "model/helpers.h"
-#include "model/record_sorts.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
-#include "storage/competition_file.h"
 #include "storage/data_files.h"
-#include "storage/kept_competition_files.h"
+#include "ui/prediction_row.h"
+#include "ui/sorted_lists.h"
 #include "update/http_download.h"
 
 #include <QApplication>
@@ -27,7 +25,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -63,55 +61,13 @@ constexpr MainCommand kRightColumn[] = {
     MainCommand::LeagueStatistics, MainCommand::TeamSettings,   MainCommand::Settings,
     MainCommand::Import,         MainCommand::About};
 
-// The buttons that need both chosen teams (or one, for the team matches).
-constexpr MainCommand kTeamCommands[] = {MainCommand::Graph,        MainCommand::CurrentPower,
-                                         MainCommand::OverallPower, MainCommand::HomeAwayPower,
-                                         MainCommand::HomeTeamMatches, MainCommand::AwayTeamMatches};
-
-// The buttons that need an open competition.
-constexpr MainCommand kCompetitionCommands[] = {
-    MainCommand::OverallTable, MainCommand::HomeTable,      MainCommand::AwayTable,      MainCommand::CompetitionArchive,
-    MainCommand::PowerTable,   MainCommand::OddsTable,      MainCommand::SeriesTable,    MainCommand::TeamSettings,
-    MainCommand::HistoryTable, MainCommand::LeagueStatistics, MainCommand::TeamStatistics, MainCommand::AllMatches,
-    MainCommand::Fixtures,     MainCommand::OddsVsPredictions, MainCommand::OddsStatistics};
-
-QString TitleOfOpenCompetition()
-{
-    QString title = QStringLiteral("Quorlin");
-    if (!g_strCompetitionName.empty())
-        title += QStringLiteral(" - ") + ToQString(g_strCompetitionName);
-    if (g_nStartMode == kMaintenanceStartMode && !g_strLeagueId.empty())
-        title += QStringLiteral(" (") + ToQString(g_strLeagueId) + QStringLiteral(")");
-    return title;
-}
-
-int FindTeamByName(const std::string& name)
-{
-    for (size_t i = 0; i < g_arrTeams.size(); ++i) {
-        if (g_arrTeams[i].GetName() == name)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
 } // namespace
 
 CQuorlinDlg::CQuorlinDlg(int startMode, QWidget* parent)
     : QDialog(parent)
     , m_nStartMode(startMode)
 {
-    g_nStartMode = startMode;
-    g_nMatchDateLimit = 0;
-    g_strHomeTeam.clear();
-    g_strAwayTeam.clear();
-    g_nHomeTeam = g_nAwayTeam = -1;
-    g_strCompetitionName.clear();
-    for (std::string* folder : {&g_strCompetitionFolder, &g_strToolFolder, &g_strSpareFolder, &g_strUpdateFileFolder,
-                                &g_strOddsTextFolder, &g_strOddsConfigFolder})
-        folder->clear();
-    g_bOvertimeResults = 0;
-    g_bUseForCalculations = 1;
-    g_bGoalDetails = 0;
+    ResetMainWindowState(startMode);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     BuildLayout();
@@ -125,16 +81,7 @@ CQuorlinDlg::~CQuorlinDlg()
     qApp->removeEventFilter(this);
     if (GetMainWindow() == this)
         SetMainWindow(nullptr);
-    g_arrTeams.clear();
-    g_arrMatches.clear();
-    g_arrHistoryTeams.clear();
-    g_arrHistorySeasons.clear();
-    g_mapFactorStatistics.clear();
-    g_arrForecastArchive.clear();
-    g_arrCompetitionFixtures.clear();
-    g_arrFixtures.clear();
-    g_arrActualCompetitions.clear();
-    ClearMarvexTables();
+    ClearMainWindowState();
 }
 
 QPushButton* CQuorlinDlg::AddButton(MainCommand command)
@@ -233,10 +180,8 @@ void CQuorlinDlg::BuildLayout()
     columns->addLayout(buttonColumn(kRightColumn));
 
     // The maintenance tools' strip; the ordinary mode does not show it.
-    m_pMaintenanceStrip = new QWidget(this);
-    m_pMaintenanceStrip->setObjectName(QStringLiteral("maintenanceStrip"));
+    m_pMaintenanceStrip = new CMaintenanceStrip(*this, m_nStartMode, this);
     m_pMaintenanceStrip->setVisible(m_nStartMode == kMaintenanceStartMode);
-    BuildMaintenanceStrip();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
@@ -318,41 +263,18 @@ void CQuorlinDlg::Initialize()
     else
         m_pCommonMatchesList->SetSortState(0, 0);
 
-    ClearCompetition();
-    g_mapFactorStatistics.clear();
-    g_arrForecastArchive.clear();
-    g_arrCompetitionFixtures.clear();
-    g_arrFixtures.clear();
-    ClearMarvexTables();
-    LoadForecast();
-    LoadBookmakers();
-    LoadFixtures();
-    if (m_nStartMode == kMaintenanceStartMode) {
-        LoadMarvexData();
-        LoadColors();
-    }
-
-    g_strLastResultsDate.clear();
-    for (std::string* folder : {&g_strCompetitionFolder, &g_strToolFolder, &g_strSpareFolder, &g_strUpdateFileFolder,
-                                &g_strOddsTextFolder, &g_strOddsConfigFolder})
-        *folder = g_strDataDir;
+    ClearLists();
+    LoadStartUpData(m_nStartMode);
 
     // The newest program version for the About window, fetched in the
     // background; a failure leaves it unknown.
     g_strLatestVersion.clear();
     (new CLatestVersionCheck(this))->Start(MakeDownloadUrl("/download/version.txt"));
 
-    SetTitle();
+    ShowTitle();
     m_bReady = true;
     SetMainWindow(this);
     FinishInterruptedRuns();
-}
-
-void CQuorlinDlg::LoadMarvexData()
-{
-    CWaitCursor wait;
-    if (!LoadMarvexTables())
-        ShowError("Marvex team data file problem", "Error");
 }
 
 int CQuorlinDlg::Run()
@@ -364,179 +286,15 @@ int CQuorlinDlg::Run()
     return result();
 }
 
-void CQuorlinDlg::SetTitle()
+void CQuorlinDlg::ShowTitle()
 {
-    setWindowTitle(TitleOfOpenCompetition());
+    setWindowTitle(ToQString(FormatMainWindowTitle()));
 }
 
 bool CQuorlinDlg::RunModal(QDialog& dialog)
 {
-    const CNotReady notReady(m_bReady);
+    const CNotReady notReady(*this);
     return dialog.exec() == QDialog::Accepted;
-}
-
-void CQuorlinDlg::OpenCompetition(const std::string& file, const std::string& competition, int keepKind)
-{
-    if (file.empty())
-        return;
-    CWaitCursor wait;
-    // Another season of the same league shares most of this one's earlier
-    // seasons: their kept reads stay over the close, and the load keeps those
-    // of its own chain only.
-    CloseKeepingEarlierSeasons(keepKind);
-    ClearLists();
-    const CFileResult opened = LoadCompetition(file, true, true, keepKind);
-    if (!opened) {
-        // Nothing of a competition that could not be read stays open: no
-        // later command can save part of it over its file.
-        CloseCompetition(keepKind);
-        ShowError(opened.GetProblemText(), "Error");
-        return;
-    }
-    SortMatchesByDate(g_arrMatches, 0, static_cast<int>(g_arrMatches.size()) - 1, true);
-    if (!g_arrMatches.empty()) {
-        int year, month, day;
-        g_arrMatches.front().GetDateParts(year, month, day);
-        const QSignalBlocker block(m_pMatchDateEdit);
-        m_pMatchDateEdit->setDate(QDate(year, month, day));
-    }
-    FillPartCombo(competition, file);
-    m_strOpenPartName = StripCompetitionExtension(file);
-    m_strActualCompetition = competition;
-    // A newly opened competition starts without a date limit, and the box
-    // says so: a ticked box would show a limit that nothing applies.
-    g_nMatchDateLimit = 0;
-    m_pMatchDateCheck->setChecked(false);
-    m_pMatchDateEdit->setEnabled(false);
-}
-
-CFileResult CQuorlinDlg::LoadCompetition(const std::string& file, bool fillControls, bool disableTeamButtons,
-                                         int keepKind)
-{
-    ResetSelection(disableTeamButtons);
-    g_strCompetitionFile = file;
-    const CFileResult opened = OpenCompetitionFile(file, false);
-    if (!fillControls || !opened)
-        return opened;
-
-    FillTeamCombos();
-    SetTitle();
-    EnableCompetitionCommands();
-    CloseOtherWindows(keepKind);
-    return opened;
-}
-
-void CQuorlinDlg::EnableCompetitionCommands()
-{
-    const bool maintenance = m_nStartMode == kMaintenanceStartMode;
-    EnableCommand(MainCommand::OverallTable, HasNoOvertime() || maintenance);
-    for (MainCommand command : {MainCommand::HomeTable, MainCommand::AwayTable, MainCommand::SeriesTable})
-        EnableCommand(command, IsPlainLeague());
-    EnableCommand(MainCommand::PowerTable, IsCalculatedLeague());
-    m_pMatchDateCheck->setEnabled(IsCalculatedLeague());
-    m_pMatchDateEdit->setEnabled(IsCalculatedLeague() && m_pMatchDateCheck->isChecked());
-    EnableCommand(MainCommand::OddsVsPredictions, g_nOddsRecorded > 0 || IsCalculatedLeague());
-    EnableCommand(MainCommand::OddsStatistics, g_nOddsRecorded > 0);
-    EnableCommand(MainCommand::OddsTable, g_nOddsRecorded > 0);
-    for (MainCommand command : {MainCommand::CompetitionArchive, MainCommand::HistoryTable, MainCommand::TeamSettings,
-                                MainCommand::LeagueStatistics, MainCommand::TeamStatistics, MainCommand::AllMatches,
-                                MainCommand::Fixtures})
-        EnableCommand(command, true);
-    m_pHomeCombo->setEnabled(true);
-    m_pAwayCombo->setEnabled(true);
-    m_pPartCombo->setEnabled(true);
-    EnableMaintenanceCommand(MaintenanceCommand::PrevSeason, true);
-}
-
-void CQuorlinDlg::CloseCompetition(int keepKind)
-{
-    CloseKeepingEarlierSeasons(keepKind);
-    // The earlier seasons kept for the common matches go with the competition.
-    KeepOnlyCompetitionFiles({});
-}
-
-void CQuorlinDlg::CloseKeepingEarlierSeasons(int keepKind)
-{
-    ClearCompetition();
-    ResetSelection(true);
-    for (MainCommand command : kCompetitionCommands)
-        EnableCommand(command, false);
-    EnableMaintenanceCommand(MaintenanceCommand::PrevSeason, false);
-    SetTitle();
-    m_pHomeCombo->setEnabled(false);
-    m_pAwayCombo->setEnabled(false);
-    m_pPartCombo->setEnabled(false);
-    CloseOtherWindows(keepKind);
-}
-
-void CQuorlinDlg::ClearCompetition()
-{
-    g_arrTeams.clear();
-    g_arrMatches.clear();
-    g_arrHistoryTeams.clear();
-    g_arrHistorySeasons.clear();
-    ClearLists();
-}
-
-void CQuorlinDlg::ClearLists()
-{
-    m_pCommonMatchesList->DeleteAllColorItems();
-    m_pPredictionList->DeleteAllColorItems();
-}
-
-void CQuorlinDlg::ResetSelection(bool disableTeamButtons)
-{
-    m_strOpenPartName.clear();
-    m_pPartCombo->clear();
-    m_pHomeCombo->clear();
-    m_pAwayCombo->clear();
-    g_strHomeTeam.clear();
-    g_strAwayTeam.clear();
-    g_nHomeTeam = g_nAwayTeam = -1;
-    g_strCompetitionName.clear();
-    g_strCompetitionFile.clear();
-    g_strLeagueId.clear();
-    if (disableTeamButtons) {
-        for (MainCommand command : kTeamCommands)
-            EnableCommand(command, false);
-    }
-}
-
-CFileResult CQuorlinDlg::SaveCompetition(const std::string& file)
-{
-    CWaitCursor wait;
-    return SaveCompetitionFile(file);
-}
-
-void CQuorlinDlg::FillPartCombo(const std::string& competition, const std::string& file)
-{
-    const QString openPart = ToQString(StripCompetitionExtension(file));
-    m_pPartCombo->clear();
-    const CActualCompetition* entry = nullptr;
-    if (!competition.empty()) {
-        for (const CActualCompetition& candidate : g_arrActualCompetitions) {
-            if (candidate.GetName() == competition) {
-                entry = &candidate;
-                break;
-            }
-        }
-    }
-    if (!entry) {
-        m_pPartCombo->addItem(openPart);
-    } else {
-        for (const CCompetitionPartData& part : entry->GetParts())
-            m_pPartCombo->addItem(ToQString(StripCompetitionExtension(part.GetFileName())));
-    }
-    SelectExactText(*m_pPartCombo, openPart);
-}
-
-void CQuorlinDlg::OnSelEndOkPart(int index)
-{
-    if (index < 0)
-        return;
-    const std::string part = ToStdString(m_pPartCombo->itemText(index));
-    if (part != m_strOpenPartName)
-        OpenCompetition(AddCompetitionExtension(part), m_strActualCompetition, -1);
 }
 
 void CQuorlinDlg::SelectTeamOnSide(bool home)
@@ -715,6 +473,18 @@ void CQuorlinDlg::RecolorCommonMatches(bool rebuild)
         ::RecolorCommonMatches(*m_pCommonMatchesList);
 }
 
+QPushButton& CQuorlinDlg::GetMaintenanceButton(MaintenanceCommand command) const
+{
+    return m_pMaintenanceStrip->GetButton(command);
+}
+
+void CQuorlinDlg::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pMaintenanceStrip->OnLButtonDblClk();
+    QDialog::mouseDoubleClickEvent(event);
+}
+
 void CQuorlinDlg::reject()
 {
     // Escape asks to leave only while no dialog of the window runs.
@@ -739,11 +509,8 @@ void CQuorlinDlg::OnCancel()
         return;
     SaveConfiguration();
     CloseOtherWindows(-1);
-    g_arrActualCompetitions.clear();
-    g_arrFavoriteCompetitions.clear();
-    g_arrFavoriteBookmakers.clear();
-    g_mapFactorStatistics.clear();
-    ClearCompetition();
+    ClearOnExit();
+    ClearLists();
     m_bClosing = true;
     done(QDialog::Rejected);
 }

@@ -4,12 +4,10 @@
 #include "app/quorlin_dlg.h"
 
 #include "app/about_dlg.h"
-#include "app/import_dlg.h"
 #include "app/common_matches.h"
-#include "app/list_helpers.h"
-#include "app/list_print_job.h"
+#include "app/import_dlg.h"
+#include "app/main_window_state.h"
 #include "app/open_competition_dlg.h"
-#include "app/prediction_row.h"
 #include "app/settings_dlg.h"
 #include "app/team_settings_apply.h"
 #include "app/team_settings_dlg.h"
@@ -22,23 +20,15 @@
 #include "platform/qt/qt_ui_service.h"
 #include "rating/season_replay.h"
 #include "storage/data_files.h"
+#include "ui/list_helpers.h"
+#include "ui/list_print_job.h"
+#include "ui/prediction_row.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
 
 #include <memory>
-
-namespace {
-
-std::string TeamNameAt(int index)
-{
-    if (index < 0 || index >= static_cast<int>(g_arrTeams.size()))
-        return {};
-    return g_arrTeams[static_cast<size_t>(index)].GetName();
-}
-
-} // namespace
 
 void CQuorlinDlg::OnOpenCompetition()
 {
@@ -96,7 +86,7 @@ void CQuorlinDlg::contextMenuEvent(QContextMenuEvent* event)
 
 void CQuorlinDlg::OnColor(ColorRef& color)
 {
-    const CNotReady notReady(m_bReady);
+    const CNotReady notReady(*this);
     ColorRef chosen = color;
     if (GetMessageService().AskColor(color, chosen)) {
         color = chosen;
@@ -115,13 +105,13 @@ void CQuorlinDlg::OnPrintCommonMatches()
 
 void CQuorlinDlg::OnExportCommonMatchesCsv()
 {
-    const CNotReady notReady(m_bReady);
+    const CNotReady notReady(*this);
     ExportCsv([this] { return FormatCommonMatchesCsv(*m_pCommonMatchesList); });
 }
 
 void CQuorlinDlg::OnFixtures(const std::function<bool(CChosenFixture&)>& run)
 {
-    const CNotReady notReady(m_bReady);
+    const CNotReady notReady(*this);
     CChosenFixture chosen;
     if (!run(chosen))
         return;
@@ -191,7 +181,7 @@ void CQuorlinDlg::OnTeamSettings()
     const bool accepted = RunModal(dialog);
     if (!accepted || !AskYesNo("Do you really want to change data ?", "Data change"))
         return;
-    const CNotReady notReady(m_bReady);
+    const CNotReady notReady(*this);
     CWaitCursor wait;
     // The chosen teams are remembered by the name that never changes: their
     // shown names may have changed, or, when the change could not be saved,

@@ -4,6 +4,7 @@
 
 #include "app/quorlin_dlg.h"
 
+#include "app/maintenance_strip.h"
 #include "app/predictions_settings_dlg.h"
 #include "model/globals.h"
 #include "platform/messages.h"
@@ -26,7 +27,7 @@ std::optional<int> MarkedPowerType(const std::string& detail)
 
 void CQuorlinDlg::FinishInterruptedRuns()
 {
-    const CNotReady notReady(m_bReady);
+    const CNotReady notReady(*this);
     if (const std::optional<std::string> mark = FindRunMark(LongRun::PowerRecalculation)) {
         // The seasons are on two types: only the walk under the new type,
         // which the mark names, brings them together again.
@@ -45,7 +46,7 @@ void CQuorlinDlg::FinishInterruptedRuns()
             ShowMessage(std::string(interrupted) + "\nStart the maintenance mode to finish it.", "Info",
                         MessageIcon::Warning);
         else if (AskYesNo(std::string(interrupted) + "\nDo you want to finish it now ?", "Fix DB"))
-            RepairAllPowers();
+            m_pMaintenanceStrip->RepairAllPowers();
     }
     if (FindRunMark(LongRun::FixDatabase))
         ShowMessage("\"Fix database\" was interrupted: \"Statistics.dat\" was not written.\n"

@@ -1,13 +1,13 @@
 #include "app/settings_dlg.h"
 
 #include "app/predictions_settings_dlg.h"
-#include "app/window_registry.h"
 #include "model/globals.h"
 #include "platform/messages.h"
 #include "platform/number_text.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/competition_file.h"
 #include "storage/data_files.h"
+#include "ui/window_registry.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,10 +1,5 @@
 #include "app/team_settings_dlg.h"
 
-#include "app/byte_length_validator.h"
-#include "app/color_list_ctrl.h"
-#include "app/list_helpers.h"
-#include "app/list_print_job.h"
-#include "app/sorted_lists.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "model/helpers.h"
@@ -13,6 +8,11 @@
 #include "platform/exceptions.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
+#include "ui/byte_length_validator.h"
+#include "ui/color_list_ctrl.h"
+#include "ui/list_helpers.h"
+#include "ui/list_print_job.h"
+#include "ui/sorted_lists.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>

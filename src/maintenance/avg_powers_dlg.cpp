@@ -1,14 +1,14 @@
 #include "maintenance/avg_powers_dlg.h"
 
-#include "app/color_list_ctrl.h"
-#include "app/dialog_button.h"
-#include "app/list_helpers.h"
 #include "model/globals.h"
 #include "model/record_sorts.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
 #include "rating/start_powers.h"
 #include "storage/competition_file.h"
+#include "ui/color_list_ctrl.h"
+#include "ui/dialog_button.h"
+#include "ui/list_helpers.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 #include "maintenance/league_info_dlg.h"
 
-#include "app/dialog_button.h"
 #include "maintenance/league_code.h"
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/competition_file.h"
 #include "storage/data_files.h"
+#include "ui/dialog_button.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

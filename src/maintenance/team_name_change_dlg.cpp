@@ -1,9 +1,9 @@
 #include "maintenance/team_name_change_dlg.h"
 
-#include "app/byte_length_validator.h"
 #include "maintenance/team_rename.h"
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
+#include "ui/byte_length_validator.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

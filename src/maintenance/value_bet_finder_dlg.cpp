@@ -1,6 +1,5 @@
 #include "maintenance/value_bet_finder_dlg.h"
 
-#include "app/dialog_button.h"
 #include "maintenance/import_text_source.h"
 #include "maintenance/odds_import_config.h"
 #include "model/globals.h"
@@ -8,6 +7,7 @@
 #include "platform/dates.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
+#include "ui/dialog_button.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

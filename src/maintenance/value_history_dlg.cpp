@@ -1,6 +1,5 @@
 #include "maintenance/value_history_dlg.h"
 
-#include "app/sorted_lists.h"
 #include "maintenance/value_history.h"
 #include "model/globals.h"
 #include "model/helpers.h"
@@ -9,6 +8,7 @@
 #include "platform/qt/qt_ui_service.h"
 #include "storage/competition_file.h"
 #include "storage/competition_file_walk.h"
+#include "ui/sorted_lists.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

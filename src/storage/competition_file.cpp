@@ -6,6 +6,7 @@
 #include "platform/exceptions.h"
 #include "platform/messages.h"
 #include "platform/number_text.h"
+#include "storage/data_file.h"
 #include "storage/field_cipher.h"
 #include "storage/kept_competition_files.h"
 #include "storage/record_io.h"
@@ -104,14 +105,6 @@ bool HasPathSeparatorAfterFirst(const std::string& name)
     return separator != std::string::npos && separator > 0;
 }
 
-// Paths are relative to the data directory (the folder the program started in).
-std::string ResolvePath(const std::string& path)
-{
-    if (path.empty() || path[0] == '/')
-        return path;
-    return JoinPath(g_strDataDir, path);
-}
-
 // Opens a file for reading; false when it cannot be opened.
 bool TryOpen(CBinaryFile& file, const std::string& path, CBinaryFile::Mode mode)
 {
@@ -124,11 +117,6 @@ bool TryOpen(CBinaryFile& file, const std::string& path, CBinaryFile::Mode mode)
 }
 
 } // namespace
-
-std::string ResolveDataPath(const std::string& path)
-{
-    return ResolvePath(path);
-}
 
 void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& teams, CMatchArray& matches,
                           const CCompetitionOptions& options, bool keepEarlierSeasons)
@@ -195,7 +183,7 @@ namespace {
 std::string NormalPath(const std::string& path)
 {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(ResolvePath(path), error);
+    const std::filesystem::path absolute = std::filesystem::absolute(ResolveDataPath(path), error);
     return error ? path : absolute.lexically_normal().string();
 }
 
@@ -297,7 +285,7 @@ bool ReadCompetitionFileOrThrow(const std::string& fileName, CCompetition& compe
     const CFileResult lookUp = LookUpCompetitionFile(fileName, found);
     if (lookUp.status == FileStatus::Duplicate)
         throw CDuplicateFileException(lookUp.path, lookUp.otherPath);
-    const std::string path = ResolvePath(found);
+    const std::string path = ResolveDataPath(found);
     if (path.empty())
         return false;
     CBinaryFile file;
@@ -313,6 +301,36 @@ bool ReadCompetitionFileOrThrow(const std::string& fileName, CCompetition& compe
 
 namespace {
 
+// A whole read of the file at that path for the kept reads.
+std::shared_ptr<const CCompetition> ReadForKeeping(const std::string& path)
+{
+    auto competition = std::make_shared<CCompetition>();
+    if (!ReadCompetitionFileOrThrow(path, *competition, {}))
+        return nullptr;
+    return competition;
+}
+
+} // namespace
+
+std::shared_ptr<const CCompetition> ReadKeptCompetitionFileOrThrow(const std::string& path)
+{
+    return FindOrReadKeptCompetition(path, ReadForKeeping);
+}
+
+std::shared_ptr<const CCompetition> ReadKeptCompetitionFile(const std::string& path)
+{
+    std::shared_ptr<const CCompetition> competition;
+    RunFileOperation(FileAccess::Read, path, [&] { competition = ReadKeptCompetitionFileOrThrow(path); });
+    return competition;
+}
+
+void PrefetchKeptCompetitionFiles(const CStringArray& paths)
+{
+    PrefetchKeptCompetitions(paths, ReadForKeeping);
+}
+
+namespace {
+
 // ReadCompetitionFile; with keepEarlierSeasons the chain comes from, and stays
 // in, the kept reads.
 CFileResult ReadCompetition(const std::string& fileName, CCompetition& competition, CCompetitionOptions options,
@@ -321,7 +339,7 @@ CFileResult ReadCompetition(const std::string& fileName, CCompetition& competiti
     std::string found;
     if (const CFileResult lookUp = LookUpCompetitionFile(fileName, found); !lookUp)
         return lookUp;
-    const std::string path = ResolvePath(found);
+    const std::string path = ResolveDataPath(found);
     if (options.strFileName.empty())
         options.strFileName = fileName;
     options.strOwnPath = path;
@@ -341,7 +359,7 @@ CFileResult ReadEarlierSeasonsOf(const std::string& fileName, const CStringArray
     std::string found;
     if (const CFileResult lookUp = LookUpCompetitionFile(fileName, found); !lookUp)
         return lookUp;
-    const std::string path = ResolvePath(found);
+    const std::string path = ResolveDataPath(found);
     return RunFileOperation(FileAccess::Read, path, [&] {
         CTeamArray teams;
         ReadEarlierSeasons(previousSeasonFiles, teams, seasons, path);
@@ -363,7 +381,7 @@ CFileResult WriteCompetitionFile(const std::string& fileName, CCompetitionHeader
     // made a second time elsewhere.
     if (lookUp.status == FileStatus::Duplicate || lookUp.status == FileStatus::Unreadable)
         return lookUp;
-    const std::string path = ResolvePath(found.empty() ? fileName : found);
+    const std::string path = ResolveDataPath(found.empty() ? fileName : found);
     // Whatever names the file, it is written only inside the database (or
     // where the user chose it).
     if (!MayUsePath(path))

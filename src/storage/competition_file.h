@@ -8,6 +8,7 @@
 #include "platform/byte_stream.h"
 #include "storage/file_result.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,17 @@ std::string FindCompetitionFile(const std::string& name);
 // whole competition and nothing after it. After a failure competition holds what
 // was read before it.
 CFileResult ReadCompetitionFile(const std::string& fileName, CCompetition& competition, CCompetitionOptions options = {});
+
+// The competition in the file at that path (header, teams and matches; no
+// chain of earlier seasons) from the kept reads (kept_competition_files.h):
+// the kept read while the file is unchanged, else read again and kept. Null
+// when the file cannot be read whole (missing, unreadable or damaged); never
+// throws.
+std::shared_ptr<const CCompetition> ReadKeptCompetitionFile(const std::string& path);
+// Reads those files (full paths) into the kept reads side by side
+// (PrefetchKeptCompetitions): the open competition's chain is a dozen files
+// read one after another otherwise.
+void PrefetchKeptCompetitionFiles(const CStringArray& paths);
 
 // Writes a competition to its file, found below the data directory or else put
 // into the data directory. The old file stays until the new one is complete.

@@ -30,9 +30,6 @@ void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& 
 void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& teams, CEarlierSeasons& seasons,
                         const std::string& ownPath, bool keep);
 
-// A path relative to the data directory made whole; an absolute one as it is.
-std::string ResolveDataPath(const std::string& path);
-
 // The competition in the file at that path, from the kept reads (see
 // kept_competition_files.h). Null when the file is not there or cannot be
 // opened; throws CArchiveException when it is damaged and CFileException when

@@ -83,6 +83,14 @@ std::string GetDataFilePath(const std::string& name)
     return JoinPath(g_strDataDir, name);
 }
 
+std::string ResolveDataPath(const std::string& path)
+{
+    // Paths are relative to the data directory (the folder the program started in).
+    if (path.empty() || path[0] == '/')
+        return path;
+    return JoinPath(g_strDataDir, path);
+}
+
 CFileResult LoadDataFile(const std::string& name, const std::function<void(CByteStream&)>& read,
                          const CDataFileMessages& messages)
 {

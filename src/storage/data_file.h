@@ -12,6 +12,9 @@
 
 // The full path of a file of the data directory.
 std::string GetDataFilePath(const std::string& name);
+// A path relative to the data directory made whole; an absolute one (or an
+// empty one) as it is.
+std::string ResolveDataPath(const std::string& path);
 
 // How a data file words its failures. The first line of a message is
 // "File problem : <path>" or "Archive problem : <path>" unless a fixed text is

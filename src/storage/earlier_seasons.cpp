@@ -6,7 +6,6 @@
 
 #include "platform/exceptions.h"
 #include "platform/number_text.h"
-#include "storage/kept_competition_files.h"
 
 #include <algorithm>
 #include <map>

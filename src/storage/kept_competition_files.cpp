@@ -1,7 +1,7 @@
 #include "storage/kept_competition_files.h"
 
 #include "platform/number_text.h"
-#include "storage/competition_file_internal.h"
+#include "storage/data_file.h"
 #include "storage/field_cipher.h"
 
 #include <sys/stat.h>
@@ -73,7 +73,8 @@ bool NamesSameFile(const std::string& a, const std::string& b)
 
 } // namespace
 
-std::shared_ptr<const CCompetition> ReadKeptCompetitionFileOrThrow(const std::string& path)
+std::shared_ptr<const CCompetition> FindOrReadKeptCompetition(const std::string& path,
+                                                              const CCompetitionFileReader& read)
 {
     auto& reads = KeptReads();
     CFileStamp stamp;
@@ -87,21 +88,21 @@ std::shared_ptr<const CCompetition> ReadKeptCompetitionFileOrThrow(const std::st
 
     // The stamp is taken before the read: a file changed while it is read
     // does not match it later and is read again.
-    auto competition = std::make_shared<CCompetition>();
-    if (!ReadCompetitionFileOrThrow(path, *competition, {}))
+    std::shared_ptr<const CCompetition> competition = read(path);
+    if (!competition)
         return nullptr;
     reads[path] = CKeptRead {stamp, competition};
     return competition;
 }
 
-void PrefetchKeptCompetitionFiles(const CStringArray& paths)
+void PrefetchKeptCompetitions(const CStringArray& paths, const CCompetitionFileReader& read)
 {
     auto& reads = KeptReads();
     struct CPending
     {
         std::string path;
         CFileStamp stamp;
-        std::shared_ptr<CCompetition> competition;
+        std::shared_ptr<const CCompetition> competition;
     };
     std::vector<CPending> pending;
     for (const std::string& path : paths) {
@@ -135,10 +136,8 @@ void PrefetchKeptCompetitionFiles(const CStringArray& paths)
             threads.emplace_back([&, cipher = ciphers[i].get()] {
                 const CThreadFieldCipher scope(*cipher);
                 for (size_t index = next++; index < pending.size(); index = next++) {
-                    auto competition = std::make_shared<CCompetition>();
                     try {
-                        if (ReadCompetitionFileOrThrow(pending[index].path, *competition, {}))
-                            pending[index].competition = std::move(competition);
+                        pending[index].competition = read(pending[index].path);
                     } catch (...) {
                         // Damaged or unreadable: its reader reads it again and
                         // reports it.
@@ -152,13 +151,6 @@ void PrefetchKeptCompetitionFiles(const CStringArray& paths)
     for (CPending& entry : pending)
         if (entry.competition)
             reads[entry.path] = CKeptRead {entry.stamp, std::move(entry.competition)};
-}
-
-std::shared_ptr<const CCompetition> ReadKeptCompetitionFile(const std::string& path)
-{
-    std::shared_ptr<const CCompetition> competition;
-    RunFileOperation(FileAccess::Read, path, [&] { competition = ReadKeptCompetitionFileOrThrow(path); });
-    return competition;
 }
 
 void ForgetKeptCompetitionFile(const std::string& path)

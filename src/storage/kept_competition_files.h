@@ -9,24 +9,36 @@
 // file's kept read on the way, and a file changed by any other means is told
 // by its identity, size and modification time: a write through CBinaryFile
 // puts a new file in place. So no caller has to remember to drop anything.
+//
+// The kept reads lie under the competition file's reader and writer, which
+// fill and drop them: they are handed the reader (competition_file.h reads
+// through them with its own), so that they need to know nothing of the file.
 
-#include "storage/competition_file.h"
+#include "model/globals.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
-// The competition in the file at that path (header, teams and matches; no
-// chain of earlier seasons), from the kept read while the file is unchanged,
-// else read again and kept. Null when the file cannot be read whole (missing,
-// unreadable or damaged); never throws.
-std::shared_ptr<const CCompetition> ReadKeptCompetitionFile(const std::string& path);
+struct CCompetition;
 
-// Reads those files (full paths) side by side, one thread a file up to the
-// machine's cores, and keeps what was read whole; a file kept and unchanged is
-// not read again, and one that fails is left to the reader that asks for it,
-// which then reports it as before. The open competition's chain is a dozen
-// files read one after another otherwise.
-void PrefetchKeptCompetitionFiles(const CStringArray& paths);
+// Reads the competition file at that path whole (header, teams and matches; no
+// chain of earlier seasons). Null when the file is not there or cannot be
+// opened; it throws when the file is damaged or reading it fails.
+using CCompetitionFileReader = std::function<std::shared_ptr<const CCompetition>(const std::string& path)>;
+
+// The kept read of the file at that path while the file is unchanged, else
+// the file read with read and kept. Null, with nothing kept, when read finds
+// no file; what read throws goes to the caller, with nothing kept.
+std::shared_ptr<const CCompetition> FindOrReadKeptCompetition(const std::string& path,
+                                                              const CCompetitionFileReader& read);
+
+// Reads those files (full paths) with read side by side, one thread a file up
+// to the machine's cores, and keeps what was read whole; a file kept and
+// unchanged is not read again, and one that fails is left to the reader that
+// asks for it, which then reports it as before. read runs on those threads,
+// each with a field cipher of its own.
+void PrefetchKeptCompetitions(const CStringArray& paths, const CCompetitionFileReader& read);
 
 // Drops the kept read of that file (any spelling of its path that names it).
 void ForgetKeptCompetitionFile(const std::string& path);

@@ -9,6 +9,7 @@
 #include "storage/competition_file_walk.h"
 #include "storage/data_files.h"
 #include "update/http_download.h"
+#include "update/import_outcome.h"
 #include "update/import_support.h"
 #include "update/new_leagues_import.h"
 #include "update/odds_fixtures_import.h"
@@ -22,7 +23,6 @@
 namespace {
 
 const char* const kDownloadFailed = "Download was not succesful !";
-const char* const kImportFailed = "Import was not succesful !";
 // The bookmakers list arrives in the work folder until it has proved whole.
 const char* const kBookmakersFile = "Bookmakers.dat";
 
@@ -88,18 +88,6 @@ CDownloadOptions GetUpdateFileDownloadOptions(size_t maxSize)
     options.timeouts = GetDownloadTimeouts();
     options.timeouts->total = {};
     return options;
-}
-
-void ShowImportFailure(const CCompetitionFileFailures& leftAlone)
-{
-    ShowMessage(kImportFailed, "Error", MessageIcon::Error);
-    if (!leftAlone.IsEmpty())
-        ShowError(leftAlone.FormatText(), "Error");
-}
-
-std::string FormatUpdateDate()
-{
-    return FormatCivilDate(GetToday(), "%d %B %Y");
 }
 
 CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress, size_t maxFileSize)

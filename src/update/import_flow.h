@@ -14,8 +14,6 @@
 #include <cstddef>
 #include <string>
 
-class CCompetitionFileFailures;
-
 // The download imports of the dialog's buttons.
 enum class DownloadImport
 {
@@ -34,9 +32,6 @@ const char* GetDownloadImportScript(DownloadImport kind);
 // the league file's name follows as "&liga=", percent-encoded.
 std::string MakeDownloadImportUrl(DownloadImport kind);
 
-// Today as the last-update dates show it: "05 March 2007".
-std::string FormatUpdateDate();
-
 // The most bytes an update file or a bookmakers list may have: far above any
 // real one, so only a server that sends something else endlessly reaches it.
 inline constexpr size_t kMaxUpdateFileSize = size_t{256} * 1024 * 1024;
@@ -46,11 +41,6 @@ inline constexpr size_t kMaxUpdateFileSize = size_t{256} * 1024 * 1024;
 // when one is set, since a slow line may take long over a whole file that
 // still moves; and at most maxSize body bytes.
 CDownloadOptions GetUpdateFileDownloadOptions(size_t maxSize = kMaxUpdateFileSize);
-
-// "Import was not succesful !", then, in a message of its own, the seasons
-// and folders the engines left alone (CCompetitionFileFailures::FormatText),
-// when there are any.
-void ShowImportFailure(const CCompetitionFileFailures& leftAlone);
 
 struct CImportRun
 {

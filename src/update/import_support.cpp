@@ -80,12 +80,6 @@ bool RefuseForUnlistedFolders(const CCompetitionFileIndex& index, CCompetitionFi
     return !index.GetUnlistedFolders().empty();
 }
 
-std::string CutToBareName(const std::string& name)
-{
-    const size_t separator = FindLastPathSeparator(name);
-    return separator == std::string::npos ? name : name.substr(separator + 1);
-}
-
 CFileResult LoadOpenCompetition(const std::string& path)
 {
     CCompetition competition;

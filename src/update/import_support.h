@@ -48,10 +48,6 @@ private:
 // leftAlone (when given) as "File problem : <folder>". True when there were any.
 bool RefuseForUnlistedFolders(const CCompetitionFileIndex& index, CCompetitionFileFailures* leftAlone);
 
-// The name after the last '/' or '\': the update files name competition files,
-// never places, so any folder in front is dropped.
-std::string CutToBareName(const std::string& name);
-
 // Reads the season at path into the open competition (the globals), without
 // its chain of earlier seasons, which no import needs. The globals change only
 // when the whole file was read; g_strCompetitionFile then names the path.

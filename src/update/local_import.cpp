@@ -5,7 +5,7 @@
 #include "platform/directory_walk.h"
 #include "platform/messages.h"
 #include "storage/competition_file_walk.h"
-#include "update/import_flow.h"
+#include "update/import_outcome.h"
 #include "update/import_support.h"
 #include "update/new_leagues_import.h"
 #include "update/odds_fixtures_import.h"

@@ -9,7 +9,6 @@
 #include "storage/field_cipher.h"
 #include "storage/record_io.h"
 #include "update/gzip_file.h"
-#include "update/import_support.h"
 
 #include <filesystem>
 #include <system_error>
@@ -88,6 +87,12 @@ void RemoveImportWorkFolderIfEmpty()
     const std::string folder = GetImportWorkFolder();
     if (std::filesystem::is_directory(std::filesystem::symlink_status(folder, error)))
         std::filesystem::remove(folder, error);
+}
+
+std::string CutToBareName(const std::string& name)
+{
+    const size_t separator = FindLastPathSeparator(name);
+    return separator == std::string::npos ? name : name.substr(separator + 1);
 }
 
 std::string GetImportDownloadName(const std::string& name)

@@ -84,6 +84,10 @@ inline constexpr const char* kImportWorkFolder = "ImportWork";
 // file that unpacks to more is refused before it fills the disk.
 inline constexpr uint64_t kMaxUnpackedUpdateSize = uint64_t{512} * 1024 * 1024;
 
+// The name after the last '/' or '\': the update files name competition files,
+// never places, so any folder in front is dropped.
+std::string CutToBareName(const std::string& name);
+
 std::string GetImportWorkFolder();
 // Creates the work folder; false when it cannot be made.
 bool CreateImportWorkFolder();

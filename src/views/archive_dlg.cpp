@@ -1,12 +1,12 @@
 #include "views/archive_dlg.h"
 
-#include "app/window_registry.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/competition_file.h"
+#include "ui/window_registry.h"
 #include "views/competition_archive.h"
 
 #include <QHBoxLayout>

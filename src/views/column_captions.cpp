@@ -1,6 +1,6 @@
 #include "views/column_captions.h"
 
-#include "app/color_list_ctrl.h"
+#include "ui/color_list_ctrl.h"
 
 #include <QHeaderView>
 #include <QPainter>

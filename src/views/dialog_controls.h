@@ -2,8 +2,8 @@
 
 // Controls that the modal dialogs over the odds build alike.
 
-#include "app/color_list_ctrl.h"
-#include "app/dialog_button.h"
+#include "ui/color_list_ctrl.h"
+#include "ui/dialog_button.h"
 
 // A result list of whole rows, one selected at a time.
 inline CColorListCtrl* MakeDialogList(const char* name, QWidget* parent)

@@ -1,10 +1,10 @@
 #include "views/fav_bookmakers.h"
 
-#include "app/sorted_lists.h"
-#include "app/window_registry.h"
 #include "model/globals.h"
 #include "odds/favorite_bookmakers.h"
 #include "platform/qt/qt_ui_service.h"
+#include "ui/sorted_lists.h"
+#include "ui/window_registry.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

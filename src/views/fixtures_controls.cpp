@@ -1,10 +1,10 @@
 #include "views/fixtures_controls.h"
 
-#include "app/color_list_ctrl.h"
-#include "app/list_helpers.h"
-#include "app/list_print_job.h"
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
+#include "ui/color_list_ctrl.h"
+#include "ui/list_helpers.h"
+#include "ui/list_print_job.h"
 #include "views/bookmakers_odds_dlg.h"
 #include "views/table_view_window.h"
 

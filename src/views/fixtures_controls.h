@@ -4,7 +4,7 @@
 // and the odds range of their filters ("From" and "To" over the odds grid),
 // whose settings are g_dFilterOddsFrom and g_dFilterOddsTo.
 
-#include "app/window_registry.h"
+#include "ui/window_registry.h"
 #include "views/column_captions.h"
 #include "views/fixtures_list.h"
 #include "views/search_dialog.h"

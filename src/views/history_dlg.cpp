@@ -1,9 +1,9 @@
 #include "views/history_dlg.h"
 
-#include "app/color_list_ctrl.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
+#include "ui/color_list_ctrl.h"
 #include "views/column_captions.h"
 
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "views/league_statistics_dlg.h"
 
-#include "app/color_list_ctrl.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "model/record_sorts.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
+#include "ui/color_list_ctrl.h"
 
 #include <QComboBox>
 #include <QGridLayout>

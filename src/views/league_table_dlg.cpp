@@ -1,14 +1,14 @@
 #include "views/league_table_dlg.h"
 
-#include "app/color_list_ctrl.h"
-#include "app/list_helpers.h"
-#include "maintenance/team_name_change_dlg.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "model/record_sorts.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/competition_file.h"
+#include "ui/color_list_ctrl.h"
+#include "ui/list_helpers.h"
+#include "ui/maintenance_commands.h"
 #include "views/date_edit.h"
 #include "views/table_matches_dlg.h"
 
@@ -338,8 +338,7 @@ void CLeagueTableDlg::RenameTeam(int team)
     if (team < 0 || static_cast<size_t>(team) >= g_arrTeams.size())
         return;
     const CTeamData before = g_arrTeams[static_cast<size_t>(team)];
-    CTeamNameChangeDlg dialog(team, this);
-    if (dialog.exec() == QDialog::Accepted) {
+    if (RunTeamRename(team, this)) {
         if (!SaveCompetitionFile(g_strCompetitionFile)) {
             // The file keeps the old name: so does the program.
             CTeamData& renamed = g_arrTeams[static_cast<size_t>(team)];

@@ -1,10 +1,10 @@
 #include "views/match_details_dlg.h"
 
-#include "app/color_list_ctrl.h"
-#include "app/list_helpers.h"
 #include "model/globals.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
+#include "ui/color_list_ctrl.h"
+#include "ui/list_helpers.h"
 #include "views/table_view_window.h"
 
 #include <QContextMenuEvent>

@@ -4,7 +4,7 @@
 // exports (window kind 77). It shows the copy it was made with until it is
 // closed or replaced by another match.
 
-#include "app/window_registry.h"
+#include "ui/window_registry.h"
 #include "views/match_details.h"
 
 class CColorListCtrl;

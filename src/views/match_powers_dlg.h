@@ -6,7 +6,7 @@
 // the match, and under them each side's power now, its lowest and highest,
 // and between them their difference.
 
-#include "app/window_registry.h"
+#include "ui/window_registry.h"
 #include "views/match_powers.h"
 
 #include <string>

@@ -1,12 +1,12 @@
 #include "views/matches_dlg.h"
 
-#include "app/color_list_ctrl.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "model/record_sorts.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
+#include "ui/color_list_ctrl.h"
 #include "views/bookmakers_odds_dlg.h"
 #include "views/column_captions.h"
 #include "views/date_edit.h"

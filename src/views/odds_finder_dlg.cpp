@@ -1,11 +1,11 @@
 #include "views/odds_finder_dlg.h"
 
-#include "app/color_list_ctrl.h"
-#include "app/window_registry.h"
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
+#include "ui/color_list_ctrl.h"
+#include "ui/window_registry.h"
 #include "views/column_captions.h"
 #include "views/fav_bookmakers.h"
 #include "views/fixtures_controls.h"

@@ -1,9 +1,9 @@
 #include "views/removed_matches_dlg.h"
 
-#include "app/color_list_ctrl.h"
-#include "app/window_registry.h"
 #include "model/globals.h"
 #include "platform/messages.h"
+#include "ui/color_list_ctrl.h"
+#include "ui/window_registry.h"
 #include "views/dialog_controls.h"
 #include "views/table_view_window.h"
 

@@ -1,7 +1,7 @@
 #include "views/search_dialog.h"
 
-#include "app/prediction_row.h"
 #include "platform/messages.h"
+#include "ui/prediction_row.h"
 
 #include <QApplication>
 #include <QCloseEvent>

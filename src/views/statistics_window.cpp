@@ -3,7 +3,7 @@
 #include "platform/qt/qt_ui_service.h"
 #include "views/match_statistics.h"
 
-#include "app/color_list_ctrl.h"
+#include "ui/color_list_ctrl.h"
 
 #include <QComboBox>
 #include <QHeaderView>

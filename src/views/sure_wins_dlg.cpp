@@ -1,14 +1,14 @@
 #include "views/sure_wins_dlg.h"
 
-#include "app/color_list_ctrl.h"
-#include "app/window_registry.h"
 #include "model/globals.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
+#include "ui/color_list_ctrl.h"
+#include "ui/window_registry.h"
 #include "views/bookmakers_odds.h"
+#include "views/dialog_controls.h"
 #include "views/fav_bookmakers.h"
 #include "views/sure_wins.h"
-#include "views/dialog_controls.h"
 #include "views/table_view_window.h"
 
 #include <QCheckBox>

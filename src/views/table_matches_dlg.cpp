@@ -1,8 +1,8 @@
 #include "views/table_matches_dlg.h"
 
-#include "app/color_list_ctrl.h"
 #include "platform/messages.h"
 #include "platform/qt/qt_ui_service.h"
+#include "ui/color_list_ctrl.h"
 #include "views/match_details_dlg.h"
 #include "views/table_view_window.h"
 

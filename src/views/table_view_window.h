@@ -5,8 +5,8 @@
 // window's chosen teams, a right-click menu built from a table of entries,
 // colour commands, printing and the CSV export; Escape closes it.
 
-#include "app/window_registry.h"
 #include "platform/color.h"
+#include "ui/window_registry.h"
 #include "views/view_table.h"
 
 #include <functional>

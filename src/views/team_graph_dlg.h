@@ -4,7 +4,7 @@
 // main window drawn as curves, with their season averages, and the switches
 // and colours of the four curves below the plot. The window has a fixed size.
 
-#include "app/window_registry.h"
+#include "ui/window_registry.h"
 #include "views/team_graph.h"
 
 #include <array>

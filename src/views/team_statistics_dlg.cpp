@@ -1,8 +1,8 @@
 #include "views/team_statistics_dlg.h"
 
-#include "app/sorted_lists.h"
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
+#include "ui/sorted_lists.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -7,12 +7,12 @@
 #include "storage/competition_file.h"
 #include "storage/data_files.h"
 #include "storage/field_cipher.h"
+#include "support/named_teams.h"
 #include "support/test_support.h"
 #include "update/gzip_file.h"
 #include "update/http_download.h"
 #include "update/new_leagues_section.h"
 #include "update/results_section.h"
-#include "views/statistics_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 #include "app/import_dlg.h"
 #include "app/open_competition_dlg.h"
 #include "app/predictions_settings_dlg.h"
-#include "app/prediction_row.h"
 #include "app/quorlin_app.h"
 #include "app/quorlin_dlg.h"
 #include "app/team_settings_dlg.h"
@@ -17,6 +16,7 @@
 #include "storage/kept_competition_files.h"
 #include "storage/unfinished_runs.h"
 #include "support/test_support.h"
+#include "ui/prediction_row.h"
 #include "views/view_commands.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "app/league_settings_dlg.h"
 #include "app/predictions_settings_dlg.h"
 #include "app/settings_dlg.h"
-#include "app/window_registry.h"
+#include "ui/window_registry.h"
 
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"

@@ -1,13 +1,13 @@
 #include "app/team_settings_dlg.h"
 
-#include "app/color_list_ctrl.h"
-#include "app/list_helpers.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "platform/byte_stream.h"
 #include "platform/qt/qt_ui_service.h"
 #include "support/dialog_controls.h"
 #include "support/test_support.h"
+#include "ui/color_list_ctrl.h"
+#include "ui/list_helpers.h"
 
 #include <gtest/gtest.h>
 

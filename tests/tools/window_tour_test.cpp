@@ -1,9 +1,9 @@
 #include "window_tour.h"
 
-#include "app/color_list_ctrl.h"
-#include "app/main_commands.h"
 #include "app/quorlin_dlg.h"
 #include "support/test_support.h"
+#include "ui/color_list_ctrl.h"
+#include "ui/main_commands.h"
 #include "views/fixtures_dlg.h"
 #include "views/match_statistics.h"
 

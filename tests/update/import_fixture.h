@@ -10,12 +10,12 @@
 #include "storage/competition_file.h"
 #include "storage/field_cipher.h"
 #include "support/data_directory_scope.h"
+#include "support/named_teams.h"
 #include "support/test_support.h"
 #include "update/new_leagues_section.h"
 #include "update/odds_section.h"
 #include "update/results_section.h"
 #include "update/update_file.h"
-#include "views/statistics_fixtures.h"
 
 #include <gtest/gtest.h>
 

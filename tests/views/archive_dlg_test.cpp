@@ -3,8 +3,8 @@
 #include "archive_fixtures.h"
 #include "view_window_fixtures.h"
 
-#include "app/window_registry.h"
 #include "model/competition_list.h"
+#include "ui/window_registry.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,5 +1,5 @@
-#include "app/color_list_ctrl.h"
-#include "app/list_helpers.h"
+#include "ui/color_list_ctrl.h"
+#include "ui/list_helpers.h"
 #include "views/column_captions.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "views/fav_bookmakers.h"
 
-#include "app/window_registry.h"
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
 #include "support/dialog_controls.h"
+#include "ui/window_registry.h"
 
 #include <QApplication>
 #include <QEvent>

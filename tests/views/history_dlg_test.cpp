@@ -1,10 +1,10 @@
-#include "app/color_list_ctrl.h"
 #include "history_fixtures.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "platform/byte_stream.h"
 #include "platform/qt/qt_ui_service.h"
 #include "support/test_support.h"
+#include "ui/color_list_ctrl.h"
 #include "view_window_fixtures.h"
 #include "views/history_dlg.h"
 

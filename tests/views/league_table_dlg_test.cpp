@@ -1,5 +1,4 @@
-#include "app/color_list_ctrl.h"
-#include "maintenance/team_name_change_dlg.h"
+#include "league_table_dlg_fixtures.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "platform/byte_stream.h"
@@ -7,99 +6,19 @@
 #include "storage/competition_file.h"
 #include "storage/field_cipher.h"
 #include "support/test_support.h"
-#include "league_table_fixtures.h"
-#include "view_window_fixtures.h"
+#include "ui/color_list_ctrl.h"
 #include "views/league_table_dlg.h"
-#include "views/table_matches_dlg.h"
 #include "views/power_table_dlg.h"
+#include "views/table_matches_dlg.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QMenu>
 #include <QTest>
-#include <QTimer>
 
 #include <filesystem>
-
-namespace {
-
-class LeagueTableDlgTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        SetDefaultConfiguration();
-        std::string error;
-        ASSERT_TRUE(InitFieldCipher(error, 777u)) << error;
-        g_strDataDir = m_folder.Path();
-        g_strCompetitionName = "T";
-        g_strCompetitionFile.clear();
-        g_strHomeTeam.clear();
-        g_strAwayTeam.clear();
-        g_arrTableGroups.clear();
-        g_arrRelatedCompetitionFiles.clear();
-        g_nStartMode = 0;
-        MakeCorrectedSeason();
-        g_nChampionsPromotionPlaces = 1;
-        g_nUefaPromotionBaragePlaces = 0;
-        g_nRelegationBaragePlaces = 0;
-        g_nDirectRelegationPlaces = 1;
-    }
-    void TearDown() override
-    {
-        CloseOtherWindows(-1);
-        SetMainWindow(nullptr);
-        ReleaseFieldCipher();
-        g_arrTeams.clear();
-        g_arrMatches.clear();
-        g_arrTableGroups.clear();
-        g_arrRelatedCompetitionFiles.clear();
-        g_strHomeTeam.clear();
-        g_strAwayTeam.clear();
-        g_nStartMode = 0;
-    }
-
-    static CLeagueTableDlg& Open(int kind = kOverallTableWindow)
-    {
-        OpenLeagueTable(kind);
-        auto* window = dynamic_cast<CLeagueTableDlg*>(GetViewWindow(kind));
-        if (!window)
-            throw std::runtime_error("no league table");
-        return *window;
-    }
-    static QStringList Column(CColorListCtrl& list, int column) { return ListColumn(list, column); }
-    static void RunMenuCommand(CTableViewWindow& window, const QString& text)
-    {
-        const std::unique_ptr<QMenu> menu(window.CreateMenu());
-        for (QAction* action : menu->findChildren<QAction*>()) {
-            if (action->text() == text) {
-                action->trigger();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no menu entry " << ToStdString(text);
-    }
-    // Writes the open season as a competition file of the data directory and opens it from there.
-    void StoreAndOpen(const std::string& file, const std::string& name)
-    {
-        CCompetitionHeader header = GetOpenCompetitionHeader();
-        header.strDisplayName = name;
-        header.nKind = kKindLeague;
-        header.nPointsWin = 3;
-        header.nPointsDraw = 1;
-        ASSERT_TRUE(WriteCompetitionFile(file, header, g_arrTeams, g_arrMatches));
-        g_strCompetitionFile = file;
-        ASSERT_TRUE(OpenCompetitionFile(file, false));
-    }
-
-    CTempFolder m_folder;
-};
-
-} // namespace
 
 TEST_F(LeagueTableDlgTest, TitlesAndTheCsvBytes)
 {
@@ -259,69 +178,6 @@ TEST_F(LeagueTableDlgTest, ARelatedFileSwitchKeepsTheTableAndClosesTheRest)
     EXPECT_EQ(window.windowTitle(), "Overall table (Beta League)");
     EXPECT_EQ(Column(window.GetList(), 1), (QStringList {"West", "East"}));
     EXPECT_EQ(combo->currentIndex(), 1);
-}
-
-TEST_F(LeagueTableDlgTest, AMaintenanceRenameReachesTheFileAndAFailedSaveIsUndone)
-{
-    CStandInMain main;
-    SetMainWindow(&main);
-    g_arrTeams[1].SetDisplayName("Bees"); // shown otherwise than matched on
-    StoreAndOpen("Alpha 2024.qr", "Alpha League");
-    CLeagueTableDlg& window = Open();
-    CColorListCtrl& list = window.GetList();
-    const int row = static_cast<int>(Column(list, 1).indexOf("Bees"));
-    ASSERT_GE(row, 0);
-    int dialogs = 0;
-    const auto answer = [&dialogs](const QString& name) {
-        QTimer::singleShot(0, [&dialogs, name] {
-            auto* dialog = qobject_cast<CTeamNameChangeDlg*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            ++dialogs;
-            dialog->GetNewNameEdit().setText(name);
-            dialog->OnOK();
-        });
-    };
-
-    // Outside maintenance mode a team's name opens nothing.
-    answer("Wasps");
-    emit list.cellDoubleClicked(row, 1);
-    QApplication::processEvents();
-    EXPECT_EQ(dialogs, 0);
-
-    g_nStartMode = kMaintenanceStartMode;
-    answer("Wasps");
-    emit list.cellDoubleClicked(row, 1);
-    EXPECT_EQ(dialogs, 1);
-    CCompetition stored;
-    ASSERT_TRUE(ReadCompetitionFile("Alpha 2024.qr", stored));
-    EXPECT_EQ(stored.teams[1].GetName(), "Wasps");
-    EXPECT_EQ(stored.teams[1].GetDisplayName(), "Wasps");
-    EXPECT_EQ(stored.teams[0].GetName(), "A");
-    EXPECT_TRUE(Column(list, 1).contains("Wasps"));
-    EXPECT_EQ(main.renamed, 1) << "the main window's team lists follow";
-
-    // The folder takes no new file: the save fails, is reported, and the
-    // program keeps the name the file holds.
-    const int wasps = static_cast<int>(Column(list, 1).indexOf("Wasps"));
-    SetPermissions(g_strDataDir, 0555);
-    CRecordingMessages messages;
-    {
-        const CWithoutRootPowers user;
-        if (!user.IsEffective()) {
-            SetPermissions(g_strDataDir, 0700);
-            GTEST_SKIP() << "file permissions cannot be made to bite here";
-        }
-        answer("Hornets");
-        emit list.cellDoubleClicked(wasps, 1);
-    }
-    SetPermissions(g_strDataDir, 0700);
-    EXPECT_EQ(dialogs, 2);
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_NE(messages.messages[0].text.find("File problem : "), std::string::npos);
-    EXPECT_EQ(g_arrTeams[1].GetName(), "Wasps");
-    EXPECT_EQ(g_arrTeams[1].GetDisplayName(), "Wasps");
-    EXPECT_TRUE(Column(list, 1).contains("Wasps"));
 }
 
 TEST_F(LeagueTableDlgTest, ADoubleClickOnACountListsTheMatchesBehindIt)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/window_registry.h"
+#include "ui/window_registry.h"
 
 #include <gtest/gtest.h>
 

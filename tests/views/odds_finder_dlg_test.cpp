@@ -1,38 +1,21 @@
-#include "app/color_list_ctrl.h"
-#include "app/main_commands.h"
-#include "app/quorlin_dlg.h"
-#include "odds_finder_fixtures.h"
-#include "view_window_fixtures.h"
+#include "odds_finder_dlg_fixtures.h"
+#include "ui/color_list_ctrl.h"
 #include "views/bookmakers_odds_dlg.h"
 #include "views/fixtures_dlg.h"
 #include "views/odds_finder_dlg.h"
-#include "views/view_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
-
-// Lets a test act while a search lets input through.
-class CSearchMessages : public CScriptedDialogs
-{
-public:
-    void PumpMessages() override
-    {
-        if (onPump)
-            onPump();
-    }
-    std::function<void()> onPump;
-};
 
 std::vector<std::string> Cells(const std::string& line)
 {
@@ -44,40 +27,6 @@ std::vector<std::string> Cells(const std::string& line)
     }
     return cells;
 }
-
-// The fixtures: alpha A1-A2 (home odds 1.80 and 2.20), alpha A2-A4, beta
-// B1-B2, gamma G1-G2.
-class OddsFinderDlgTest : public OddsFinderFolder
-{
-protected:
-    void SetUp() override
-    {
-        OddsFinderFolder::SetUp();
-        g_arrFixtures = {FinderFixture("alpha.qr", 0, 1, "A1", "A2", {1.8, 2.2}),
-                         FinderFixture("alpha.qr", 1, 3, "A2", "A4"), FinderFixture("beta.qr", 0, 1, "B1", "B2"),
-                         FinderFixture("gamma.qr", 0, 1, "G1", "G2")};
-    }
-
-    static void Choose(QWidget& dialog, const char* name, const QString& text)
-    {
-        auto* combo = dialog.findChild<QComboBox*>(name);
-        ASSERT_NE(combo, nullptr) << name;
-        const int index = combo->findText(text);
-        ASSERT_GE(index, 0) << name << " " << text.toStdString();
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-    static QString Shown(QWidget& dialog, const char* name)
-    {
-        return dialog.findChild<QComboBox*>(name)->currentText();
-    }
-    static QPushButton& Button(QWidget& dialog, const char* name)
-    {
-        return *dialog.findChild<QPushButton*>(name);
-    }
-
-    CSearchMessages m_messages;
-};
 
 } // namespace
 
@@ -223,42 +172,4 @@ TEST_F(OddsFinderDlgTest, OddsPreviewShowsTheRowsFixture)
     Button(dialog, "oddsPreviewButton").click();
     EXPECT_EQ(home, "B1");
     EXPECT_FALSE(Button(dialog, "oddsPreviewButton").isEnabled());
-}
-
-TEST_F(OddsFinderDlgTest, DoubleClickHandsTheFixtureToTheMainWindow)
-{
-    ASSERT_TRUE(OpenCompetitionFile("alpha.qr", false));
-    g_strCompetitionFile = "alpha.qr";
-    const std::map<std::string, std::string> files = m_pBefore->files;
-    {
-        RegisterViewCommands();
-        CQuorlinDlg window(0);
-        SetMainWindow(&window);
-        ASSERT_TRUE(window.GetButton(MainCommand::OddsFinder).isEnabled());
-        const COpenCompetitionRecord before(m_folder.Path());
-
-        // Close leaves the main window's competition and teams.
-        QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<COddsFinderDlg*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            Button(*dialog, "closeButton").click();
-        });
-        RunMainCommandOpener(MainCommand::OddsFinder);
-        EXPECT_TRUE(COpenCompetitionRecord(m_folder.Path()) == before);
-        EXPECT_EQ(g_nHomeTeam, -1);
-
-        QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<COddsFinderDlg*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            DoubleClickCell(dialog->GetList(), 4, 2);
-        });
-        RunMainCommandOpener(MainCommand::OddsFinder);
-        SetMainWindow(nullptr);
-        EXPECT_EQ(g_strCompetitionFile, "beta.qr");
-        EXPECT_EQ(g_strHomeTeam, "B1");
-        EXPECT_EQ(g_strAwayTeam, "B2");
-    }
-    // The main window opened beta, as asked; no competition file changed.
-    m_pBefore = std::make_unique<COpenCompetitionRecord>(m_folder.Path());
-    EXPECT_EQ(m_pBefore->files, files);
 }

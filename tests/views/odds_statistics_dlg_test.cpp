@@ -1,6 +1,6 @@
-#include "app/main_commands.h"
 #include "modal_dialog_fixtures.h"
 #include "odds_statistics_fixtures.h"
+#include "ui/main_commands.h"
 #include "view_window_fixtures.h"
 #include "views/odds_statistics_dlg.h"
 #include "views/view_commands.h"

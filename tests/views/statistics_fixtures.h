@@ -2,25 +2,15 @@
 
 #include "model/match_data.h"
 #include "model/team_data.h"
+#include "support/named_teams.h"
 #include "views/view_table.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-// Small seasons for the statistics: teams by shown name and matches with
-// their goal and red-card lists written out by hand.
-inline CTeamArray MakeStatisticsTeams(const std::vector<std::string>& names)
-{
-    CTeamArray teams;
-    for (const std::string& name : names) {
-        CTeamData team;
-        team.SetNameAndId(static_cast<int>(teams.size()), name);
-        team.SetDisplayName(name);
-        teams.push_back(team);
-    }
-    return teams;
-}
+// Small seasons for the statistics: teams by shown name (MakeStatisticsTeams)
+// and matches with their goal and red-card lists written out by hand.
 
 struct CHandMatch
 {

@@ -1,6 +1,6 @@
-#include "app/main_commands.h"
 #include "modal_dialog_fixtures.h"
 #include "stored_fixtures_fixtures.h"
+#include "ui/main_commands.h"
 #include "view_window_fixtures.h"
 #include "views/sure_wins_dlg.h"
 #include "views/view_commands.h"

@@ -1,10 +1,10 @@
-#include "app/color_list_ctrl.h"
-#include "app/main_commands.h"
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
 #include "statistics_fixtures.h"
-#include "support/test_support.h"
 #include "statistics_window_fixtures.h"
+#include "support/test_support.h"
+#include "ui/color_list_ctrl.h"
+#include "ui/main_commands.h"
 #include "views/team_statistics_dlg.h"
 #include "views/view_commands.h"
 

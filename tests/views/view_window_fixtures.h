@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/color_list_ctrl.h"
-#include "app/window_registry.h"
 #include "model/globals.h"
 #include "storage/competition_file.h"
 #include "support/test_support.h"
+#include "ui/color_list_ctrl.h"
+#include "ui/window_registry.h"
 #include "views/table_view_window.h"
 
 #include <gtest/gtest.h>
