@@ -4,15 +4,27 @@
 // earlier season. The newest season is opened with its chain; then a home team
 // is chosen, an away team, the date limit is toggled and an earlier season is
 // opened through the part combo. Offscreen, one process, each click with the
-// events it causes.
+// events it causes. And the first open of the league in a program just
+// started: each time a fresh process, started on a data directory built once,
+// opens it and reports how long the open took.
 
 #include "window_tour.h"
 
 #include "bench_season.h"
 
+#include "sample_data.h"
+
+#include "app/quorlin_app.h"
 #include "app/quorlin_dlg.h"
+#include "app/window_registry.h"
+#include "maintenance/maintenance_windows.h"
 #include "model/globals.h"
+#include "platform/byte_stream.h"
+#include "platform/directory_walk.h"
 #include "storage/competition_file.h"
+#include "storage/field_cipher.h"
+#include "update/http_download.h"
+#include "views/view_commands.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,8 +33,13 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -63,6 +80,37 @@ CCompetition MakeLeagueSeason(int season)
     return competition;
 }
 
+// Writes the league's seasons into the folder "Bench" of the data directory.
+bool WriteBenchLeague(std::string& error)
+{
+    std::filesystem::create_directories(std::filesystem::path(g_strDataDir) / "Bench");
+    for (int season = kSeasons - 1; season >= 0; --season) {
+        CCompetition competition = MakeLeagueSeason(season);
+        const std::string file = "Bench/" + SeasonFile(season);
+        if (!WriteCompetitionFile(file, competition.header, competition.teams, competition.matches)) {
+            error = "cannot write " + file;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The league in the competition list the program has read, as the user finds
+// it there.
+void ListBenchLeague()
+{
+    CActualCompetition entry(kLeague);
+    for (int season = kSeasons - 1; season >= 0; --season)
+        entry.AddPart("BEN", SeasonFile(season), 0);
+    g_arrActualCompetitions.push_back(entry);
+}
+
+void OpenNewestIn(CQuorlinDlg& window)
+{
+    window.OpenCompetition(SeasonFile(kSeasons - 1), kLeague, -1);
+    QApplication::processEvents();
+}
+
 struct CBenchProgram
 {
     QTemporaryDir data;
@@ -74,26 +122,13 @@ struct CBenchProgram
         if (!data.isValid() || !tour.StartOnSampleData(QUORLIN_SAMPLE_RESULTS, data.path().toStdString(), error))
             return false;
         window = tour.GetMainWindow();
-        std::filesystem::create_directories(std::filesystem::path(g_strDataDir) / "Bench");
-        CActualCompetition entry(kLeague);
-        for (int season = kSeasons - 1; season >= 0; --season) {
-            CCompetition competition = MakeLeagueSeason(season);
-            const std::string file = "Bench/" + SeasonFile(season);
-            if (!WriteCompetitionFile(file, competition.header, competition.teams, competition.matches)) {
-                error = "cannot write " + file;
-                return false;
-            }
-            entry.AddPart("BEN", SeasonFile(season), 0);
-        }
-        g_arrActualCompetitions.push_back(entry);
+        if (!WriteBenchLeague(error))
+            return false;
+        ListBenchLeague();
         return true;
     }
 
-    void OpenNewest()
-    {
-        window->OpenCompetition(SeasonFile(kSeasons - 1), kLeague, -1);
-        QApplication::processEvents();
-    }
+    void OpenNewest() { OpenNewestIn(*window); }
 
     QComboBox& Combo(const char* name) { return *window->findChild<QComboBox*>(name); }
 
@@ -125,6 +160,106 @@ void BM_OpenNewestSeasonFirstTime(benchmark::State& state)
         g_pProgram->window->CloseCompetition(-1);
         state.ResumeTiming();
         g_pProgram->OpenNewest();
+    }
+}
+
+// The data directory of the fresh processes: the sample data with the league,
+// as the program in this process has it, built before that program starts
+// (the program holds its own data directory).
+QTemporaryDir* g_pFreshData = nullptr;
+
+bool BuildFreshData(const std::string& folder, std::string& error)
+{
+    if (!InitFieldCipher(error))
+        return false;
+    bool built = false;
+    try {
+        BuildSampleDataDirectory(QUORLIN_SAMPLE_RESULTS, folder, kTourBuildDay);
+        g_strDataDir = folder;
+        built = WriteBenchLeague(error);
+    } catch (const std::exception& problem) {
+        error = problem.what();
+    }
+    ReleaseFieldCipher();
+    g_strDataDir.clear();
+    // No version check goes to the network.
+    if (built)
+        WriteWholeFile(JoinPath(folder, kServerSettingFile), "http://127.0.0.1:9\n");
+    return built;
+}
+
+// The child: the program started on the data directory as its main() starts
+// it, the main window shown, then the league opened. Prints the open's
+// milliseconds; a non-zero status when the program could not start or the
+// league did not open with its chain.
+int RunFreshOpen(const std::string& folder)
+{
+    std::string error;
+    if (!InitializeApplication(folder, 0, error)) {
+        std::fprintf(stderr, "main_window_bench: %s\n", error.c_str());
+        return 1;
+    }
+    RegisterViewCommands();
+    RegisterMaintenanceWindows();
+    int status = 0;
+    {
+        CQuorlinDlg window(0);
+        window.Initialize();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+        ListBenchLeague();
+        const auto start = std::chrono::steady_clock::now();
+        OpenNewestIn(window);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        if (g_arrHistorySeasons.size() == kSeasons - 1)
+            std::printf("%.6f\n", took.count());
+        else
+            status = 1;
+        CloseOtherWindows(-1);
+        SetMainWindow(nullptr);
+    }
+    ShutdownApplication();
+    return status;
+}
+
+// Starts this program as the child on the fresh data directory; the open's
+// milliseconds, or a negative value when it failed.
+double MeasureFreshOpen()
+{
+    int output[2];
+    if (pipe(output) != 0)
+        return -1.0;
+    const std::string folder = "--fresh-open=" + g_pFreshData->path().toStdString();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        close(output[0]);
+        close(output[1]);
+        execl("/proc/self/exe", "main_window_bench", folder.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(output[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(got));
+    close(output[0]);
+    int status = 1;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1.0;
+    return std::strtod(text.c_str(), nullptr);
+}
+
+void BM_OpenNewestSeasonInFreshProcess(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const double milliseconds = MeasureFreshOpen();
+        if (milliseconds < 0.0) {
+            state.SkipWithError("the fresh program did not open the league with its chain");
+            return;
+        }
+        state.SetIterationTime(milliseconds / 1000.0);
     }
 }
 
@@ -188,10 +323,19 @@ int main(int argc, char* argv[])
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
+    constexpr const char* kFreshOpen = "--fresh-open=";
+    if (argc == 2 && std::strncmp(argv[1], kFreshOpen, std::strlen(kFreshOpen)) == 0)
+        return RunFreshOpen(argv[1] + std::strlen(kFreshOpen));
     benchmark::Initialize(&argc, argv);
 
-    CBenchProgram program;
     std::string error = "no temporary folder";
+    QTemporaryDir freshData;
+    if (!freshData.isValid() || !BuildFreshData(freshData.path().toStdString(), error)) {
+        std::fprintf(stderr, "main_window_bench: %s\n", error.c_str());
+        return 1;
+    }
+    g_pFreshData = &freshData;
+    CBenchProgram program;
     if (!program.Start(error)) {
         std::fprintf(stderr, "main_window_bench: %s\n", error.c_str());
         return 1;
@@ -207,6 +351,11 @@ int main(int argc, char* argv[])
     };
     for (const auto& [name, run] : benches)
         benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond);
+    // A second and more to start each process: a few of them a repetition.
+    benchmark::RegisterBenchmark("BM_OpenNewestSeasonInFreshProcess", BM_OpenNewestSeasonInFreshProcess)
+        ->UseManualTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,9 +1,11 @@
-// Ratings over a 380-match season and predictions over a large archive.
+// Ratings over a 380-match season and predictions over a large archive, with
+// the scan of the archive that every prediction makes as their floor.
 
 #include "bench_season.h"
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "rating/current_power.h"
+#include "rating/archive_scan.h"
 #include "rating/league_table.h"
 #include "rating/prediction_factors.h"
 #include "rating/predictor.h"
@@ -69,7 +71,9 @@ void BM_CurrentPowerOfEveryTeam(benchmark::State& state)
     }
 }
 
-void BM_PredictFromArchive(benchmark::State& state)
+// One prediction of a match against the archive of 50,000 entries, with the
+// factor weights as the globals hold them.
+void PredictOverArchive(benchmark::State& state)
 {
     const auto savedArchive = g_arrForecastArchive;
     const auto savedNames = g_arrFactorNames;
@@ -88,6 +92,50 @@ void BM_PredictFromArchive(benchmark::State& state)
     g_arrFactorNames = savedNames;
 }
 
+// With the weights of a program that has read no settings: all 0, so that
+// every entry lies at the same distance.
+void BM_PredictFromArchive(benchmark::State& state)
+{
+    PredictOverArchive(state);
+}
+
+// With the weights of the default settings (3, 1, 3, 2, 1), which tell the
+// entries apart as a punter's predictions do.
+void BM_PredictFromArchiveWithDefaultWeights(benchmark::State& state)
+{
+    int* const weights[] = {&g_nWeightOverallPower, &g_nWeightCurrentPower, &g_nWeightHomeAwayPower,
+                            &g_nWeightPrevOverallPower, &g_nWeightPrevHomeAwayPower};
+    const int defaults[] = {3, 1, 3, 2, 1};
+    int saved[5];
+    for (size_t i = 0; i < 5; ++i) {
+        saved[i] = *weights[i];
+        *weights[i] = defaults[i];
+    }
+    PredictOverArchive(state);
+    for (size_t i = 0; i < 5; ++i)
+        *weights[i] = saved[i];
+}
+
+// The floor of a prediction: the scan alone of the same archive for the same
+// match, every entry's distance from its packed form and its list, with all
+// five factors chosen and none dropped, without choosing the nearest.
+void BM_ScanOfPackedArchive(benchmark::State& state)
+{
+    const CForecastArchive archive(MakeForecastArchive());
+    CArchiveQuery query;
+    query.value = {120, 40, 150, 30, 60};
+    query.weight = {g_nWeightOverallPower, g_nWeightCurrentPower, g_nWeightHomeAwayPower, g_nWeightPrevOverallPower,
+                    g_nWeightPrevHomeAwayPower};
+    query.skipUnknown = {false, false, false, true, true};
+    std::vector<CArchiveCandidate<int32_t>> same(archive.size() + kCandidateListSlack);
+    std::vector<CArchiveCandidate<int32_t>> other(archive.size() + kCandidateListSlack);
+    const int32_t league = archive.FindLeague("ANG");
+    for (auto _ : state) {
+        const CCandidateCounts counts = CollectArchiveCandidates(archive, query, league, same.data(), other.data());
+        benchmark::DoNotOptimize(counts);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_RecalculateSeason)->Unit(benchmark::kMicrosecond);
@@ -95,5 +143,7 @@ BENCHMARK(BM_LeagueTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LeagueTableRowsShowLast5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CurrentPowerOfEveryTeam)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PredictFromArchive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PredictFromArchiveWithDefaultWeights)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanOfPackedArchive)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

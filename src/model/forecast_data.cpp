@@ -61,3 +61,72 @@ bool CForecastData::HasSameFactors(const CForecastData& other) const
     }
     return m_strLeagueCode == other.m_strLeagueCode;
 }
+
+CForecastArchive::CForecastArchive(std::vector<CForecastData> entries)
+{
+    *this = std::move(entries);
+}
+
+CForecastArchive& CForecastArchive::operator=(std::vector<CForecastData> entries)
+{
+    clear();
+    m_arrEntries = std::move(entries);
+    for (std::vector<int16_t>& factor : m_arrPackedFactors)
+        factor.reserve(m_arrEntries.size());
+    m_arrPackedLeagues.reserve(m_arrEntries.size());
+    for (const CForecastData& entry : m_arrEntries)
+        AppendPacked(entry);
+    return *this;
+}
+
+void CForecastArchive::clear()
+{
+    m_arrEntries.clear();
+    ResizePacked(0);
+    m_leagues.clear();
+}
+
+void CForecastArchive::push_back(CForecastData entry)
+{
+    AppendPacked(entry);
+    m_arrEntries.push_back(std::move(entry));
+}
+
+void CForecastArchive::resize(size_t count)
+{
+    if (count > m_arrEntries.size())
+        AppendPacked(CForecastData(), count - m_arrEntries.size());
+    else
+        ResizePacked(count);
+    m_arrEntries.resize(count);
+}
+
+void CForecastArchive::assign(size_t count, const CForecastData& entry)
+{
+    clear();
+    m_arrEntries.assign(count, entry);
+    AppendPacked(entry, count);
+}
+
+int32_t CForecastArchive::FindLeague(const std::string& code) const
+{
+    const auto found = m_leagues.find(code);
+    return found == m_leagues.end() ? -1 : found->second;
+}
+
+void CForecastArchive::AppendPacked(const CForecastData& entry, size_t count)
+{
+    const int16_t values[5] = {entry.GetAfValue(), entry.GetCfValue(), entry.GetHaValue(), entry.GetHiaValue(),
+                               entry.GetHihValue()};
+    for (size_t slot = 0; slot < 5; ++slot)
+        m_arrPackedFactors[slot].insert(m_arrPackedFactors[slot].end(), count, values[slot]);
+    const auto league = m_leagues.emplace(entry.GetLeagueCode(), static_cast<int32_t>(m_leagues.size())).first;
+    m_arrPackedLeagues.insert(m_arrPackedLeagues.end(), count, league->second);
+}
+
+void CForecastArchive::ResizePacked(size_t count)
+{
+    for (std::vector<int16_t>& factor : m_arrPackedFactors)
+        factor.resize(count);
+    m_arrPackedLeagues.resize(count);
+}

@@ -3,8 +3,10 @@
 // The records of the prediction archive ("Forecast.dat") and of the
 // predictor's search through it.
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CResultCounters;
@@ -108,6 +110,66 @@ private:
     int m_nDraws = -1;
     int m_nAwayWins = -1;
     CScoreArray m_arrResults;
+};
+
+// The prediction archive ("Forecast.dat"): its entries in their order, and
+// beside them their packed form: one list per factor (in the order of
+// kFactorTags) and one of the leagues, each league code as a number (see
+// FindLeague). A prediction scans every entry, and the packed lists hold only
+// what the scan compares, a sixth of an entry, in the layout a scan reads
+// fastest. Every change goes through the archive, which keeps both alike; the
+// entries read like a list of CForecastData.
+class CForecastArchive
+{
+public:
+    using const_iterator = std::vector<CForecastData>::const_iterator;
+    using iterator = const_iterator;
+    using value_type = CForecastData;
+
+    CForecastArchive() = default;
+    explicit CForecastArchive(std::vector<CForecastData> entries);
+    CForecastArchive& operator=(std::vector<CForecastData> entries);
+
+    const std::vector<CForecastData>& GetEntries() const { return m_arrEntries; }
+    operator const std::vector<CForecastData>&() const { return m_arrEntries; }
+    size_t size() const { return m_arrEntries.size(); }
+    bool empty() const { return m_arrEntries.empty(); }
+    const CForecastData& operator[](size_t index) const { return m_arrEntries[index]; }
+    const_iterator begin() const { return m_arrEntries.begin(); }
+    const_iterator end() const { return m_arrEntries.end(); }
+
+    void clear();
+    void push_back(CForecastData entry);
+    // New entries are default entries (no league, no factor set).
+    void resize(size_t count);
+    void assign(size_t count, const CForecastData& entry);
+
+    // The packed lists, one value an entry, in the entries' order: a factor's
+    // values (slot 0 "_AF_" to 4 "_HIH_"), and the league numbers.
+    const std::vector<int16_t>& GetPackedFactors(size_t slot) const { return m_arrPackedFactors[slot]; }
+    const std::vector<int32_t>& GetPackedLeagues() const { return m_arrPackedLeagues; }
+    // The number of that league code (compared with its letter case) in the
+    // packed list; -1, which the list never holds, for a code no entry has.
+    int32_t FindLeague(const std::string& code) const;
+
+    friend bool operator==(const CForecastArchive& a, const CForecastArchive& b)
+    {
+        return a.m_arrEntries == b.m_arrEntries;
+    }
+    friend bool operator==(const CForecastArchive& a, const std::vector<CForecastData>& b)
+    {
+        return a.m_arrEntries == b;
+    }
+
+private:
+    // Packs the entry at the end of the packed lists, count times.
+    void AppendPacked(const CForecastData& entry, size_t count = 1);
+    void ResizePacked(size_t count);
+
+    std::vector<CForecastData> m_arrEntries;
+    std::array<std::vector<int16_t>, 5> m_arrPackedFactors;
+    std::vector<int32_t> m_arrPackedLeagues;
+    std::unordered_map<std::string, int32_t> m_leagues;
 };
 
 // One entry of the under/over archive: three over-the-line percentages and the

@@ -22,7 +22,7 @@ CBookmakerArray g_arrBookmakers;
 std::vector<CCompetitionFixtures> g_arrCompetitionFixtures;
 std::vector<CFixtureData> g_arrFixtures;
 std::vector<CFactorNameData> g_arrFactorNames;
-std::vector<CForecastData> g_arrForecastArchive;
+CForecastArchive g_arrForecastArchive;
 std::vector<CUnderOverData> g_arrUnderOverArchive;
 std::vector<CColorData> g_arrColors;
 std::vector<CMarvexTeamData> g_arrMarvexTeams;

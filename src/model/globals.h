@@ -57,7 +57,7 @@ extern CBookmakerArray g_arrBookmakers;
 extern std::vector<CCompetitionFixtures> g_arrCompetitionFixtures;
 extern std::vector<CFixtureData> g_arrFixtures;
 extern std::vector<CFactorNameData> g_arrFactorNames;
-extern std::vector<CForecastData> g_arrForecastArchive;
+extern CForecastArchive g_arrForecastArchive;
 extern std::vector<CUnderOverData> g_arrUnderOverArchive;
 extern std::vector<CColorData> g_arrColors;
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cassert>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -65,6 +67,122 @@ void QuickSortRange(int first, int last, ComesBefore&& comesBefore, Exchange&& e
         }
     }
 }
+
+// A closed range of positions.
+struct CRecordRange
+{
+    int first;
+    int last;
+};
+
+// The passes of QuickSortRange over a closed range whose first position lies
+// below limit, except that a part of a partition lying wholly at or beyond
+// limit is not sorted but added to aside. The two parts of a partition are
+// sorted each on its own, so leaving one aside changes nothing in the other:
+// every position below limit ends holding exactly the record that
+// QuickSortRange puts there, ties included, and sorting the ranges set aside
+// (each with QuickSortRange, in any order) gives the rest of its order. A
+// reader of the nearest few records of a long list pays for those alone.
+template <class ComesBefore, class Exchange>
+void QuickSortRangeBelow(int first, int last, int limit, ComesBefore&& comesBefore, Exchange&& exchange,
+                         bool keysInOrder, std::vector<CRecordRange>& aside)
+{
+    assert(first < limit || first >= last);
+    bool lookForOrder = keysInOrder;
+    while (first < last) {
+        if (lookForOrder) {
+            bool ordered = true;
+            for (int j = first + 1; j <= last && ordered; ++j)
+                ordered = !comesBefore(j, j - 1);
+            if (ordered)
+                return;
+        }
+        int i = first;
+        for (int j = first + 1; j <= last; ++j) {
+            if (comesBefore(j, first)) {
+                ++i;
+                if (i != j)
+                    exchange(i, j);
+            }
+        }
+        if (i != first)
+            exchange(first, i);
+        lookForOrder = keysInOrder && (i == first || i == last);
+
+        if (i + 1 >= limit) {
+            // A part of one record is in its place already.
+            if (i + 1 < last)
+                aside.push_back({i + 1, last});
+            last = i - 1;
+        } else if (i - first < last - i) {
+            QuickSortRangeBelow(first, i - 1, limit, comesBefore, exchange, keysInOrder, aside);
+            first = i + 1;
+        } else {
+            QuickSortRangeBelow(i + 1, last, limit, comesBefore, exchange, keysInOrder, aside);
+            last = i - 1;
+        }
+    }
+}
+
+// A list ordered on the scheme only as far as it is read: the records below
+// GetSortedCount() stand where SortRecordsByKey puts them, ties included, and
+// reading further sorts further. comesBefore(record, pivot) compares keys (a
+// strict weak order). The list must not change otherwise while it is read.
+template <class Record, class ComesBefore>
+class CRecordsSortedAsRead
+{
+public:
+    CRecordsSortedAsRead(std::span<Record> list, ComesBefore comesBefore)
+        : m_list(list), m_comesBefore(std::move(comesBefore))
+    {
+        if (list.size() > 1)
+            m_aside.push_back({0, static_cast<int>(list.size()) - 1});
+    }
+    CRecordsSortedAsRead(std::vector<Record>& list, ComesBefore comesBefore)
+        : CRecordsSortedAsRead(std::span<Record>(list), std::move(comesBefore))
+    {
+    }
+
+    int GetCount() const { return static_cast<int>(m_list.size()); }
+    int GetSortedCount() const { return m_nSorted; }
+
+    // Sorts the first count records (all when count is larger).
+    void SortFirst(int count)
+    {
+        count = std::min(count, GetCount());
+        if (count <= m_nSorted)
+            return;
+        std::vector<CRecordRange> ranges;
+        ranges.swap(m_aside);
+        for (const CRecordRange& range : ranges) {
+            if (range.first >= count) {
+                m_aside.push_back(range);
+                continue;
+            }
+            QuickSortRangeBelow(
+                range.first, range.last, count,
+                [this](int j, int pivot) { return m_comesBefore(m_list[j], m_list[pivot]); },
+                [this](int a, int b) { std::swap(m_list[a], m_list[b]); }, true, m_aside);
+        }
+        m_nSorted = count;
+    }
+
+    // The record at that position of the sorted order; a read past the sorted
+    // records sorts as far again.
+    const Record& operator[](int position)
+    {
+        assert(position >= 0 && position < GetCount());
+        if (position >= m_nSorted)
+            SortFirst(std::max(position + 1, 2 * m_nSorted));
+        return m_list[position];
+    }
+
+private:
+    std::span<Record> m_list;
+    ComesBefore m_comesBefore;
+    std::vector<CRecordRange> m_aside;
+    int m_nSorted = 0;
+};
 
 // The scheme over one list: comesBefore(record, pivot) compares two records.
 // first and last index a closed range; an empty list passes last = -1.

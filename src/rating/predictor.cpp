@@ -3,10 +3,14 @@
 #include "model/globals.h"
 #include "model/record_sort.h"
 #include "platform/number_text.h"
+#include "rating/archive_scan.h"
 #include "rating/prediction_factors.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <span>
 
 namespace {
 
@@ -22,17 +26,6 @@ struct CFactorTerm
 };
 
 constexpr double kMissingPercentage = -10.0;
-
-int StoredFactorValue(const CForecastData& entry, FactorIndex factor)
-{
-    switch (factor) {
-    case kAf: return entry.GetAfValue();
-    case kCf: return entry.GetCfValue();
-    case kHa: return entry.GetHaValue();
-    case kHia: return entry.GetHiaValue();
-    default: return entry.GetHihValue();
-    }
-}
 
 std::vector<CFactorTerm> ResolveFactorTerms(int af, int cf, int ha, int hia, int hih)
 {
@@ -52,45 +45,53 @@ std::vector<CFactorTerm> ResolveFactorTerms(int af, int cf, int ha, int hia, int
     return terms;
 }
 
-// False when the entry is dropped. The previous-season codes of a league change
-// are no differences: they only ever match themselves.
-bool ComputeFactorDistance(const CForecastData& entry, const std::vector<CFactorTerm>& terms, double& distance)
-{
-    distance = 0.0;
-    for (const CFactorTerm& term : terms) {
-        const int stored = StoredFactorValue(entry, term.factor);
-        if (term.factor == kHia || term.factor == kHih) {
-            if (IsLeagueChangeCode(term.value)) {
-                if (stored != term.value)
-                    return false;
-                continue;
-            }
-            if (stored == kUnknownPrevSeasonCode)
-                continue;
-            if (term.value == kUnknownPrevSeasonCode)
-                return false;
-        }
-        distance += std::abs(term.value - stored) * term.weight;
-    }
-    return true;
-}
-
 double OddsOf(double percentage)
 {
     return percentage == 0.0 ? -1.0 : 100.0 / percentage;
 }
 
-// Sorts the same-league list and, when the other-league list holds more than K
-// candidates, the other-league list too; false when it does not.
-bool SortCandidates(std::vector<CNeighborData>& sameLeague, std::vector<CNeighborData>& otherLeague, int range)
+double DistanceOf(const CNeighborData& candidate)
 {
-    if (!sameLeague.empty())
-        SortNeighborsByDistance(sameLeague, 0, static_cast<int>(sameLeague.size()) - 1);
-    if (static_cast<int>(otherLeague.size()) <= range)
-        return false;
-    SortNeighborsByDistance(otherLeague, 0, static_cast<int>(otherLeague.size()) - 1);
-    return true;
+    return candidate.GetDistance();
 }
+
+template <class Distance>
+double DistanceOf(const CArchiveCandidate<Distance>& candidate)
+{
+    return static_cast<double>(candidate.distance);
+}
+
+template <class Distance>
+int IndexOf(const CArchiveCandidate<Distance>& candidate)
+{
+    return candidate.index;
+}
+
+template <class Candidate>
+struct CNearer
+{
+    bool operator()(const Candidate& candidate, const Candidate& pivot) const
+    {
+        return DistanceOf(candidate) < DistanceOf(pivot);
+    }
+};
+
+// A candidate list nearest first, sorted only as far as it is read: a
+// prediction reads its first range candidates or a few more, of tens of
+// thousands.
+template <class Candidate>
+class CNearestFirst
+{
+public:
+    explicit CNearestFirst(std::span<Candidate> list) : m_sorted(list, CNearer<Candidate>()) {}
+
+    int GetCount() const { return m_sorted.GetCount(); }
+    void SortFirst(int count) { m_sorted.SortFirst(count); }
+    const Candidate& operator[](int position) { return m_sorted[position]; }
+
+private:
+    CRecordsSortedAsRead<Candidate, CNearer<Candidate>> m_sorted;
+};
 
 // Splits an archive into its entries of the given league and the others, each
 // with its distance; an entry whose distance cannot be measured is left out.
@@ -131,46 +132,88 @@ void CountEntry(const CForecastData& entry, int type, int& homeWins, int& draws,
     awayWins += entry.GetAwayWins();
 }
 
-void PredictResult(int type, double& out1, double& outX, double& out2, double& out1X, double& outX2, int af, int cf,
-                   int ha, int hia, int hih, const std::string& leagueId)
+// A search's factor values and weights resolved from g_arrFactorNames once,
+// so that the scan compares no names. A slot that several names choose adds
+// its difference as often (a weight that many times). The previous-season
+// codes of a league change are no differences: they only ever match
+// themselves, and so does an unknown code.
+CArchiveQuery ResolveArchiveQuery(const std::vector<CFactorTerm>& terms)
 {
-    const std::vector<CFactorTerm> terms = ResolveFactorTerms(af, cf, ha, hia, hih);
-    const double deviationLimit = g_dDeviationLimit;
-    const double part = g_nMaxPartOfMatchesSet / 100.0;
+    CArchiveQuery query;
+    for (const CFactorTerm& term : terms) {
+        const size_t slot = term.factor;
+        const bool previousSeason = term.factor == kHia || term.factor == kHih;
+        query.value[slot] = term.value;
+        if (previousSeason && (IsLeagueChangeCode(term.value) || term.value == kUnknownPrevSeasonCode)) {
+            query.mustEqual[slot] = true;
+            continue;
+        }
+        query.skipUnknown[slot] = previousSeason;
+        query.weight[slot] += term.weight;
+    }
+    return query;
+}
 
-    const std::vector<CForecastData>& archive = g_arrForecastArchive;
-    std::vector<CNeighborData> sameLeague;
-    std::vector<CNeighborData> otherLeague;
-    CollectNeighbors(
-        archive, leagueId,
-        [&terms](const CForecastData& entry, bool, double& distance) {
-            return ComputeFactorDistance(entry, terms, distance);
-        },
-        sameLeague, otherLeague);
+// The archive entries that a prediction counts, in the order it counts them
+// (see FindPredictionEntries), from candidates of that distance type. The
+// candidate lists live on with the thread: a search of a large archive would
+// otherwise ask for a megabyte or so each time, and fault it in page by page.
+template <class Distance>
+std::vector<int> FindCountedEntries(const CForecastArchive& archive, const CArchiveQuery& query,
+                                    const std::string& leagueId, int type)
+{
+    using CCandidate = CArchiveCandidate<Distance>;
+    thread_local std::vector<CCandidate> sameLeague;
+    thread_local std::vector<CCandidate> otherLeague;
+    if (sameLeague.size() < archive.size() + kCandidateListSlack) {
+        sameLeague.resize(archive.size() + kCandidateListSlack);
+        otherLeague.resize(archive.size() + kCandidateListSlack);
+    }
+    const CCandidateCounts counts = CollectArchiveCandidates(archive, query, archive.FindLeague(leagueId),
+                                                             sameLeague.data(), otherLeague.data());
 
+    // Without more than range candidates of other leagues there is no prediction.
     const int range = GetPredictionRange();
-    if (!SortCandidates(sameLeague, otherLeague, range))
-        return;
+    if (static_cast<int>(counts.otherLeague) <= range)
+        return {};
+    CNearestFirst<CCandidate> nearestSame(std::span<CCandidate>(sameLeague.data(), counts.sameLeague));
+    CNearestFirst<CCandidate> nearestOther(std::span<CCandidate>(otherLeague.data(), counts.otherLeague));
+    nearestSame.SortFirst(range);
+    nearestOther.SortFirst(range);
 
-    const double threshold = otherLeague[static_cast<size_t>(range - 1)].GetDistance() * deviationLimit;
-    const double sameLeagueCap = range * part;
+    const double threshold = DistanceOf(nearestOther[range - 1]) * g_dDeviationLimit;
+    const double sameLeagueCap = range * (g_nMaxPartOfMatchesSet / 100.0);
 
+    std::vector<int> entries;
     int homeWins = 0;
     int draws = 0;
     int awayWins = 0;
     int gathered = 0;
-    for (const CNeighborData& candidate : sameLeague) {
-        if (!(gathered < sameLeagueCap) || candidate.GetDistance() > threshold)
-            break;
-        CountEntry(archive[static_cast<size_t>(candidate.GetIndex())], type, homeWins, draws, awayWins);
+    const auto count = [&](int index) {
+        entries.push_back(index);
+        CountEntry(archive[static_cast<size_t>(index)], type, homeWins, draws, awayWins);
         gathered = homeWins + draws + awayWins;
-    }
-    for (const CNeighborData& candidate : otherLeague) {
-        if (gathered >= range)
+    };
+    for (int i = 0; i < nearestSame.GetCount(); ++i) {
+        const CCandidate& candidate = nearestSame[i];
+        if (!(gathered < sameLeagueCap) || DistanceOf(candidate) > threshold)
             break;
-        CountEntry(archive[static_cast<size_t>(candidate.GetIndex())], type, homeWins, draws, awayWins);
-        gathered = homeWins + draws + awayWins;
+        count(IndexOf(candidate));
     }
+    for (int i = 0; i < nearestOther.GetCount() && gathered < range; ++i)
+        count(IndexOf(nearestOther[i]));
+    return entries;
+}
+
+void PredictResult(int type, double& out1, double& outX, double& out2, double& out1X, double& outX2, int af, int cf,
+                   int ha, int hia, int hih, const std::string& leagueId)
+{
+    int homeWins = 0;
+    int draws = 0;
+    int awayWins = 0;
+    for (int index : FindPredictionEntries(type, af, cf, ha, hia, hih, leagueId))
+        CountEntry(g_arrForecastArchive[static_cast<size_t>(index)], type, homeWins, draws, awayWins);
+    const int gathered = homeWins + draws + awayWins;
     if (gathered == 0)
         return;
 
@@ -301,15 +344,20 @@ void PredictUnderOver(double& outUnder, double& outOver, const CMatchArray& matc
         sameLeague, otherLeague);
 
     const int range = GetPredictionRange();
-    if (!SortCandidates(sameLeague, otherLeague, range))
+    if (static_cast<int>(otherLeague.size()) <= range)
         return;
+    CNearestFirst<CNeighborData> nearestSame(sameLeague);
+    CNearestFirst<CNeighborData> nearestOther(otherLeague);
 
     int taken = 0;
     int under = 0;
-    auto take = [&](const std::vector<CNeighborData>& candidates, double farDistance, int enough) {
-        for (const CNeighborData& candidate : candidates) {
+    auto take = [&](CNearestFirst<CNeighborData>& candidates, double farDistance, int enough) {
+        // At most range candidates are read.
+        candidates.SortFirst(range);
+        for (int i = 0; i < candidates.GetCount(); ++i) {
             if (taken >= range)
                 break;
+            const CNeighborData& candidate = candidates[i];
             if (candidate.GetDistance() > farDistance && taken > enough)
                 break;
             ++taken;
@@ -317,8 +365,8 @@ void PredictUnderOver(double& outUnder, double& outOver, const CMatchArray& matc
                 ++under;
         }
     };
-    take(sameLeague, 7.5, 20);
-    take(otherLeague, 2.5, 40);
+    take(nearestSame, 7.5, 20);
+    take(nearestOther, 2.5, 40);
     if (taken == 0)
         return;
 
@@ -336,6 +384,14 @@ int GetPredictionRange()
     if (range >= 50 && range <= 1000 && range != 100)
         return range;
     return kDefaultPredictionRange;
+}
+
+std::vector<int> FindPredictionEntries(int type, int af, int cf, int ha, int hia, int hih, const std::string& leagueId)
+{
+    const CArchiveQuery query = ResolveArchiveQuery(ResolveFactorTerms(af, cf, ha, hia, hih));
+    if (FitsThirtyTwoBits(query))
+        return FindCountedEntries<int32_t>(g_arrForecastArchive, query, leagueId, type);
+    return FindCountedEntries<double>(g_arrForecastArchive, query, leagueId, type);
 }
 
 void GetUnderOverBounds(double line, double& upper, double& lower)

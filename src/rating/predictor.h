@@ -31,6 +31,17 @@ int GetPredictionRange();
 // just below it (1 -> 100/0, 2 -> 90/10, 3 -> 70/30, 4 -> 50/0).
 void GetUnderOverBounds(double line, double& upper, double& lower);
 
+// The archive entries (indexes into g_arrForecastArchive) that a prediction of
+// types 0 to 2 counts, in the order it counts them: the nearest entries of
+// the league while they lie within the threshold (the other leagues' range-th
+// nearest distance times g_dDeviationLimit) and fall short of their part of
+// the range (g_nMaxPartOfMatchesSet), then the nearest of the other leagues
+// until range matches are gathered. Nearest first on the record sort scheme,
+// ties in its order. Empty without more than range candidates of other
+// leagues.
+std::vector<int> FindPredictionEntries(int type, int af, int cf, int ha, int hia, int hih,
+                                       const std::string& leagueId);
+
 // Nearest first, on the one record sort scheme (equal distances end in the
 // order that scheme leaves). first and last index a closed range; an empty list
 // passes last = -1.

@@ -4,6 +4,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -177,5 +178,41 @@ TEST(RecordSort, KeyComparisonsGiveTheSchemesOrderAtOnceForRangesInOrder)
         SortRecords(plain, first, last, byKey);
         SortRecordsByKey(fast, first, last, byKey);
         ASSERT_EQ(fast, plain) << "round " << round;
+    }
+}
+
+TEST(RecordSort, ARangeSortedAsReadHoldsTheWholeSortsFirstRecords)
+{
+    // Records of a key and an identity, many of them ties or in runs: sorted
+    // only as far as some count, then read to their end, they must show the
+    // whole sort's records and ties in the whole sort's places.
+    uint32_t seed = 2024;
+    const auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(range));
+    };
+    using Record = std::pair<int, int>;
+    const auto byKey = [](const Record& a, const Record& pivot) { return a.first < pivot.first; };
+    for (int round = 0; round < 400; ++round) {
+        const int size = next(round % 2 ? 600 : 40);
+        const int keys = 1 + next(round % 5 == 0 ? 3 : 400);
+        std::vector<Record> list;
+        for (int i = 0; i < size; ++i)
+            list.emplace_back(round % 7 == 0 ? i / 3 : round % 7 == 1 ? (size - i) / 5 : next(keys), i);
+        std::vector<Record> whole = list;
+        SortRecordsByKey(whole, 0, size - 1, byKey);
+
+        const int count = size > 0 ? next(size + 2) : 0;
+        std::vector<Record> partial = list;
+        CRecordsSortedAsRead sorted(partial, byKey);
+        sorted.SortFirst(count);
+        const int sortedCount = std::min(count, size);
+        ASSERT_EQ(sorted.GetSortedCount(), sortedCount);
+        ASSERT_TRUE(std::equal(whole.begin(), whole.begin() + sortedCount, partial.begin())) << "round " << round;
+        // Read on, one by one: the rest follows as the whole sort has it.
+        std::vector<Record> read;
+        for (int i = 0; i < sorted.GetCount(); ++i)
+            read.push_back(sorted[i]);
+        ASSERT_EQ(read, whole) << "round " << round;
     }
 }

@@ -1,9 +1,12 @@
 #include "rating/predictor.h"
 
 #include "model/globals.h"
+#include "support/full_sort_predictor.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,7 +62,8 @@ CForecastData Entry(const std::string& league, int af, int homeWins, int draws, 
 
 void AddEntries(int count, const CForecastData& entry)
 {
-    g_arrForecastArchive.insert(g_arrForecastArchive.end(), static_cast<size_t>(count), entry);
+    for (int i = 0; i < count; ++i)
+        g_arrForecastArchive.push_back(entry);
 }
 
 CUnderOverData UnderOverEntry(const std::string& league, double first, double second, double third, int goals)
@@ -122,7 +126,7 @@ protected:
         return odds;
     }
 
-    CSavedGlobal<std::vector<CForecastData>> m_archive {g_arrForecastArchive};
+    CSavedGlobal<CForecastArchive> m_archive {g_arrForecastArchive};
     CSavedGlobal<std::vector<CUnderOverData>> m_underOverArchive {g_arrUnderOverArchive};
     CSavedGlobal<std::vector<CFactorNameData>> m_factorNames {g_arrFactorNames};
     CSavedGlobal<std::vector<CSeasonData>> m_historySeasons {g_arrHistorySeasons};
@@ -300,6 +304,116 @@ TEST_F(PredictorTest, PreviousSeasonCodes)
         AddEntries(51, Entry(kOtherLeague, 100, 1, 0, 0, 0, c.bulkCode, c.bulkCode));
         ExpectOdds(Predict(kPredictionStandard, 0, 0, c.code, c.code), kAllHomeWins);
     }
+}
+
+namespace {
+
+// Draws from a fixed seed.
+class CDraw
+{
+public:
+    explicit CDraw(uint32_t seed) : m_nSeed(seed) {}
+    int operator()(int range)
+    {
+        m_nSeed = m_nSeed * 1664525u + 1013904223u;
+        return static_cast<int>(m_nSeed >> 8) % range;
+    }
+    template <class T, size_t N>
+    T From(const T (&choices)[N])
+    {
+        return choices[(*this)(static_cast<int>(N))];
+    }
+
+private:
+    uint32_t m_nSeed;
+};
+
+constexpr int kPrevCodes[] = {4800, -4800, 4900, -4900, 9999, 0, 15, -30};
+
+// Factor values from a small spread, so that many distances tie; previous-
+// season values now and then a code; counts that are all 0 now and then, so
+// that a search reads past its range.
+void FillArchive(CDraw& draw, int count, int spread)
+{
+    const std::string leagues[] = {kLeague, kOtherLeague, "ITA1"};
+    g_arrForecastArchive.clear();
+    for (int i = 0; i < count; ++i) {
+        const auto prev = [&] { return draw(3) == 0 ? draw.From(kPrevCodes) : draw(2 * spread) - spread; };
+        const bool empty = draw(6) == 0;
+        CScoreArray results;
+        for (int r = empty ? 0 : draw(3); r > 0; --r)
+            results.emplace_back(draw(4), draw(4));
+        CForecastData entry;
+        entry.Set(leagues[draw(3)], draw(2 * spread) - spread, draw(2 * spread) - spread, draw(spread), prev(), prev(),
+                  empty ? 0 : draw(3), empty ? 0 : draw(2), empty ? 0 : draw(3), results);
+        g_arrForecastArchive.push_back(entry);
+    }
+}
+
+} // namespace
+
+TEST_F(PredictorTest, CountsTheEntriesOfAWholeSortOfTheCandidates)
+{
+    const std::vector<CFactorNameData> factorSets[] = {
+        {CFactorNameData("_AF_"), CFactorNameData("_CF_"), CFactorNameData("_HA_"), CFactorNameData("_HIA_"),
+         CFactorNameData("_HIH_")},
+        {CFactorNameData("_AF_")},
+        {CFactorNameData("_cf_"), CFactorNameData("_HIA_")},
+        {CFactorNameData("_HIH_"), CFactorNameData("_AF_"), CFactorNameData("_HA_")},
+    };
+    const struct
+    {
+        int entries;
+        int spread;
+        int range;
+        int part;
+        double deviationLimit;
+        int overallWeight; // 0: drawn
+        int homeAwayWeight;
+    } cases[] = {
+        {3000, 6, 50, 100, 1.0, 0, 1}, {3000, 40, 250, 40, 1.5, 0, 1}, {1500, 3, 100, 70, 1.2, 0, 1},
+        {4000, 200, 1000, 100, 2.0, 0, 1}, {600, 10, 250, 100, 0.8, 0, 1},
+        // Differences whose weighted sum does not fit 32 bits, and a weight below 0.
+        {2000, 30000, 250, 100, 1.5, 30000, 30000}, {2000, 8, 100, 60, 1.0, -2, 1},
+    };
+    CDraw draw(11);
+    int predicted = 0;
+    for (const auto& c : cases) {
+        FillArchive(draw, c.entries, c.spread);
+        g_nPredictionsRange = c.range;
+        g_nMaxPartOfMatchesSet = c.part;
+        g_dDeviationLimit = c.deviationLimit;
+        g_nWeightOverallPower = c.overallWeight != 0 ? c.overallWeight : 1 + draw(3);
+        g_nWeightHomeAwayPower = c.homeAwayWeight;
+        g_nWeightCurrentPower = 1 + draw(3);
+        g_nWeightPrevOverallPower = draw(3);
+        for (const std::vector<CFactorNameData>& factors : factorSets) {
+            g_arrFactorNames = factors;
+            for (int query = 0; query < 20; ++query) {
+                const int type = query % 3;
+                g_nGoalsHandicap = draw(5) - 1;
+                const auto prev = [&] { return draw(2) == 0 ? draw.From(kPrevCodes) : draw(2 * c.spread) - c.spread; };
+                const std::array<int, 5> values = {draw(2 * c.spread) - c.spread, draw(2 * c.spread) - c.spread,
+                                                   draw(c.spread), prev(), prev()};
+                const std::string league = query % 4 == 3 ? "NONE" : kLeague;
+                SCOPED_TRACE(testing::Message() << c.entries << " entries, weight " << g_nWeightOverallPower << ", range " << c.range << ", "
+                                                << factors.size() << " factors, query " << query);
+
+                EXPECT_EQ(FindPredictionEntries(type, values[0], values[1], values[2], values[3], values[4], league),
+                          FindPredictionEntriesByFullSort(type, values, league));
+                COdds odds;
+                bool complete = true;
+                PredictFromArchive(type, odds.out1, odds.outX, odds.out2, odds.out1X, odds.outX2, values[0],
+                                   values[1], values[2], values[3], values[4], {}, CTeamData(), CTeamData(), 0, 0,
+                                   complete, league);
+                const std::array<double, 5> expected = PredictByFullSort(type, values, league);
+                EXPECT_EQ((std::array<double, 5> {odds.out1, odds.outX, odds.out2, odds.out1X, odds.outX2}), expected);
+                predicted += expected[0] != 0.0;
+            }
+        }
+    }
+    // Most searches find a prediction; the others end without one, alike.
+    EXPECT_GT(predicted, 400);
 }
 
 TEST(UnderOverBounds, ByLine)

@@ -1,0 +1,188 @@
+#include "rating/archive_scan.h"
+
+#include "rating/prediction_factors.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <limits>
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace {
+
+// The counts so far and the lists written.
+template <class Distance>
+struct CCandidateWriter
+{
+    CArchiveCandidate<Distance>* sameLeague;
+    CArchiveCandidate<Distance>* otherLeague;
+    CCandidateCounts counts;
+
+    // Written to both lists and counted in one, with no branch to guess.
+    void Write(int32_t index, int64_t distance, bool kept, bool inLeague)
+    {
+        const CArchiveCandidate<Distance> candidate {static_cast<Distance>(distance), index};
+        sameLeague[counts.sameLeague] = candidate;
+        otherLeague[counts.otherLeague] = candidate;
+        counts.sameLeague += kept && inLeague;
+        counts.otherLeague += kept && !inLeague;
+    }
+};
+
+// One entry the plain way, in 64 bits.
+template <class Distance>
+void WriteEntry(const CForecastArchive& archive, const CArchiveQuery& query, int32_t league, size_t index,
+                CCandidateWriter<Distance>& writer)
+{
+    bool kept = true;
+    int64_t distance = 0;
+    for (size_t slot = 0; slot < 5; ++slot) {
+        const int stored = archive.GetPackedFactors(slot)[index];
+        kept = kept && (!query.mustEqual[slot] || stored == query.value[slot]);
+        if (!(query.skipUnknown[slot] && stored == kUnknownPrevSeasonCode))
+            distance += std::abs(static_cast<int64_t>(query.value[slot]) - stored) * query.weight[slot];
+    }
+    writer.Write(static_cast<int32_t>(index), distance, kept, archive.GetPackedLeagues()[index] == league);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define QUORLIN_SCAN_LANES 1
+
+// Eight entries at a time in the 32-bit lanes of AVX2: a prediction weighs
+// every entry of an archive of tens of thousands, and the lanes do it several
+// times faster than one entry after another. Built for AVX2 whatever the
+// build's target, and used where the processor has it.
+constexpr int kLanes = 8;
+
+// For each set of lanes (bit k for lane k) the lanes in order, so that one
+// permutation moves the candidates of a group to its front.
+struct CLaneOrders
+{
+    alignas(32) int32_t order[256][kLanes];
+};
+
+constexpr CLaneOrders MakeLaneOrders()
+{
+    CLaneOrders orders {};
+    for (int bits = 0; bits < 256; ++bits) {
+        int next = 0;
+        for (int lane = 0; lane < kLanes; ++lane) {
+            if (bits & (1 << lane))
+                orders.order[bits][next++] = lane;
+        }
+    }
+    return orders;
+}
+
+constexpr CLaneOrders kLaneOrders = MakeLaneOrders();
+
+static_assert(sizeof(CArchiveCandidate<int32_t>) == 8 && offsetof(CArchiveCandidate<int32_t>, distance) == 0 &&
+                  offsetof(CArchiveCandidate<int32_t>, index) == 4,
+              "eight candidates are written as two lanes of pairs");
+
+__attribute__((target("avx2"))) unsigned LaneBits(__m256i lanes)
+{
+    return static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(lanes)));
+}
+
+// Writes the lanes of those bits, in order, at the end of the list: always
+// eight candidates, of which the count goes on by those of the bits.
+__attribute__((target("avx2"))) void AppendLanes(unsigned bits, __m256i distance, __m256i index,
+                                                 CArchiveCandidate<int32_t>* list, size_t& count)
+{
+    const __m256i order = _mm256_load_si256(reinterpret_cast<const __m256i*>(kLaneOrders.order[bits]));
+    const __m256i distances = _mm256_permutevar8x32_epi32(distance, order);
+    const __m256i indexes = _mm256_permutevar8x32_epi32(index, order);
+    // Pairs of lanes 0, 1, 4, 5 and of lanes 2, 3, 6, 7.
+    const __m256i low = _mm256_unpacklo_epi32(distances, indexes);
+    const __m256i high = _mm256_unpackhi_epi32(distances, indexes);
+    __m256i* const end = reinterpret_cast<__m256i*>(list + count);
+    _mm256_storeu_si256(end, _mm256_permute2x128_si256(low, high, 0x20));
+    _mm256_storeu_si256(end + 1, _mm256_permute2x128_si256(low, high, 0x31));
+    count += static_cast<size_t>(__builtin_popcount(bits));
+}
+
+// The entries up to the last whole group of eight, for a query that
+// FitsThirtyTwoBits; returns how many that was.
+__attribute__((target("avx2"))) size_t WriteLanes(const CForecastArchive& archive, const CArchiveQuery& query,
+                                                  int32_t league, CArchiveCandidate<int32_t>* sameLeague,
+                                                  CArchiveCandidate<int32_t>* otherLeague, CCandidateCounts& counts)
+{
+    __m256i value[5], weight[5], skipUnknown[5], mustEqual[5];
+    const int16_t* factors[5];
+    for (size_t slot = 0; slot < 5; ++slot) {
+        value[slot] = _mm256_set1_epi32(query.value[slot]);
+        weight[slot] = _mm256_set1_epi32(query.weight[slot]);
+        skipUnknown[slot] = _mm256_set1_epi32(query.skipUnknown[slot] ? -1 : 0);
+        mustEqual[slot] = _mm256_set1_epi32(query.mustEqual[slot] ? -1 : 0);
+        factors[slot] = archive.GetPackedFactors(slot).data();
+    }
+    const __m256i unknown = _mm256_set1_epi32(kUnknownPrevSeasonCode);
+    const __m256i leagueLanes = _mm256_set1_epi32(league);
+    const __m256i laneNumbers = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const int32_t* leagues = archive.GetPackedLeagues().data();
+    const size_t count = archive.size() / kLanes * kLanes;
+    for (size_t first = 0; first < count; first += kLanes) {
+        __m256i distance = _mm256_setzero_si256();
+        __m256i dropped = _mm256_setzero_si256();
+#pragma GCC unroll 5
+        for (size_t slot = 0; slot < 5; ++slot) {
+            const __m256i stored =
+                _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(factors[slot] + first)));
+            const __m256i difference =
+                _mm256_mullo_epi32(_mm256_abs_epi32(_mm256_sub_epi32(value[slot], stored)), weight[slot]);
+            const __m256i skipped = _mm256_and_si256(_mm256_cmpeq_epi32(stored, unknown), skipUnknown[slot]);
+            distance = _mm256_add_epi32(distance, _mm256_andnot_si256(skipped, difference));
+            dropped = _mm256_or_si256(dropped, _mm256_andnot_si256(_mm256_cmpeq_epi32(stored, value[slot]),
+                                                                   mustEqual[slot]));
+        }
+        const __m256i inLeague = _mm256_cmpeq_epi32(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(leagues + first)), leagueLanes);
+        const __m256i index = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(first)), laneNumbers);
+        const unsigned kept = ~LaneBits(dropped) & 0xFFu;
+        const unsigned leagueBits = LaneBits(inLeague);
+        AppendLanes(kept & leagueBits, distance, index, sameLeague, counts.sameLeague);
+        AppendLanes(kept & ~leagueBits & 0xFFu, distance, index, otherLeague, counts.otherLeague);
+    }
+    return count;
+}
+#endif
+
+} // namespace
+
+bool FitsThirtyTwoBits(const CArchiveQuery& query)
+{
+    int64_t largest = 0;
+    for (size_t slot = 0; slot < 5; ++slot) {
+        largest += std::abs(static_cast<int64_t>(query.weight[slot])) *
+                   (std::abs(static_cast<int64_t>(query.value[slot])) - std::numeric_limits<int16_t>::min());
+    }
+    return largest <= std::numeric_limits<int32_t>::max();
+}
+
+CCandidateCounts CollectArchiveCandidates(const CForecastArchive& archive, const CArchiveQuery& query, int32_t league,
+                                          CArchiveCandidate<int32_t>* sameLeague,
+                                          CArchiveCandidate<int32_t>* otherLeague)
+{
+    CCandidateWriter<int32_t> writer {sameLeague, otherLeague, {}};
+    size_t index = 0;
+#ifdef QUORLIN_SCAN_LANES
+    if (__builtin_cpu_supports("avx2"))
+        index = WriteLanes(archive, query, league, sameLeague, otherLeague, writer.counts);
+#endif
+    for (; index < archive.size(); ++index)
+        WriteEntry(archive, query, league, index, writer);
+    return writer.counts;
+}
+
+CCandidateCounts CollectArchiveCandidates(const CForecastArchive& archive, const CArchiveQuery& query, int32_t league,
+                                          CArchiveCandidate<double>* sameLeague,
+                                          CArchiveCandidate<double>* otherLeague)
+{
+    CCandidateWriter<double> writer {sameLeague, otherLeague, {}};
+    for (size_t index = 0; index < archive.size(); ++index)
+        WriteEntry(archive, query, league, index, writer);
+    return writer.counts;
+}
