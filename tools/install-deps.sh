@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # Qt's CMake files look for it, and say "Could NOT find XKB" without it.
+  libxkbcommon-dev
   libmcrypt-dev zlib1g-dev libcurl4-openssl-dev
   libgtest-dev libbenchmark-dev
   locales fonts-dejavu-core

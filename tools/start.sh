@@ -6,7 +6,11 @@
 # server stops when the program ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/build.sh
+# Only what this script runs: the tests and benchmarks are left to tools/test.sh.
+if [ ! -x build/quorlin ]; then
+  echo "Building Quorlin: the first build takes a few minutes; later starts rebuild only what changed."
+fi
+tools/build.sh quorlin make_sample_data serve_downloads
 if [ ! -f sample-data/Quorlin.cfg ] || [ build/tools/make_sample_data -nt sample-data/Quorlin.cfg ]; then
   rm -rf sample-data
   build/tools/make_sample_data data/results sample-data

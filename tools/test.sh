@@ -17,5 +17,6 @@ echo "tools/start.sh: the program started in sample-data/ and ended cleanly"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORLIN_WERROR=ON \
   -DQUORLIN_SANITIZE=ON -DQUORLIN_BUILD_BENCHMARKS=OFF
-cmake --build build-sanitize
+# Only the programs of the tests that run here: the windows are not built again.
+cmake --build build-sanitize --target core_tests
 (cd build-sanitize && LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" ctest --output-on-failure -j"$(nproc)" -L core)
