@@ -16,13 +16,13 @@
 
 #include "app/quorlin_app.h"
 #include "app/quorlin_dlg.h"
-#include "app/window_registry.h"
 #include "maintenance/maintenance_windows.h"
 #include "model/globals.h"
 #include "platform/byte_stream.h"
 #include "platform/directory_walk.h"
 #include "storage/competition_file.h"
 #include "storage/field_cipher.h"
+#include "ui/window_registry.h"
 #include "update/http_download.h"
 #include "views/view_commands.h"
 
