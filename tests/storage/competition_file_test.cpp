@@ -218,6 +218,56 @@ TEST_F(CompetitionFileTest, ASeasonFoundTwiceIsNeitherReadNorWritten)
     EXPECT_TRUE(ReadCompetitionFile(DataFile("England/Season.qr"), read));
 }
 
+// A read looks up every season of its chain through one walk of the data
+// directory: each look-up must answer as its own walk would, duplicates, links
+// leading out, names leading out and folders that cannot be listed included.
+TEST_F(CompetitionFileTest, OneWalkAnswersEveryLookUpAsItsOwnWalkWould)
+{
+    CTempFolder outside;
+    WriteWholeFile(outside.File("Away.qr"), "x");
+    for (const char* folder : {"England", "Backup", "Deep/er", "Hidden"})
+        fs::create_directories(DataFile(folder));
+    for (const char* file : {"England/Season.qr", "Backup/season.QR", "England/Only.qr", "Deep/er/Old.Qr",
+                             "Hidden/Kept.qr", "Other.qrx", "England/notes.txt"})
+        WriteWholeFile(DataFile(file), "x");
+    // A linked file that leads out, one that stays inside, and a linked folder
+    // that leads out (never walked).
+    fs::create_symlink(outside.File("Away.qr"), DataFile("Linked.qr"));
+    fs::create_symlink(DataFile("England/Only.qr"), DataFile("Alias.qr"));
+    fs::create_directory_symlink(outside.Path(), DataFile("Link"));
+    const std::string outsideName = fs::path(outside.Path()).filename().string();
+
+    const std::vector<std::string> names = {
+        "Season.qr", "SEASON.QR", "Only.qr", "only.qr", "Old.qr", "Kept.qr", "Linked.qr", "Alias.qr", "Away.qr",
+        "Missing.qr", "Other.qrx", "notes.txt", "England/Only.qr", "Link/Away.qr", "../" + outsideName + "/Away.qr",
+        outside.File("Away.qr"), "", "qr"};
+    const auto expectAlike = [&names](const CCompetitionFileIndex& index) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
+            std::string walked = "stale", indexed = "stale";
+            const CFileResult byWalk = LookUpCompetitionFile(name, walked);
+            const CFileResult byIndex = index.LookUpNameOrPath(name, indexed);
+            EXPECT_EQ(byIndex.status, byWalk.status);
+            EXPECT_EQ(byIndex.path, byWalk.path);
+            EXPECT_EQ(byIndex.otherPath, byWalk.otherPath);
+            EXPECT_EQ(indexed, walked);
+        }
+    };
+    CCompetitionFileIndex index(g_strDataDir);
+    expectAlike(index);
+    std::string path;
+    EXPECT_EQ(index.LookUpNameOrPath("season.qr", path).status, FileStatus::Duplicate);
+    EXPECT_EQ(index.LookUpNameOrPath("Linked.qr", path).status, FileStatus::Missing);
+    EXPECT_TRUE(index.LookUpNameOrPath("Kept.qr", path));
+
+    const CUnlistableFolder locked(DataFile("Hidden"));
+    if (!locked.IsEffective())
+        GTEST_SKIP() << "the folder can be listed all the same";
+    CCompetitionFileIndex walkedWithAFolderLocked(g_strDataDir);
+    expectAlike(walkedWithAFolderLocked);
+    EXPECT_EQ(walkedWithAFolderLocked.LookUpNameOrPath("Kept.qr", path).status, FileStatus::Unreadable);
+}
+
 TEST_F(CompetitionFileTest, LeagueCodesComeFromTheListOrTheName)
 {
     CCompetition c;
