@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <vector>
@@ -203,11 +204,21 @@ void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& 
     CheckCount(ar, matchCount, kMinimumMatchBytes);
     matches.clear();
     matches.reserve(static_cast<size_t>(matchCount));
+    // Without overtime flags every field from here to the end is enciphered:
+    // the matches are deciphered as one run, a few kilobytes at a time, in
+    // place of a dozen pieces each.
+    std::optional<CCipherFieldRun> rest;
+    if (context.overtimeResults == 0 && CCipherFieldRun::IsRestOfArchiveWholeBlocks(ar)) {
+        rest.emplace(ar);
+        context.pFieldRun = &*rest;
+    }
     for (int32_t i = 0; i < matchCount; ++i) {
         CMatchData match;
         match.Archive(ar, context);
         matches.push_back(std::move(match));
     }
+    if (rest && rest->GetBytesLeft() > 0)
+        ar.ThrowDamaged(CArchiveException::badData, "bytes after the end of the content");
     CheckNothingLeft(ar);
 }
 
