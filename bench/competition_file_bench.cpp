@@ -2,12 +2,13 @@
 // odds each) and its chain of three or nine earlier seasons, and the sample
 // data's newest "England Premier League" season with its nine earlier ones in
 // the sample data directory, against the raw Blowfish deciphering of the same
-// bytes.
+// bytes. The heap keeps freed memory as the program's start sets it.
 
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "platform/byte_stream.h"
 #include "platform/directory_walk.h"
+#include "platform/memory_policy.h"
 #include "storage/competition_file.h"
 #include "storage/field_cipher.h"
 
@@ -65,6 +66,7 @@ struct Fixture
 
     explicit Fixture(int count)
     {
+        KeepFreedMemoryForReuse();
         std::string error;
         if (!InitFieldCipher(error))
             std::abort();
@@ -167,6 +169,7 @@ struct SampleFixture
 
     SampleFixture()
     {
+        KeepFreedMemoryForReuse();
         std::string error;
         if (!InitFieldCipher(error))
             std::abort();

@@ -20,6 +20,7 @@
 #include "model/globals.h"
 #include "platform/byte_stream.h"
 #include "platform/directory_walk.h"
+#include "platform/memory_policy.h"
 #include "storage/competition_file.h"
 #include "storage/field_cipher.h"
 #include "ui/window_registry.h"
@@ -320,6 +321,8 @@ void BM_SwitchSeasonThroughThePartCombo(benchmark::State& state)
 
 int main(int argc, char* argv[])
 {
+    // As the program's main() starts, here and in every fresh process.
+    KeepFreedMemoryForReuse();
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);

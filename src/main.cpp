@@ -2,6 +2,7 @@
 #include "app/quorlin_dlg.h"
 #include "maintenance/maintenance_windows.h"
 #include "model/globals.h"
+#include "platform/memory_policy.h"
 #include "platform/qt/qt_ui_service.h"
 #include "views/view_commands.h"
 
@@ -51,6 +52,9 @@ CCommandLine ParseCommandLine(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // Before anything is read: the seasons read and let go again and again
+    // reuse the heap's freed memory instead of faulting in new pages.
+    KeepFreedMemoryForReuse();
     const CCommandLine commandLine = ParseCommandLine(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorlin"));

@@ -158,6 +158,8 @@ private:
     int m_nLast = 0;
 };
 
+class CCipherFieldRun;
+
 // What storing and loading a match needs to know of its competition.
 struct CMatchArchiveContext
 {
@@ -170,6 +172,10 @@ struct CMatchArchiveContext
     // Loading: the markets of the bookmakers met so far. A context serves one
     // file, read while the bookmakers table stays as it is.
     mutable CBookmakerMarkets bookmakerMarkets;
+    // Loading: a run of enciphered fields (storage) over the rest of the file,
+    // which holds the matches' fields from there on; null: each match reads
+    // its fields from the archive.
+    CCipherFieldRun* pFieldRun = nullptr;
 };
 
 // One match of a competition.

@@ -11,7 +11,9 @@
 #include "storage/kept_competition_files.h"
 #include "storage/record_io.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <vector>
@@ -116,16 +118,34 @@ bool TryOpen(CBinaryFile& file, const std::string& path, CBinaryFile::Mode mode)
     }
 }
 
-} // namespace
-
-void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& teams, CMatchArray& matches,
-                          const CCompetitionOptions& options, bool keepEarlierSeasons)
+void DeriveLeagueId(CCompetitionHeader& header, const CCompetitionOptions& options)
 {
     if (options.deriveLeagueId) {
         header.strLeagueId = GetLeagueIdOfFile(GetFileName(options.strFileName));
         if (header.strLeagueId.empty())
             header.strLeagueId = DeriveLeagueIdFromName(options.strFileName);
     }
+}
+
+bool ReadsChain(const CCompetitionHeader& header, const CCompetitionOptions& options)
+{
+    return options.pEarlierSeasons &&
+           (!options.chainOnlyForCalculatedLeagues || IsCalculatedLeagueOf(header.nKind, header.bUseForCalculations));
+}
+
+} // namespace
+
+void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& teams, CMatchArray& matches,
+                          const CCompetitionOptions& options, bool keepEarlierSeasons)
+{
+    CCompetitionFileIndex index(g_strDataDir);
+    SerializeCompetition(ar, header, teams, matches, options, keepEarlierSeasons, index);
+}
+
+void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& teams, CMatchArray& matches,
+                          const CCompetitionOptions& options, bool keepEarlierSeasons, CCompetitionFileIndex& index)
+{
+    DeriveLeagueId(header, options);
 
     int32_t teamCount = static_cast<int32_t>(teams.size());
     if (ar.IsLoading())
@@ -145,11 +165,9 @@ void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& 
             team.Archive(ar, version);
             teams.push_back(std::move(team));
         }
-        if (options.pEarlierSeasons &&
-            (!options.chainOnlyForCalculatedLeagues ||
-             IsCalculatedLeagueOf(header.nKind, header.bUseForCalculations)))
+        if (ReadsChain(header, options))
             ReadEarlierSeasons(header.arrPreviousSeasonFiles, teams, *options.pEarlierSeasons, options.strOwnPath,
-                               keepEarlierSeasons);
+                               keepEarlierSeasons, index, options.pReads);
     }
 
     CMatchArchiveContext context;
@@ -170,11 +188,21 @@ void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& 
     CheckCount(ar, matchCount, kMinimumMatchBytes);
     matches.clear();
     matches.reserve(static_cast<size_t>(matchCount));
+    // Without overtime flags every field from here to the end is enciphered:
+    // the matches are deciphered as one run, a few kilobytes at a time, in
+    // place of a dozen pieces each.
+    std::optional<CCipherFieldRun> rest;
+    if (context.overtimeResults == 0 && CCipherFieldRun::IsRestOfArchiveWholeBlocks(ar)) {
+        rest.emplace(ar);
+        context.pFieldRun = &*rest;
+    }
     for (int32_t i = 0; i < matchCount; ++i) {
         CMatchData match;
         match.Archive(ar, context);
         matches.push_back(std::move(match));
     }
+    if (rest && rest->GetBytesLeft() > 0)
+        ar.ThrowDamaged(CArchiveException::badData, "bytes after the end of the content");
     CheckNothingLeft(ar);
 }
 
@@ -199,6 +227,13 @@ bool MayUsePath(const std::string& path)
     return IsInsideDataDirectory(path) || ChosenFiles().count(NormalPath(path)) != 0;
 }
 
+// A name with the extension "qr" in any case.
+bool IsCompetitionFileName(const std::string& fileName)
+{
+    const size_t point = fileName.rfind('.');
+    return point != std::string::npos && EqualsIgnoringCase(fileName.substr(point + 1), "qr");
+}
+
 // The competition files of that name (ignoring case) below the folder, in the
 // walk's order; two are enough to tell that the name is not one file's.
 std::vector<std::string> FindNamedFiles(const std::string& name, const std::string& folder,
@@ -206,10 +241,7 @@ std::vector<std::string> FindNamedFiles(const std::string& name, const std::stri
 {
     std::vector<std::string> found;
     WalkDirectoryTree(folder, [&](const std::string& path, const std::string& fileName) {
-        const size_t point = fileName.rfind('.');
-        if (point == std::string::npos || !EqualsIgnoringCase(fileName.substr(point + 1), "qr"))
-            return false;
-        if (!EqualsIgnoringCase(fileName, name))
+        if (!IsCompetitionFileName(fileName) || !EqualsIgnoringCase(fileName, name))
             return false;
         found.push_back(path);
         return found.size() == 2;
@@ -220,26 +252,21 @@ std::vector<std::string> FindNamedFiles(const std::string& name, const std::stri
     return found;
 }
 
-} // namespace
-
-CFileResult LookUpCompetitionFile(const std::string& name, std::string& folder, bool allowPath, std::string& path,
-                                  std::vector<std::string>* unlistedFolders)
+// A name holding a path: a stored path is data like any name, and may lead
+// only into the database, never to a file elsewhere.
+CFileResult LookUpPath(const std::string& name, std::string& path)
 {
-    path.clear();
-    if (allowPath && HasPathSeparatorAfterFirst(name)) {
-        // A stored path is data like any name: it may lead only into the
-        // database, never to a file elsewhere.
-        if (!MayUsePath(name))
-            return CFileResult::Failed(FileStatus::Missing, name);
-        path = name;
-        return CFileResult::Done(path);
-    }
-    if (folder.empty())
-        folder = g_strDataDir;
-    std::vector<std::string> unlisted;
-    const std::vector<std::string> found = FindNamedFiles(name, folder, unlisted);
-    if (unlistedFolders)
-        unlistedFolders->insert(unlistedFolders->end(), unlisted.begin(), unlisted.end());
+    if (!MayUsePath(name))
+        return CFileResult::Failed(FileStatus::Missing, name);
+    path = name;
+    return CFileResult::Done(path);
+}
+
+// The answer to a look-up from the files of the name below the folder (the
+// first two in the walk's order) and the folders that could not be listed.
+CFileResult JudgeFoundFiles(const std::string& name, const std::vector<std::string>& found,
+                            const std::vector<std::string>& unlisted, std::string& path)
+{
     if (found.size() > 1)
         return CFileResult::Duplicated(found[0], found[1]);
     // A file that may lie in a folder the walk could not list is not known to
@@ -252,6 +279,96 @@ CFileResult LookUpCompetitionFile(const std::string& name, std::string& folder, 
         return CFileResult::Failed(FileStatus::Missing, name);
     path = found.front();
     return CFileResult::Done(path);
+}
+
+} // namespace
+
+CFileResult LookUpCompetitionFile(const std::string& name, std::string& folder, bool allowPath, std::string& path,
+                                  std::vector<std::string>* unlistedFolders)
+{
+    path.clear();
+    if (allowPath && HasPathSeparatorAfterFirst(name))
+        return LookUpPath(name, path);
+    if (folder.empty())
+        folder = g_strDataDir;
+    std::vector<std::string> unlisted;
+    const std::vector<std::string> found = FindNamedFiles(name, folder, unlisted);
+    if (unlistedFolders)
+        unlistedFolders->insert(unlistedFolders->end(), unlisted.begin(), unlisted.end());
+    return JudgeFoundFiles(name, found, unlisted, path);
+}
+
+CCompetitionFileIndex::CCompetitionFileIndex(const std::string& folder) : m_strFolder(folder) {}
+
+void CCompetitionFileIndex::Walk() const
+{
+    if (m_bWalked)
+        return;
+    WalkDirectoryTree(m_strFolder, [&](const std::string& path, const std::string& name) {
+        if (IsCompetitionFileName(name))
+            m_paths[ToUpperAscii(name)].push_back(path);
+        return false;
+    }, [&](const std::string& unlisted) {
+        m_unlistedFolders.push_back(unlisted);
+        return false;
+    });
+    m_bWalked = true;
+}
+
+CFileResult CCompetitionFileIndex::LookUp(const std::string& name, std::string& path) const
+{
+    Walk();
+    path.clear();
+    const auto found = m_paths.find(ToUpperAscii(name));
+    if (found == m_paths.end() || found->second.empty())
+        return CFileResult::Failed(FileStatus::Missing, name);
+    const std::vector<std::string>& paths = found->second;
+    if (paths.size() > 1)
+        return CFileResult::Duplicated(paths[0], paths[1]);
+    if (!IsInsideDataDirectory(paths.front()))
+        return CFileResult::Failed(FileStatus::Missing, name);
+    path = paths.front();
+    return CFileResult::Done(path);
+}
+
+CFileResult CCompetitionFileIndex::LookUpNameOrPath(const std::string& name, std::string& path) const
+{
+    path.clear();
+    if (HasPathSeparatorAfterFirst(name))
+        return LookUpPath(name, path);
+    const CFileResult found = LookUp(name, path);
+    if (found.status == FileStatus::Missing && !Contains(name) && !m_unlistedFolders.empty())
+        return CFileResult::Failed(FileStatus::Unreadable, m_unlistedFolders.front());
+    return found;
+}
+
+std::string CCompetitionFileIndex::Find(const std::string& name) const
+{
+    std::string path;
+    LookUp(name, path);
+    return path;
+}
+
+bool CCompetitionFileIndex::Contains(const std::string& name) const
+{
+    Walk();
+    return m_paths.count(ToUpperAscii(name)) != 0;
+}
+
+void CCompetitionFileIndex::Add(const std::string& path)
+{
+    Walk();
+    const size_t separator = FindLastPathSeparator(path);
+    std::vector<std::string>& paths =
+        m_paths[ToUpperAscii(separator == std::string::npos ? path : path.substr(separator + 1))];
+    if (std::find(paths.begin(), paths.end(), path) == paths.end())
+        paths.push_back(path);
+}
+
+const std::vector<std::string>& CCompetitionFileIndex::GetUnlistedFolders() const
+{
+    Walk();
+    return m_unlistedFolders;
 }
 
 void AcceptChosenCompetitionFile(const std::string& path)
@@ -332,37 +449,67 @@ void PrefetchKeptCompetitionFiles(const CStringArray& paths)
 namespace {
 
 // ReadCompetitionFile; with keepEarlierSeasons the chain comes from, and stays
-// in, the kept reads.
+// in, the kept reads. One index answers the look-ups of the file and its chain
+// (the run's, with the run's reads).
 CFileResult ReadCompetition(const std::string& fileName, CCompetition& competition, CCompetitionOptions options,
                             bool keepEarlierSeasons)
 {
+    CCompetitionFileIndex ownIndex(g_strDataDir);
+    CCompetitionFileIndex& index = options.pReads ? options.pReads->GetIndex() : ownIndex;
     std::string found;
-    if (const CFileResult lookUp = LookUpCompetitionFile(fileName, found); !lookUp)
+    if (const CFileResult lookUp = index.LookUpNameOrPath(fileName, found); !lookUp)
         return lookUp;
     const std::string path = ResolveDataPath(found);
     if (options.strFileName.empty())
         options.strFileName = fileName;
     options.strOwnPath = path;
     return RunFileOperation(FileAccess::Read, path, [&] {
+        if (options.pReads && !options.headerOnly) {
+            // The run's read of the file, copied whole; the file's own damage
+            // is found before its chain's.
+            if (const auto shared = ReadSharedCompetitionFileOrThrow(*options.pReads, path)) {
+                competition = *shared;
+                DeriveLeagueId(competition.header, options);
+                if (ReadsChain(competition.header, options))
+                    ReadEarlierSeasons(competition.header.arrPreviousSeasonFiles, competition.teams,
+                                       *options.pEarlierSeasons, path, keepEarlierSeasons, index, options.pReads);
+                return;
+            }
+            // Not there or not to be opened: the read below says which.
+        }
         CBinaryFile file(path, CBinaryFile::Mode::Read);
         CArchive ar(file, CArchive::Mode::Load);
         SerializeCompetition(ar, competition.header, competition.teams, competition.matches, options,
-                             keepEarlierSeasons);
+                             keepEarlierSeasons, index);
     });
 }
 
 } // namespace
 
+CCompetitionReads::CCompetitionReads() : m_index(g_strDataDir) {}
+
+std::shared_ptr<const CCompetition> ReadSharedCompetitionFileOrThrow(CCompetitionReads& reads, const std::string& path)
+{
+    if (const auto read = reads.m_reads.find(path); read != reads.m_reads.end())
+        return read->second;
+    auto competition = std::make_shared<CCompetition>();
+    if (!ReadCompetitionFileOrThrow(path, *competition, {}))
+        return nullptr;
+    reads.m_reads.emplace(path, competition);
+    return competition;
+}
+
 CFileResult ReadEarlierSeasonsOf(const std::string& fileName, const CStringArray& previousSeasonFiles,
                                  CEarlierSeasons& seasons)
 {
+    CCompetitionFileIndex index(g_strDataDir);
     std::string found;
-    if (const CFileResult lookUp = LookUpCompetitionFile(fileName, found); !lookUp)
+    if (const CFileResult lookUp = index.LookUpNameOrPath(fileName, found); !lookUp)
         return lookUp;
     const std::string path = ResolveDataPath(found);
     return RunFileOperation(FileAccess::Read, path, [&] {
         CTeamArray teams;
-        ReadEarlierSeasons(previousSeasonFiles, teams, seasons, path);
+        ReadEarlierSeasons(previousSeasonFiles, teams, seasons, path, false, index, nullptr);
     });
 }
 

@@ -8,8 +8,10 @@
 #include "platform/byte_stream.h"
 #include "storage/file_result.h"
 
+#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The header of a competition file.
@@ -52,6 +54,8 @@ struct CCompetition
     friend bool operator==(const CCompetition&, const CCompetition&) = default;
 };
 
+class CCompetitionReads;
+
 struct CCompetitionOptions
 {
     // The competition's file name: its league code is derived from it (when
@@ -66,6 +70,9 @@ struct CCompetitionOptions
     bool chainOnlyForCalculatedLeagues = false;
     // The path of the file being read, so a chain that comes back to it ends.
     std::string strOwnPath;
+    // Loading: the file and its chain come from, and stay in, these reads of
+    // a run (see CCompetitionReads).
+    CCompetitionReads* pReads = nullptr;
 };
 
 // Finds the competition file of that name (ignoring case) below the folder
@@ -82,6 +89,70 @@ struct CCompetitionOptions
 CFileResult LookUpCompetitionFile(const std::string& name, std::string& folder, bool allowPath, std::string& path,
                                   std::vector<std::string>* unlistedFolders = nullptr);
 CFileResult LookUpCompetitionFile(const std::string& name, std::string& path);
+// The competition files (extension "qr", ignoring case) below a folder, found
+// by one walk of it (made at the first question), by their bare names ignoring
+// case. The imports look up every season of an update file, and a read of a
+// competition every season of its chain: one walk serves all of them. Keep an
+// index only while no competition file below the folder is made, moved or
+// removed but those given to Add: for one read, or one run of reads or of an
+// import.
+class CCompetitionFileIndex
+{
+public:
+    explicit CCompetitionFileIndex(const std::string& folder);
+
+    // The full path of the one file of that bare name, else an empty text.
+    std::string Find(const std::string& name) const;
+    // The same with what became of the look-up: Missing, or Duplicate naming
+    // both files. A name found twice (a stray copy in another folder, say) is
+    // no file of the index: either could be the live one. A linked file that
+    // leads outside the data directory is Missing.
+    CFileResult LookUp(const std::string& name, std::string& path) const;
+    // What LookUpCompetitionFile(name, path) answers below the data directory
+    // (the index's folder): LookUp, but a name that holds a path after its
+    // first character is taken as that path (only into the data directory,
+    // see LookUpCompetitionFile), and a name not found while a folder could not
+    // be listed is Unreadable, naming the first such folder: it may lie there.
+    CFileResult LookUpNameOrPath(const std::string& name, std::string& path) const;
+    // True when files of that name were found, once or more.
+    bool Contains(const std::string& name) const;
+    // A file created during the run.
+    void Add(const std::string& path);
+    // The folders that could not be listed, in the walk's order: a name not
+    // found may lie in one of them, so an import must not go on without them.
+    const std::vector<std::string>& GetUnlistedFolders() const;
+
+private:
+    void Walk() const;
+
+    std::string m_strFolder;
+    mutable bool m_bWalked = false;
+    // upper-case name -> the paths of that name, in the walk's order
+    mutable std::unordered_map<std::string, std::vector<std::string>> m_paths;
+    mutable std::vector<std::string> m_unlistedFolders;
+};
+
+// The reads of one run over several competition files of a chain (the odds
+// statistics over a season and its earlier ones): each file is read once,
+// however many reads of the run need it (as a season itself or in the chain of
+// another), and the data directory is walked once. Hand it to each read of
+// the run through CCompetitionOptions::pReads; keep it only while the run
+// writes nothing below the data directory.
+class CCompetitionReads
+{
+public:
+    CCompetitionReads();
+
+    CCompetitionFileIndex& GetIndex() { return m_index; }
+
+private:
+    friend std::shared_ptr<const CCompetition> ReadSharedCompetitionFileOrThrow(CCompetitionReads& reads,
+                                                                              const std::string& path);
+
+    CCompetitionFileIndex m_index;
+    std::map<std::string, std::shared_ptr<const CCompetition>> m_reads;
+};
+
 // A competition file that the user chose in a file dialog ("Old competitions",
 // an earlier season in the value history) is read and written where it lies,
 // also outside the data directory: the user's choice is not a name read from a

@@ -25,10 +25,25 @@ bool ReadCompetitionFileOrThrow(const std::string& fileName, CCompetition& compe
 void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& teams, CMatchArray& matches,
                           const CCompetitionOptions& options, bool keepEarlierSeasons = false);
 
-// ReadEarlierSeasons (competition_file.h); with keep, the season files are
-// read through the kept reads.
+// Writes (storing archive) or reads (loading archive) a whole competition,
+// looking up the files of a chain read on the way in that index.
+void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& teams, CMatchArray& matches,
+                          const CCompetitionOptions& options, bool keepEarlierSeasons,
+                          CCompetitionFileIndex& index);
+
+// ReadEarlierSeasons (competition_file.h), the seasons looked up in that
+// index; with keep, the season files are read through the kept reads, with
+// reads through those of the run, else each is read here (and shared by the
+// seasons it gives, never copied).
 void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& teams, CEarlierSeasons& seasons,
-                        const std::string& ownPath, bool keep);
+                        const std::string& ownPath, bool keep, CCompetitionFileIndex& index,
+                        CCompetitionReads* reads);
+
+// The competition in the file at that path from the run's reads, read the
+// first time it is asked for (no chain of earlier seasons). Null when it is
+// not there or cannot be opened; throws as ReadCompetitionFileOrThrow.
+std::shared_ptr<const CCompetition> ReadSharedCompetitionFileOrThrow(CCompetitionReads& reads,
+                                                                   const std::string& path);
 
 // The competition in the file at that path, from the kept reads (see
 // kept_competition_files.h). Null when the file is not there or cannot be

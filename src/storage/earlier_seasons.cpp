@@ -89,12 +89,14 @@ void SetPairedTeamsAverages(CTeamArray& teams, const CSeasonTeams& level)
 class CSeasonFileFinder
 {
 public:
+    explicit CSeasonFileFinder(CCompetitionFileIndex& index) : m_rIndex(index) {}
+
     const std::string& Find(const std::string& name)
     {
         auto found = m_found.find(name);
         if (found == m_found.end()) {
             std::string path;
-            const CFileResult lookUp = LookUpCompetitionFile(name, path);
+            const CFileResult lookUp = m_rIndex.LookUpNameOrPath(name, path);
             if (lookUp.status == FileStatus::Duplicate)
                 throw CDuplicateFileException(lookUp.path, lookUp.otherPath);
             // Not found while a folder could not be listed: the season may lie
@@ -107,6 +109,7 @@ public:
     }
 
 private:
+    CCompetitionFileIndex& m_rIndex;
     std::map<std::string, std::string> m_found;
 };
 
@@ -159,11 +162,13 @@ CStringArray FindChainFiles(const CStringArray& previousSeasonFiles, const std::
 void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& teams, CEarlierSeasons& seasons,
                         const std::string& ownPath)
 {
-    ReadEarlierSeasons(previousSeasonFiles, teams, seasons, ownPath, false);
+    CCompetitionFileIndex index(g_strDataDir);
+    ReadEarlierSeasons(previousSeasonFiles, teams, seasons, ownPath, false, index, nullptr);
 }
 
 void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& teams, CEarlierSeasons& seasons,
-                        const std::string& ownPath, bool keep)
+                        const std::string& ownPath, bool keep, CCompetitionFileIndex& index,
+                        CCompetitionReads* reads)
 {
     seasons.seasons.clear();
     seasons.levelTeams.clear();
@@ -175,7 +180,7 @@ void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& tea
     if (!ownPath.empty())
         readPaths.push_back(ownPath);
 
-    CSeasonFileFinder finder;
+    CSeasonFileFinder finder(index);
     // The open competition's chain is read side by side into the kept reads
     // first: the walk below then takes each file from there.
     if (keep)
@@ -194,18 +199,19 @@ void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& tea
             if (ContainsIgnoringCase(readPaths, path))
                 continue;
             // The open competition's chain comes from the kept reads, which
-            // the common matches read again at every team choice.
-            std::shared_ptr<const CCompetition> kept;
-            CCompetition read;
-            const CCompetition* found = &read;
+            // the common matches read again at every team choice; a run's
+            // chains from its reads. Either way the season shares the read.
+            std::shared_ptr<const CCompetition> found;
             if (keep) {
-                kept = ReadKeptCompetitionFileOrThrow(path);
-                found = kept.get();
+                found = ReadKeptCompetitionFileOrThrow(path);
+            } else if (reads) {
+                found = ReadSharedCompetitionFileOrThrow(*reads, path);
             } else {
+                auto read = std::make_shared<CCompetition>();
                 CCompetitionOptions options;
                 options.strFileName = name;
-                if (!ReadCompetitionFileOrThrow(path, read, options))
-                    found = nullptr;
+                if (ReadCompetitionFileOrThrow(path, *read, options))
+                    found = std::move(read);
             }
             if (!found)
                 continue;
@@ -214,7 +220,9 @@ void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& tea
             readPaths.push_back(path);
 
             CSeasonData record;
-            record.Set(level, path, season.header.strDisplayName, season.matches, season.teams);
+            record.SetShared(level, path, season.header.strDisplayName,
+                             std::shared_ptr<const CMatchArray>(found, &season.matches),
+                             std::shared_ptr<const CTeamArray>(found, &season.teams));
             seasons.seasons.push_back(std::move(record));
             nextNames.insert(nextNames.end(), season.header.arrPreviousSeasonFiles.begin(),
                              season.header.arrPreviousSeasonFiles.end());

@@ -3,6 +3,7 @@
 #include "model/helpers.h"
 #include "platform/number_text.h"
 #include "platform/runtime_random.h"
+#include "storage/record_io.h"
 
 #include <mcrypt.h>
 
@@ -347,6 +348,29 @@ CCipherFieldRun::CCipherFieldRun(CArchive& ar, size_t runBytes)
         throw std::logic_error("a run of enciphered fields must be whole blocks");
 }
 
+CCipherFieldRun::CCipherFieldRun(CArchive& ar) : CCipherFieldRun(ar, static_cast<size_t>(ar.GetBytesLeft()))
+{
+    m_bRestOfArchive = true;
+}
+
+bool CCipherFieldRun::IsRestOfArchiveWholeBlocks(const CArchive& ar)
+{
+    return ar.IsLoading() && ar.GetBytesLeft() % kNumberFieldSize == 0;
+}
+
+uint64_t CCipherFieldRun::GetBytesLeft() const
+{
+    return m_nEnd - m_nBegin + m_ar.GetBytesLeft();
+}
+
+int32_t CCipherFieldRun::ArchiveCount(int32_t count, size_t bytesPerEntry)
+{
+    ArchiveInt(count);
+    if (m_ar.IsLoading() && !CountFits(count, bytesPerEntry, GetBytesLeft()))
+        m_ar.ThrowDamaged(CArchiveException::badCount);
+    return count;
+}
+
 void CCipherFieldRun::ArchiveInt(int32_t& value)
 {
     if (m_ar.IsStoring())
@@ -374,8 +398,11 @@ void CCipherFieldRun::ArchiveString(std::string& value)
 void CCipherFieldRun::Refill(size_t width)
 {
     const size_t kept = m_nEnd - m_nBegin;
-    if (width > kept + m_nRunLeft)
+    if (width > kept + m_nRunLeft) {
+        if (m_bRestOfArchive)
+            m_ar.ThrowDamaged(CArchiveException::endOfFile);
         throw std::logic_error("a field beyond the end of its run");
+    }
     // Fields are whole blocks, so what is kept and what is added are too.
     std::memmove(m_buffer, m_buffer + m_nBegin, kept);
     const size_t part = m_bBulk ? std::min(m_nRunLeft, kBufferSize - kept) : width - kept;

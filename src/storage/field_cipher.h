@@ -118,12 +118,23 @@ void ArchivePlainInt(CArchive& ar, int32_t& value);
 // and a check between two fields (a team index) still comes first.
 //
 // The fields passed must add up to runBytes exactly. A list count that is
-// checked against the bytes left must not be one of them: the run reads ahead.
+// checked against the bytes left must be passed with ArchiveCount: the run
+// reads ahead, and the archive's bytes left are no longer the reader's.
+//
+// A loading run may also take the whole rest of an archive whose every
+// remaining field is enciphered (the matches of a competition without
+// overtime results): the records are then deciphered a buffer at a time
+// across all of them. A field beyond the archive's end then throws
+// CArchiveException::endOfFile, as the archive does.
 class CCipherFieldRun
 {
 public:
     // Throws std::logic_error when runBytes is not a whole number of blocks.
     CCipherFieldRun(CArchive& ar, size_t runBytes);
+    // The rest of a loading archive, which must be whole blocks
+    // (IsRestOfArchiveWholeBlocks).
+    explicit CCipherFieldRun(CArchive& ar);
+    static bool IsRestOfArchiveWholeBlocks(const CArchive& ar);
 
     CCipherFieldRun(const CCipherFieldRun&) = delete;
     CCipherFieldRun& operator=(const CCipherFieldRun&) = delete;
@@ -131,6 +142,12 @@ public:
     void ArchiveInt(int32_t& value);
     void ArchiveDouble(double& value);
     void ArchiveString(std::string& value);
+    // A list count, as ArchiveCipherCount passes it, checked against the
+    // bytes left to the reader.
+    int32_t ArchiveCount(int32_t count, size_t bytesPerEntry);
+    // The bytes left to the reader (loading): those deciphered ahead and not
+    // yet taken, and the archive's.
+    uint64_t GetBytesLeft() const;
 
 private:
     // The deciphered bytes of the next field of that width.
@@ -150,6 +167,7 @@ private:
 
     CArchive& m_ar;
     bool m_bBulk;
+    bool m_bRestOfArchive = false;
     size_t m_nRunLeft;   // bytes of the run not yet taken from the archive
     size_t m_nBegin = 0; // next deciphered byte in the buffer
     size_t m_nEnd = 0;   // end of the deciphered bytes

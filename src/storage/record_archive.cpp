@@ -5,11 +5,36 @@
 #include "storage/field_cipher.h"
 #include "storage/record_io.h"
 
+#include <optional>
+
 namespace {
 
-void ArchiveEvents(CArchive& ar, CPlayerEventArray& events, int overtimeResults)
+// The fields of a match come from the run over the rest of the file when the
+// reader made one, else from a run of their own over the archive.
+class CMatchFields
 {
-    const int32_t count = ArchiveCipherCount(ar, static_cast<int32_t>(events.size()), kEventBytes);
+public:
+    CMatchFields(CArchive& ar, const CMatchArchiveContext& context) : m_ar(ar), m_pShared(context.pFieldRun) {}
+
+    // The run of the next fields, runBytes of them.
+    CCipherFieldRun& Run(size_t runBytes)
+    {
+        if (m_pShared)
+            return *m_pShared;
+        m_own.emplace(m_ar, runBytes);
+        return *m_own;
+    }
+
+private:
+    CArchive& m_ar;
+    CCipherFieldRun* m_pShared;
+    std::optional<CCipherFieldRun> m_own;
+};
+
+void ArchiveEvents(CArchive& ar, CMatchFields& fields, CPlayerEventArray& events, int overtimeResults)
+{
+    const int32_t count =
+        fields.Run(kNumberFieldSize).ArchiveCount(static_cast<int32_t>(events.size()), kEventBytes);
     if (ar.IsStoring()) {
         for (const CPlayerEvent& event : events) {
             WriteCipherInt(ar, event.GetMinute());
@@ -19,7 +44,7 @@ void ArchiveEvents(CArchive& ar, CPlayerEventArray& events, int overtimeResults)
     }
     events.clear();
     events.reserve(static_cast<size_t>(count));
-    CCipherFieldRun run(ar, static_cast<size_t>(count) * kEventBytes);
+    CCipherFieldRun& run = fields.Run(static_cast<size_t>(count) * kEventBytes);
     for (int32_t i = 0; i < count; ++i) {
         int32_t minute;
         std::string name;
@@ -51,20 +76,21 @@ void CMatchData::Archive(CArchive& ar, const CMatchArchiveContext& context)
             RecalculateAverageOdds();
     }
 
+    CMatchFields fields(ar, context);
     {
-        CCipherFieldRun run(ar, 4 * kNumberFieldSize);
+        CCipherFieldRun& run = fields.Run(4 * kNumberFieldSize);
         run.ArchiveInt(m_nDate);
         ArchiveTeamIndex(ar, run, m_nHomeTeam, context.teamCount);
         ArchiveTeamIndex(ar, run, m_nAwayTeam, context.teamCount);
         run.ArchiveInt(m_nHomeGoals);
     }
-    ArchiveEvents(ar, m_arrHomeScorers, context.overtimeResults);
-    ArchiveCipherInt(ar, m_nAwayGoals);
-    ArchiveEvents(ar, m_arrAwayScorers, context.overtimeResults);
-    ArchiveEvents(ar, m_arrHomeRedCards, context.overtimeResults);
-    ArchiveEvents(ar, m_arrAwayRedCards, context.overtimeResults);
+    ArchiveEvents(ar, fields, m_arrHomeScorers, context.overtimeResults);
+    fields.Run(kNumberFieldSize).ArchiveInt(m_nAwayGoals);
+    ArchiveEvents(ar, fields, m_arrAwayScorers, context.overtimeResults);
+    ArchiveEvents(ar, fields, m_arrHomeRedCards, context.overtimeResults);
+    ArchiveEvents(ar, fields, m_arrAwayRedCards, context.overtimeResults);
     {
-        CCipherFieldRun run(ar, 4 * kNumberFieldSize);
+        CCipherFieldRun& run = fields.Run(4 * kNumberFieldSize);
         run.ArchiveInt(m_nHomeOverallPower);
         run.ArchiveInt(m_nAwayOverallPower);
         run.ArchiveInt(m_nHomeHomePower);
@@ -75,13 +101,13 @@ void CMatchData::Archive(CArchive& ar, const CMatchArchiveContext& context)
         ArchivePlainInt(ar, m_nOvertimeKind);
     }
     {
-        CCipherFieldRun run(ar, 3 * kNumberFieldSize);
+        CCipherFieldRun& run = fields.Run(3 * kNumberFieldSize);
         run.ArchiveDouble(m_dAverageHomeOdds);
         run.ArchiveDouble(m_dAverageDrawOdds);
         run.ArchiveDouble(m_dAverageAwayOdds);
     }
 
-    const int32_t oddsCount = ArchiveCipherCount(ar, GetOddsCount(), kOddsEntryBytes);
+    const int32_t oddsCount = fields.Run(kNumberFieldSize).ArchiveCount(GetOddsCount(), kOddsEntryBytes);
     if (ar.IsStoring()) {
         for (const COddsEntry& entry : m_arrOdds) {
             WriteCipherInt(ar, entry.GetBookmakerId());
@@ -97,7 +123,7 @@ void CMatchData::Archive(CArchive& ar, const CMatchArchiveContext& context)
     } else {
         m_arrOdds.clear();
         m_arrOdds.reserve(static_cast<size_t>(oddsCount));
-        CCipherFieldRun run(ar, static_cast<size_t>(oddsCount) * kOddsEntryBytes);
+        CCipherFieldRun& run = fields.Run(static_cast<size_t>(oddsCount) * kOddsEntryBytes);
         for (int32_t i = 0; i < oddsCount; ++i) {
             int32_t id, combination, inOffer;
             double odds[6];
@@ -112,7 +138,7 @@ void CMatchData::Archive(CArchive& ar, const CMatchArchiveContext& context)
             m_arrOdds.push_back(entry);
         }
     }
-    ArchiveCipherInt(ar, m_nRound);
+    fields.Run(kNumberFieldSize).ArchiveInt(m_nRound);
 }
 
 void CTeamData::Archive(CArchive& ar, int version)

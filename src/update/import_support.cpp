@@ -15,62 +15,6 @@
 #include <cstdio>
 #include <limits>
 
-namespace {
-
-bool IsCompetitionFileName(const std::string& name)
-{
-    const size_t point = name.rfind('.');
-    return point != std::string::npos && EqualsIgnoringCase(name.substr(point + 1), "qr");
-}
-
-} // namespace
-
-CCompetitionFileIndex::CCompetitionFileIndex(const std::string& folder)
-{
-    WalkDirectoryTree(folder, [&](const std::string& path, const std::string& name) {
-        if (IsCompetitionFileName(name))
-            m_paths[ToUpperAscii(name)].push_back(path);
-        return false;
-    }, [&](const std::string& unlisted) {
-        m_unlistedFolders.push_back(unlisted);
-        return false;
-    });
-}
-
-CFileResult CCompetitionFileIndex::LookUp(const std::string& name, std::string& path) const
-{
-    path.clear();
-    const auto found = m_paths.find(ToUpperAscii(name));
-    if (found == m_paths.end() || found->second.empty())
-        return CFileResult::Failed(FileStatus::Missing, name);
-    const std::vector<std::string>& paths = found->second;
-    if (paths.size() > 1)
-        return CFileResult::Duplicated(paths[0], paths[1]);
-    if (!IsInsideDataDirectory(paths.front()))
-        return CFileResult::Failed(FileStatus::Missing, name);
-    path = paths.front();
-    return CFileResult::Done(path);
-}
-
-std::string CCompetitionFileIndex::Find(const std::string& name) const
-{
-    std::string path;
-    LookUp(name, path);
-    return path;
-}
-
-bool CCompetitionFileIndex::Contains(const std::string& name) const
-{
-    return m_paths.count(ToUpperAscii(name)) != 0;
-}
-
-void CCompetitionFileIndex::Add(const std::string& path)
-{
-    std::vector<std::string>& paths = m_paths[ToUpperAscii(CutToBareName(path))];
-    if (std::find(paths.begin(), paths.end(), path) == paths.end())
-        paths.push_back(path);
-}
-
 bool RefuseForUnlistedFolders(const CCompetitionFileIndex& index, CCompetitionFileFailures* leftAlone)
 {
     if (leftAlone) {

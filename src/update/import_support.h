@@ -1,10 +1,12 @@
 #pragma once
 
 // What the results and new-leagues imports share: one index of the competition
-// files below the data directory, loading a season into the open competition,
-// and moving through an update file whose counts were checked beforehand.
+// files below the data directory (CCompetitionFileIndex), loading a season
+// into the open competition, and moving through an update file whose counts
+// were checked beforehand.
 
 #include "platform/byte_stream.h"
+#include "storage/competition_file.h"
 #include "storage/file_result.h"
 #include "update/update_file.h"
 
@@ -14,35 +16,6 @@
 #include <vector>
 
 class CCompetitionFileFailures;
-
-// The competition files (extension "qr", ignoring case) below a folder, found
-// once, by their bare names ignoring case. A name that two files have (a stray
-// copy in another folder, say) is no file of the index: either could be the
-// live one, so the imports leave both alone and say so.
-class CCompetitionFileIndex
-{
-public:
-    explicit CCompetitionFileIndex(const std::string& folder);
-
-    // The full path of the one file of that bare name, else an empty text.
-    std::string Find(const std::string& name) const;
-    // The same with what became of the look-up: Missing, or Duplicate naming
-    // both files. A linked file that leads outside the data directory is
-    // Missing.
-    CFileResult LookUp(const std::string& name, std::string& path) const;
-    // True when files of that name were found, once or more.
-    bool Contains(const std::string& name) const;
-    // A file created during the run.
-    void Add(const std::string& path);
-    // The folders that could not be listed, in the walk's order: a name not
-    // found may lie in one of them, so an import must not go on without them.
-    const std::vector<std::string>& GetUnlistedFolders() const { return m_unlistedFolders; }
-
-private:
-    // upper-case name -> the paths of that name, in the walk's order
-    std::unordered_map<std::string, std::vector<std::string>> m_paths;
-    std::vector<std::string> m_unlistedFolders;
-};
 
 // An import refused for the folders its index could not list: each goes to
 // leftAlone (when given) as "File problem : <folder>". True when there were any.

@@ -28,6 +28,9 @@ struct CStatisticsSeason
 
 std::vector<CStatisticsSeason> ReadSeasons(const std::vector<std::string>& files)
 {
+    // The files are earlier seasons of one another: each is read once, and
+    // the chains share the reads.
+    CCompetitionReads reads;
     std::vector<CStatisticsSeason> seasons;
     for (const std::string& file : files) {
         CStatisticsSeason season;
@@ -35,6 +38,7 @@ std::vector<CStatisticsSeason> ReadSeasons(const std::vector<std::string>& files
         options.strFileName = file.substr(file.find_last_of("/\\") + 1);
         options.deriveLeagueId = true;
         options.pEarlierSeasons = &season.earlier;
+        options.pReads = &reads;
         // A file cut short would count some matches and not others.
         if (ReadCompetitionFile(file, season.competition, options))
             seasons.push_back(std::move(season));

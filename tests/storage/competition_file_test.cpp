@@ -55,30 +55,53 @@ TEST_F(CompetitionFileTest, AnEmptyCompetitionIsItsHeaderAndAZeroMatchCount)
     EXPECT_EQ(back.matches.size(), 3u) << "a header-only read leaves the match list alone";
 }
 
+// With overtime results a match holds plain fields among its enciphered ones;
+// without, the matches are read as one run of enciphered fields to the end of
+// the file: either way a cut file is damage wherever it ends.
 TEST_F(CompetitionFileTest, ACutFileIsDamagedAtEveryLength)
 {
-    CCompetition original = MakeFullCompetition();
-    ASSERT_TRUE(WriteCompetitionFile("Full.qr", original.header, original.teams, original.matches));
-    const std::string bytes = ReadWholeFile(DataFile("Full.qr"));
+    for (const int overtimeResults : {1, 0}) {
+        SCOPED_TRACE(overtimeResults);
+        CCompetition original = MakeFullCompetition();
+        original.header.bOvertimeResults = overtimeResults;
+        ASSERT_TRUE(WriteCompetitionFile("Full.qr", original.header, original.teams, original.matches));
+        const std::string bytes = ReadWholeFile(DataFile("Full.qr"));
 
-    // Stands in for an open competition: a failed read must leave it untouched.
-    g_strCompetitionFile = "Cut.qr";
-    for (size_t length = 0; length < bytes.size(); ++length) {
-        WriteWholeFile(DataFile("Cut.qr"), bytes.substr(0, length));
-        g_arrTeams.assign(1, CTeamData());
-        g_arrMatches.clear();
-        g_strCompetitionName = "before";
-        const CFileResult read = OpenCompetitionFile("Cut.qr", false);
-        EXPECT_EQ(read.status, FileStatus::Damaged) << length;
-        EXPECT_EQ(read.path, DataFile("Cut.qr")) << length;
-        EXPECT_EQ(g_arrTeams.size(), 1u) << length;
-        EXPECT_TRUE(g_arrMatches.empty()) << length;
-        EXPECT_EQ(g_strCompetitionName, "before") << length;
+        // Stands in for an open competition: a failed read must leave it untouched.
+        g_strCompetitionFile = "Cut.qr";
+        for (size_t length = 0; length < bytes.size(); ++length) {
+            WriteWholeFile(DataFile("Cut.qr"), bytes.substr(0, length));
+            g_arrTeams.assign(1, CTeamData());
+            g_arrMatches.clear();
+            g_strCompetitionName = "before";
+            const CFileResult read = OpenCompetitionFile("Cut.qr", false);
+            EXPECT_EQ(read.status, FileStatus::Damaged) << length;
+            EXPECT_EQ(read.path, DataFile("Cut.qr")) << length;
+            EXPECT_EQ(g_arrTeams.size(), 1u) << length;
+            EXPECT_TRUE(g_arrMatches.empty()) << length;
+            EXPECT_EQ(g_strCompetitionName, "before") << length;
+        }
+        // Without overtime results no overtime is stored, nor a minute past 90.
+        CMatchArray expected = original.matches;
+        const auto inRegularTime = [](CPlayerEventArray events) {
+            for (CPlayerEvent& event : events)
+                event.Set(0, event.GetMinute(), event.GetPlayerName());
+            return events;
+        };
+        for (CMatchData& match : expected) {
+            if (overtimeResults != 0)
+                continue;
+            match.SetOvertime(0);
+            match.SetOvertimeKind(0);
+            match.SetGoals(match.GetHomeGoals(), match.GetAwayGoals(), inRegularTime(match.GetHomeScorers()),
+                           inRegularTime(match.GetAwayScorers()), inRegularTime(match.GetHomeRedCards()),
+                           inRegularTime(match.GetAwayRedCards()));
+        }
+        WriteWholeFile(DataFile("Cut.qr"), bytes);
+        ASSERT_TRUE(OpenCompetitionFile("Cut.qr", false));
+        EXPECT_EQ(g_arrMatches, expected);
+        EXPECT_EQ(g_strCompetitionName, original.header.strDisplayName);
     }
-    WriteWholeFile(DataFile("Cut.qr"), bytes);
-    ASSERT_TRUE(OpenCompetitionFile("Cut.qr", false));
-    EXPECT_EQ(g_arrMatches, original.matches);
-    EXPECT_EQ(g_strCompetitionName, original.header.strDisplayName);
 }
 
 // A count that is no number read as 0 under the atol rule, and bytes after
@@ -94,6 +117,13 @@ TEST_F(CompetitionFileTest, ACountThatIsNoNumberOrBytesAfterTheMatchesAreDamage)
     ASSERT_EQ(bytes.substr(teamCount, kNumberFieldSize),
               EncipheredField(FormatLongRightAligned(static_cast<int32_t>(original.teams.size()), 8)));
 
+    // Without overtime results the matches are read as one run to the end.
+    original.header.bOvertimeResults = 0;
+    ASSERT_TRUE(WriteCompetitionFile("Plain.qr", original.header, original.teams, original.matches));
+    const std::string plain = ReadWholeFile(DataFile("Plain.qr"));
+    // The last field of the file: the last match's round.
+    const std::string lastField = plain.substr(plain.size() - kNumberFieldSize);
+
     const struct
     {
         const char* what;
@@ -103,7 +133,12 @@ TEST_F(CompetitionFileTest, ACountThatIsNoNumberOrBytesAfterTheMatchesAreDamage)
         {"a team count that is no number",
          bytes.substr(0, teamCount) + EncipheredField("     -?7") + bytes.substr(teamCount + kNumberFieldSize), false},
         {"bytes after the last match", bytes + EncipheredField("0"), true},
+        {"a field after the last match of a run", plain + EncipheredField("0"), true},
+        {"half a field after the last match of a run", plain + "abcd", true},
+        {"a round that is no number at the end of a run",
+         plain.substr(0, plain.size() - kNumberFieldSize) + EncipheredField("     1x"), true},
     };
+    ASSERT_NE(lastField, EncipheredField("     1x"));
     CCompetitionOptions headerOnly;
     headerOnly.headerOnly = true;
     for (const auto& c : cases) {
@@ -216,6 +251,56 @@ TEST_F(CompetitionFileTest, ASeasonFoundTwiceIsNeitherReadNorWritten)
     EXPECT_EQ(ReadWholeFile(DataFile("Backup/season.QR")), copy);
     // Each file stays reachable by its own path.
     EXPECT_TRUE(ReadCompetitionFile(DataFile("England/Season.qr"), read));
+}
+
+// A read looks up every season of its chain through one walk of the data
+// directory: each look-up must answer as its own walk would, duplicates, links
+// leading out, names leading out and folders that cannot be listed included.
+TEST_F(CompetitionFileTest, OneWalkAnswersEveryLookUpAsItsOwnWalkWould)
+{
+    CTempFolder outside;
+    WriteWholeFile(outside.File("Away.qr"), "x");
+    for (const char* folder : {"England", "Backup", "Deep/er", "Hidden"})
+        fs::create_directories(DataFile(folder));
+    for (const char* file : {"England/Season.qr", "Backup/season.QR", "England/Only.qr", "Deep/er/Old.Qr",
+                             "Hidden/Kept.qr", "Other.qrx", "England/notes.txt"})
+        WriteWholeFile(DataFile(file), "x");
+    // A linked file that leads out, one that stays inside, and a linked folder
+    // that leads out (never walked).
+    fs::create_symlink(outside.File("Away.qr"), DataFile("Linked.qr"));
+    fs::create_symlink(DataFile("England/Only.qr"), DataFile("Alias.qr"));
+    fs::create_directory_symlink(outside.Path(), DataFile("Link"));
+    const std::string outsideName = fs::path(outside.Path()).filename().string();
+
+    const std::vector<std::string> names = {
+        "Season.qr", "SEASON.QR", "Only.qr", "only.qr", "Old.qr", "Kept.qr", "Linked.qr", "Alias.qr", "Away.qr",
+        "Missing.qr", "Other.qrx", "notes.txt", "England/Only.qr", "Link/Away.qr", "../" + outsideName + "/Away.qr",
+        outside.File("Away.qr"), "", "qr"};
+    const auto expectAlike = [&names](const CCompetitionFileIndex& index) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
+            std::string walked = "stale", indexed = "stale";
+            const CFileResult byWalk = LookUpCompetitionFile(name, walked);
+            const CFileResult byIndex = index.LookUpNameOrPath(name, indexed);
+            EXPECT_EQ(byIndex.status, byWalk.status);
+            EXPECT_EQ(byIndex.path, byWalk.path);
+            EXPECT_EQ(byIndex.otherPath, byWalk.otherPath);
+            EXPECT_EQ(indexed, walked);
+        }
+    };
+    CCompetitionFileIndex index(g_strDataDir);
+    expectAlike(index);
+    std::string path;
+    EXPECT_EQ(index.LookUpNameOrPath("season.qr", path).status, FileStatus::Duplicate);
+    EXPECT_EQ(index.LookUpNameOrPath("Linked.qr", path).status, FileStatus::Missing);
+    EXPECT_TRUE(index.LookUpNameOrPath("Kept.qr", path));
+
+    const CUnlistableFolder locked(DataFile("Hidden"));
+    if (!locked.IsEffective())
+        GTEST_SKIP() << "the folder can be listed all the same";
+    CCompetitionFileIndex walkedWithAFolderLocked(g_strDataDir);
+    expectAlike(walkedWithAFolderLocked);
+    EXPECT_EQ(walkedWithAFolderLocked.LookUpNameOrPath("Kept.qr", path).status, FileStatus::Unreadable);
 }
 
 TEST_F(CompetitionFileTest, LeagueCodesComeFromTheListOrTheName)

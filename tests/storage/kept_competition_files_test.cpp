@@ -215,3 +215,71 @@ TEST_F(KeptCompetitionFilesTest, TheChainReadSideBySideIsTheChainReadOneAfterAno
     EXPECT_EQ(GetKeptCompetitionFileCount(), 2u) << "the two seasons read whole, once each";
     EXPECT_EQ(*ReadKeptCompetitionFile(DataFile("S2006.qr")), ReadAfresh(DataFile("S2006.qr")));
 }
+
+// The open competition's earlier seasons are its kept reads themselves, not
+// copies of them: a chain of ten seasons with every bookmaker's odds would
+// otherwise be copied whole at every open.
+TEST_F(KeptCompetitionFilesTest, TheOpenCompetitionsSeasonsAreItsKeptReads)
+{
+    WriteLeagueSeason("S2005.qr", {}, 1);
+    WriteLeagueSeason("S2006.qr", {"S2005.qr"}, 2);
+    WriteLeagueSeason("S2007.qr", {"S2006.qr"}, 3);
+    ASSERT_TRUE(OpenCompetitionFile("S2007.qr", false));
+    ASSERT_EQ(g_arrHistorySeasons.size(), 2u);
+    for (const CSeasonData& season : g_arrHistorySeasons) {
+        SCOPED_TRACE(season.GetName());
+        const auto kept = ReadKeptCompetitionFile(season.GetName());
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(&season.GetMatches(), &kept->matches);
+        EXPECT_EQ(&season.GetTeams(), &kept->teams);
+    }
+}
+
+// A run over several seasons of one chain (the odds statistics) reads each
+// file once: every read of the run gives what a read of its own gives, and a
+// season in the chains of several reads is one read, shared by all of them.
+TEST_F(KeptCompetitionFilesTest, ARunReadsEachFileOnceAndEachReadGivesWhatItGivesAlone)
+{
+    for (int year = 2001; year <= 2005; ++year)
+        WriteLeagueSeason("S" + std::to_string(year) + ".qr",
+                          year > 2001 ? CStringArray {"S" + std::to_string(year - 1) + ".qr"} : CStringArray {},
+                          year % 4);
+    const auto read = [this](const std::string& name, CCompetitionReads* reads, CCompetition& competition,
+                             CEarlierSeasons& seasons) {
+        CCompetitionOptions options;
+        options.strFileName = name;
+        options.deriveLeagueId = true;
+        options.pEarlierSeasons = &seasons;
+        options.pReads = reads;
+        return ReadCompetitionFile(DataFile(name), competition, options);
+    };
+    CCompetitionReads reads;
+    std::vector<CEarlierSeasons> chains(5);
+    for (int year = 2005; year >= 2001; --year) {
+        const std::string name = "S" + std::to_string(year) + ".qr";
+        SCOPED_TRACE(name);
+        CCompetition inRun, alone;
+        CEarlierSeasons aloneSeasons;
+        ASSERT_TRUE(read(name, &reads, inRun, chains[static_cast<size_t>(2005 - year)]));
+        ASSERT_TRUE(read(name, nullptr, alone, aloneSeasons));
+        EXPECT_EQ(inRun, alone);
+        EXPECT_EQ(chains[static_cast<size_t>(2005 - year)], aloneSeasons);
+    }
+    EXPECT_EQ(GetKeptCompetitionFileCount(), 0u) << "a run keeps nothing beyond itself";
+    // S2003 in the chains of S2005 and S2004.
+    ASSERT_EQ(chains[0].seasons.size(), 4u);
+    EXPECT_EQ(&chains[0].seasons[1].GetMatches(), &chains[1].seasons[0].GetMatches());
+
+    // A damaged season fails every read of the run that needs it, as alone.
+    WriteWholeFile(DataFile("S2002.qr"), std::string(40, 'x'));
+    CCompetitionReads again;
+    for (const char* name : {"S2004.qr", "S2002.qr", "S2001.qr"}) {
+        SCOPED_TRACE(name);
+        CCompetition competition;
+        CEarlierSeasons seasons;
+        const CFileResult inRun = read(name, &again, competition, seasons);
+        const CFileResult alone = read(name, nullptr, competition, seasons);
+        EXPECT_EQ(inRun.status, alone.status);
+        EXPECT_EQ(inRun.path, alone.path);
+    }
+}
