@@ -56,7 +56,7 @@ std::string LeagueKeyOf(const std::string& competition)
     return competition.substr(0, blank);
 }
 
-std::string DottedDate(int32_t date)
+std::string CompanionDottedDate(int32_t date)
 {
     int year, month, day;
     SplitDateNumber(date, year, month, day);
@@ -196,7 +196,7 @@ private:
     // time: noon of that day.
     std::string OddsTextHeader() const
     {
-        return "05.20\n" + DottedDate(m_buildDay) + "\n0\n<T>" + DottedDate(m_buildDay) + " 12:00\n";
+        return "05.20\n" + CompanionDottedDate(m_buildDay) + "\n0\n<T>" + CompanionDottedDate(m_buildDay) + " 12:00\n";
     }
 
     // "home away home-goals away-goals 1 X 2 date", ids as the league's folder
@@ -221,10 +221,10 @@ private:
             int32_t homeId = TeamId(league.season, match.GetHomeTeam());
             int32_t awayId = TeamId(league.season, match.GetAwayTeam());
             int homeGoals = match.GetHomeGoals(), awayGoals = match.GetAwayGoals();
-            std::string date = DottedDate(match.GetDate());
+            std::string date = CompanionDottedDate(match.GetDate());
             const std::string prefix = league.code + "#" + fileName + "#";
             if (written == 0) {
-                const std::string late = DottedDate(AddDaysToDateNumber(match.GetDate(), 7));
+                const std::string late = CompanionDottedDate(AddDaysToDateNumber(match.GetDate(), 7));
                 m_correctionLines += prefix + std::to_string(homeId) + "#" + std::to_string(awayId) + "##" + late + "#" +
                                      date + "\n";
                 date = late;
@@ -276,7 +276,7 @@ private:
                     std::string time = fixture.GetTime();
                     std::replace(time.begin(), time.end(), ':', '.');
                     text += "<M>" + TeamKey(league.season, fixture.GetHomeTeam()) + " - " +
-                            TeamKey(league.season, fixture.GetAwayTeam()) + "|" + DottedDate(fixture.GetDate()) +
+                            TeamKey(league.season, fixture.GetAwayTeam()) + "|" + CompanionDottedDate(fixture.GetDate()) +
                             " - " + time + "|\n" + OddsLines(fixture.GetOddsArray(), true);
                 }
             }
@@ -291,7 +291,7 @@ private:
         for (const CMatchData& match : Priced(LastRoundOf(league.season.matches))) {
             text += "<M>" + TeamKey(league.season, match.GetHomeTeam()) + " - " +
                     TeamKey(league.season, match.GetAwayTeam()) + "|" + std::to_string(match.GetHomeGoals()) + ":" +
-                    std::to_string(match.GetAwayGoals()) + "|" + DottedDate(match.GetDate()) + "|\n" +
+                    std::to_string(match.GetAwayGoals()) + "|" + CompanionDottedDate(match.GetDate()) + "|\n" +
                     OddsLines(match.GetOddsArray(), false);
         }
         return text;

@@ -15,8 +15,10 @@ tools/build.sh
 QT_QPA_PLATFORM=offscreen timeout 300 tools/start.sh --quit-after-start-up
 echo "tools/start.sh: the program started in sample-data/ and ended cleanly"
 
+# Each test program runs as one test, all its cases in one process: a sanitized
+# program takes longer to start than most of its cases take to run.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORLIN_WERROR=ON \
-  -DQUORLIN_SANITIZE=ON -DQUORLIN_BUILD_BENCHMARKS=OFF
+  -DQUORLIN_SANITIZE=ON -DQUORLIN_BUILD_BENCHMARKS=OFF -DQUORLIN_TESTS_PER_PROGRAM=ON
 # Only the programs of the tests that run here: the windows are not built again.
 cmake --build build-sanitize --target core_tests
 (cd build-sanitize && LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" ctest --output-on-failure -j"$(nproc)" -L core)

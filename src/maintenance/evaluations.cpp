@@ -18,10 +18,6 @@ const char* const kSeriesResultName = "SeriesRes.txt";
 
 namespace {
 
-// Both evaluations read each file as the program opens it: with its chain of
-// earlier seasons, whose failures end the run like the file's own.
-const CWholeFileWalkOptions kWithEarlierSeasons{.earlierSeasons = true};
-
 // The highest best home odds a bet is placed at, and how far above the
 // average home odds they must stand.
 constexpr double kSeriesMaxHomeOdds = 2.8;

@@ -22,10 +22,6 @@ const char* const kOddsCorrectionLogName = "OddsCorrection_Log.txt";
 
 namespace {
 
-// The list tools read every named competition with its earlier seasons, as
-// the program opens it: a file whose chain is damaged is not rewritten.
-const CWholeFileWalkOptions kWithEarlierSeasons{.earlierSeasons = true};
-
 // What becomes of a name that finds no competition file: the list tools pass
 // it over, while "Odd Fix" names files it listed itself and says so.
 enum class MissingName

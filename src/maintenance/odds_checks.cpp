@@ -11,12 +11,9 @@ const char* const kMissingOddsReportName = "MissingBookieOdds.txt";
 
 namespace {
 
-// The walks read each file with its earlier seasons, as the program opens it.
-const CWholeFileWalkOptions kWithEarlierSeasons{.earlierSeasons = true};
-
 // The matching name of a team of the competition; empty for an index that
 // names none.
-std::string GetTeamName(const CCompetition& competition, int index)
+std::string TeamNameAt(const CCompetition& competition, int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= competition.teams.size())
         return {};
@@ -26,8 +23,8 @@ std::string GetTeamName(const CCompetition& competition, int index)
 // The reports' text of a match: its date, home and away team.
 std::string DescribeMatch(const CCompetition& competition, const CMatchData& match)
 {
-    return match.GetDateText() + " " + GetTeamName(competition, match.GetHomeTeam()) + " " +
-           GetTeamName(competition, match.GetAwayTeam());
+    return match.GetDateText() + " " + TeamNameAt(competition, match.GetHomeTeam()) + " " +
+           TeamNameAt(competition, match.GetAwayTeam());
 }
 
 // A report's lines of one file, set apart from the previous file's.

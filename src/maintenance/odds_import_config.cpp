@@ -18,7 +18,7 @@ namespace {
 
 const char kThreeWayKeyword[] = "ODDS1X2";
 const char kTwoWayKeyword[] = "ODDS12";
-const char kLineEnd[] = "\r\n";
+const char kConfigLineEnd[] = "\r\n";
 
 // A "//" after the first character starts a comment; one that starts the line
 // is part of it (a bookmaker's name may begin so).
@@ -170,8 +170,8 @@ void SortByKey(std::vector<Record>& list, Key&& key, bool descending)
 void AppendStrings(std::string& out, const std::vector<std::string>& texts, char mark)
 {
     for (const std::string& text : texts)
-        out.append(1, mark).append(text).append(kLineEnd);
-    out.append(kLineEnd);
+        out.append(1, mark).append(text).append(kConfigLineEnd);
+    out.append(kConfigLineEnd);
 }
 
 void AppendColumnLine(std::string& out, const char* keyword, const std::vector<int>& codes)
@@ -181,7 +181,7 @@ void AppendColumnLine(std::string& out, const char* keyword, const std::vector<i
     out.append(keyword).append("\t");
     for (int code : codes)
         out.append(FormatLong(code)).append(" ");
-    out.append(kLineEnd);
+    out.append(kConfigLineEnd);
 }
 
 // The name pairs of a group of blocks with one code: those of its first
@@ -295,22 +295,22 @@ int ReadOddsImportConfig(const std::string& path, bool specialComments, COddsImp
 std::string FormatOddsImportConfig(COddsImportSettings& config)
 {
     std::string out;
-    out.append(WordOfKind(config.nKind)).append(kLineEnd);
+    out.append(WordOfKind(config.nKind)).append(kConfigLineEnd);
     for (bool flag : {config.bNamesAsWritten, config.bAbbreviatedNames, config.bFlag3})
-        out.append(flag ? "1" : "0").append(kLineEnd);
-    out.append(FormatFixed(config.dNumber, 2)).append(kLineEnd);
+        out.append(flag ? "1" : "0").append(kConfigLineEnd);
+    out.append(FormatFixed(config.dNumber, 2)).append(kConfigLineEnd);
     AppendColumnLine(out, kThreeWayKeyword, config.arrThreeWayColumns);
     AppendColumnLine(out, kTwoWayKeyword, config.arrTwoWayColumns);
-    out.append(kLineEnd);
+    out.append(kConfigLineEnd);
 
     if (!config.strDatePattern.empty())
-        out.append("*").append(config.strDatePattern).append(kLineEnd);
-    out.append(kLineEnd);
+        out.append("*").append(config.strDatePattern).append(kConfigLineEnd);
+    out.append(kConfigLineEnd);
 
     SortByKey(config.arrDayHeaders, [](const CDayHeaderData& header) { return header.GetNumber(); }, false);
     for (const CDayHeaderData& header : config.arrDayHeaders)
-        out.append("%").append(header.GetText()).append("\t").append(FormatLong(header.GetNumber())).append(kLineEnd);
-    out.append(kLineEnd);
+        out.append("%").append(header.GetText()).append("\t").append(FormatLong(header.GetNumber())).append(kConfigLineEnd);
+    out.append(kConfigLineEnd);
 
     const auto text = [](const std::string& s) -> const std::string& { return s; };
     SortByKey(config.arrSkipPrefixes, text, false);
@@ -331,15 +331,15 @@ std::string FormatOddsImportConfig(COddsImportSettings& config)
             out.append(blocks[b].GetName()).append("@").append(blocks[b].GetCode());
             for (const std::string& alternative : blocks[b].GetAlternatives())
                 out.append("*").append(alternative);
-            out.append(kLineEnd);
+            out.append(kConfigLineEnd);
         }
         const std::vector<CNamePairData> pairs = MergeNamePairs(blocks, first, end);
         for (const CNamePairData& pair : pairs)
-            out.append(pair.GetLeft()).append("#").append(pair.GetRight()).append(kLineEnd);
+            out.append(pair.GetLeft()).append("#").append(pair.GetRight()).append(kConfigLineEnd);
         // An empty line does not end a group of block lines: a group without
         // names (a block served by its alternatives) would take the names of
         // the next group when read again. A line of one blank ends it.
-        out.append(pairs.empty() ? " " : "").append(kLineEnd);
+        out.append(pairs.empty() ? " " : "").append(kConfigLineEnd);
     }
     return out;
 }

@@ -44,7 +44,7 @@ const CMatchData* FindMatchOnDay(int homeTeam, int awayTeam, int day, int month)
     return nullptr;
 }
 
-std::string TeamName(int index)
+std::string OfferTeamName(int index)
 {
     return index >= 0 && static_cast<size_t>(index) < g_arrTeams.size()
         ? g_arrTeams[static_cast<size_t>(index)].GetName()
@@ -69,7 +69,7 @@ public:
             return;
         Count(GetOddsSuccessClass(line.odds[0]), match->GetGoalDifference() > 0);
         Count(GetOddsSuccessClass(line.odds[2]), match->GetGoalDifference() < 0);
-        WriteLine(TeamName(line.nHomeTeam) + " - " + TeamName(line.nAwayTeam) + " " + FormatFixed(line.odds[0], 2) + " "
+        WriteLine(OfferTeamName(line.nHomeTeam) + " - " + OfferTeamName(line.nAwayTeam) + " " + FormatFixed(line.odds[0], 2) + " "
                   + FormatFixed(line.odds[1], 2) + " " + FormatFixed(line.odds[2], 2) + " " + match->GetScoreText());
     }
 

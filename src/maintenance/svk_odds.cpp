@@ -14,7 +14,7 @@ namespace {
 
 constexpr size_t kThresholdLineCount = 4;
 
-void WriteLines(CMaintenanceReport& report, const std::vector<std::string>& lines)
+void WriteSvkLines(CMaintenanceReport& report, const std::vector<std::string>& lines)
 {
     for (const std::string& line : lines)
         report.WriteLine(line);
@@ -190,7 +190,7 @@ CFileResult CheckSvkOddsInFolder(const std::string& folder, const CWalkProgress&
         return failures.IsEmpty() && (!progress || progress(path));
     };
     WalkCompetitionFilesWhole(folder, {}, stopAtFailure, [&](CWholeCompetition& read) {
-        WriteLines(results, ExamineSvkMatches(read.competition, thresholds, totals));
+        WriteSvkLines(results, ExamineSvkMatches(read.competition, thresholds, totals));
         return CFileResult::Done(read.path);
     }, failures);
     if (failures.IsEmpty())
@@ -205,11 +205,11 @@ CFileResult RunSvkBook(const CWalkProgress& progress)
     const CFileResult run = RunFileOperation(FileAccess::Read, GetDataDirectoryFile(kSvkResultsFileName), [&] {
         CMaintenanceReport results(kSvkResultsFileName);
         const CSvkThresholds thresholds = ReadSvkThresholds();
-        WriteLines(results, FormatSvkHeaderLines(thresholds));
+        WriteSvkLines(results, FormatSvkHeaderLines(thresholds));
         CSvkTotals totals;
         walked = CheckSvkOddsInFolder({}, progress, results, thresholds, totals);
         if (walked)
-            WriteLines(results, FormatSvkBookTotalLines(totals));
+            WriteSvkLines(results, FormatSvkBookTotalLines(totals));
         results.Close();
     });
     return run ? walked : run;
@@ -221,7 +221,7 @@ CFileResult RunSvkFinder(const std::vector<CCompetitionFixtures>& competitions)
     const CFileResult run = RunFileOperation(FileAccess::Read, GetDataDirectoryFile(kSvkResultsFileName), [&] {
         const CSvkThresholds thresholds = ReadSvkThresholds();
         CMaintenanceReport results(kSvkResultsFileName);
-        WriteLines(results, FormatSvkHeaderLines(thresholds));
+        WriteSvkLines(results, FormatSvkHeaderLines(thresholds));
         int count = 0;
         for (const CCompetitionFixtures& fixtures : competitions) {
             const std::string path = FindListedCompetitionFile(fixtures.GetName());
@@ -235,10 +235,10 @@ CFileResult RunSvkFinder(const std::vector<CCompetitionFixtures>& competitions)
                 failure = result;
                 break;
             }
-            WriteLines(results, ExamineSvkFixtures(fixtures, read.competition.teams, thresholds, count));
+            WriteSvkLines(results, ExamineSvkFixtures(fixtures, read.competition.teams, thresholds, count));
         }
         if (failure)
-            WriteLines(results, {"", "Count : " + FormatLong(count)});
+            WriteSvkLines(results, {"", "Count : " + FormatLong(count)});
         results.Close();
     });
     return run ? failure : run;

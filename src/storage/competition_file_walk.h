@@ -38,6 +38,11 @@ struct CWholeFileWalkOptions
     bool chainOnlyForCalculatedLeagues = false;
 };
 
+// Each file read as the program opens it: with its chain of earlier seasons,
+// whose failures count as the file's own (a file whose chain is damaged is
+// neither evaluated nor rewritten).
+inline constexpr CWholeFileWalkOptions kWithEarlierSeasons{.earlierSeasons = true};
+
 // Reads one competition file whole (never throws). On a failure the result
 // names the file that failed and the competition must not be used.
 CFileResult TryReadCompetitionFile(const std::string& path, CWholeCompetition& read,

@@ -14,7 +14,7 @@ const char* const kConfigurationFileName = "Quorlin.cfg";
 
 namespace {
 
-constexpr size_t kIntBytes = 8;
+constexpr size_t kConfigIntBytes = 8;
 
 // A listed part counts only when its file is found and its header can be read;
 // a damaged file drops its competition, not the rest of the configuration. A
@@ -49,7 +49,7 @@ bool IsListablePart(const std::string& fileName, std::vector<std::string>& unlis
 void ArchiveCompetitionList(CArchive& ar, std::vector<std::string>& unlistedFolders)
 {
     const int32_t count =
-        ArchiveCipherCount(ar, static_cast<int32_t>(g_arrActualCompetitions.size()), kStringFieldSize + kIntBytes);
+        ArchiveCipherCount(ar, static_cast<int32_t>(g_arrActualCompetitions.size()), kStringFieldSize + kConfigIntBytes);
     if (ar.IsStoring()) {
         for (const CActualCompetition& competition : g_arrActualCompetitions) {
             WriteCipherString(ar, competition.GetName());
@@ -66,7 +66,7 @@ void ArchiveCompetitionList(CArchive& ar, std::vector<std::string>& unlistedFold
     for (int32_t i = 0; i < count; ++i) {
         std::string name;
         ReadCipherString(ar, name);
-        const int32_t partCount = ArchiveCipherCount(ar, 0, 2 * kStringFieldSize + kIntBytes);
+        const int32_t partCount = ArchiveCipherCount(ar, 0, 2 * kStringFieldSize + kConfigIntBytes);
         CActualCompetition competition(name);
         for (int32_t p = 0; p < partCount; ++p) {
             std::string code, fileName;
@@ -153,7 +153,7 @@ void ArchiveConfiguration(CArchive& ar, std::vector<std::string>& unlistedFolder
                      &g_bGraphAwayApShow, &g_bGraphAwayApSeasonAvg, &g_bGraphAwayApLastSeasonAvg});
     ArchiveInts(ar, {&g_nPredictionType, &g_nGoalsHandicap, &g_nOddsSelection, &g_bOnlyFavoriteBookmakers});
 
-    const int32_t favorites = ArchiveCipherCount(ar, static_cast<int32_t>(g_arrFavoriteBookmakers.size()), kIntBytes);
+    const int32_t favorites = ArchiveCipherCount(ar, static_cast<int32_t>(g_arrFavoriteBookmakers.size()), kConfigIntBytes);
     if (ar.IsLoading())
         g_arrFavoriteBookmakers.assign(static_cast<size_t>(favorites), 0);
     for (int& id : g_arrFavoriteBookmakers)
@@ -172,7 +172,7 @@ void ArchiveConfiguration(CArchive& ar, std::vector<std::string>& unlistedFolder
                      &g_nFilterPredictionTo});
 }
 
-const CDataFileMessages kMessages = {kApplicationTitle,
+const CDataFileMessages kConfigurationMessages = {kApplicationTitle,
                                      "New default configuration file will be created.",
                                      "No config file available."};
 
@@ -188,7 +188,7 @@ void LoadConfiguration()
             ArchiveConfiguration(ar, unlistedFolders);
             CheckNothingLeft(ar);
         },
-        kMessages);
+        kConfigurationMessages);
     if (result) {
         // The competitions kept for these folders are there on trust: the
         // user must learn why one of them may not open.
@@ -221,5 +221,5 @@ void SaveConfiguration()
             ArchiveConfiguration(ar, unlistedFolders);
             ar.Close();
         },
-        kMessages);
+        kConfigurationMessages);
 }

@@ -20,7 +20,7 @@ constexpr size_t kCompetitionBytes = kTextFieldSize + 8;
 constexpr size_t kFixtureBytes = 6 * 8;
 constexpr size_t kFixtureOddsBytes = 9 * 8;
 
-const CDataFileMessages kMessages = {kApplicationTitle, {}, {},
+const CDataFileMessages kFixturesMessages = {kApplicationTitle, {}, {},
                                      "Fixtures file problem",
                                      "Fixtures archive problem"};
 
@@ -192,7 +192,7 @@ void LoadFixtures()
             }
             CheckNothingLeft(file);
         },
-        kMessages);
+        kFixturesMessages);
     // Only a missing file is written anew: a damaged one must not be replaced
     // by the part that was read, and an unreadable one stays as it is.
     if (result.status == FileStatus::Missing) {
@@ -246,7 +246,7 @@ CFileResult SaveFixtures()
                     WriteFixtureRecord(file, entry);
             }
         },
-        kMessages);
+        kFixturesMessages);
 }
 
 void MergeImportedOdds(const CMatchArray& imported)

@@ -12,7 +12,7 @@ namespace {
 constexpr size_t kScoreBytes = 16;
 constexpr size_t kUnderOverBytes = 40;
 
-const CDataFileMessages kMessages = {"Error",
+const CDataFileMessages kForecastMessages = {"Error",
                                      "New default forecast file will be created.",
                                      "No forecast file available."};
 
@@ -109,7 +109,7 @@ void LoadForecast()
             ReadForecast(ar);
             CheckNothingLeft(ar);
         },
-        kMessages);
+        kForecastMessages);
     if (result)
         return;
     // What was read before a damage goes with it: a new file holding half an
@@ -131,5 +131,5 @@ void SaveForecast()
             WriteForecast(ar);
             ar.Close();
         },
-        kMessages);
+        kForecastMessages);
 }

@@ -7,7 +7,7 @@ namespace {
 
 using M = MaintenanceCommand;
 
-constexpr std::array<CMaintenanceCommandInfo, kMaintenanceCommandCount> kCommands = {{
+constexpr std::array<CMaintenanceCommandInfo, kMaintenanceCommandCount> kMaintenanceCommands = {{
     {M::HistFiles, "Hist Files", "histFilesButton", 0},
     {M::RepFi, "RepFi", "repFiButton", 0},
     {M::SvkFinder, "SVK Finder", "svkFinderButton", 0},
@@ -64,12 +64,12 @@ constexpr std::array<CMaintenanceCommandInfo, kMaintenanceCommandCount> kCommand
 // The table is looked up by id, and the strip is laid out in its order.
 constexpr bool IsInIdAndRowOrder()
 {
-    for (std::size_t i = 0; i < kCommands.size(); ++i) {
-        if (static_cast<std::size_t>(kCommands[i].id) != i)
+    for (std::size_t i = 0; i < kMaintenanceCommands.size(); ++i) {
+        if (static_cast<std::size_t>(kMaintenanceCommands[i].id) != i)
             return false;
-        if (kCommands[i].row < 0 || kCommands[i].row >= kMaintenanceStripRows)
+        if (kMaintenanceCommands[i].row < 0 || kMaintenanceCommands[i].row >= kMaintenanceStripRows)
             return false;
-        if (i > 0 && kCommands[i].row < kCommands[i - 1].row)
+        if (i > 0 && kMaintenanceCommands[i].row < kMaintenanceCommands[i - 1].row)
             return false;
     }
     return true;
@@ -92,12 +92,12 @@ CTeamRenameRunner& TeamRenameRunner()
 
 const std::array<CMaintenanceCommandInfo, kMaintenanceCommandCount>& GetMaintenanceCommands()
 {
-    return kCommands;
+    return kMaintenanceCommands;
 }
 
 const CMaintenanceCommandInfo& GetMaintenanceCommandInfo(MaintenanceCommand command)
 {
-    return kCommands[static_cast<std::size_t>(command)];
+    return kMaintenanceCommands[static_cast<std::size_t>(command)];
 }
 
 void SetMaintenanceWindowRunner(MaintenanceWindow window, CMaintenanceWindowRunner runner)

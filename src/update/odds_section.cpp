@@ -9,7 +9,7 @@ namespace {
 
 // The smallest entries that a count may announce.
 constexpr size_t kSectionBytes = kStringFieldSize + kNumberFieldSize;
-constexpr size_t kRecordBytes = kCodeFieldSize + 5 * kNumberFieldSize;
+constexpr size_t kOddsRecordBytes = kCodeFieldSize + 5 * kNumberFieldSize;
 constexpr size_t kEntryBytes = 9 * kNumberFieldSize;
 static_assert(kEntryBytes == kOddsEntryBytes);
 
@@ -94,7 +94,7 @@ void ReadOddsSection(CByteStream& file, std::vector<COddsUpdateSection>& section
         if (NamesParentFolder(name))
             throw CArchiveException(CArchiveException::badData, file.GetFilePath());
         section.fileName = CutToBareName(name);
-        section.records.assign(static_cast<size_t>(ReadFileCipherCount(file, kRecordBytes)), {});
+        section.records.assign(static_cast<size_t>(ReadFileCipherCount(file, kOddsRecordBytes)), {});
         for (COddsUpdateRecord& record : section.records)
             ReadRecord(file, record);
         section.endPosition = file.GetPosition();

@@ -7,19 +7,19 @@
 
 namespace {
 
-constexpr size_t kIntBytes = kNumberFieldSize;
-constexpr size_t kTextBytes = kTextFieldSize;
+constexpr size_t kResultsIntBytes = kNumberFieldSize;
+constexpr size_t kResultsTextBytes = kTextFieldSize;
 // The smallest entries that a count may announce.
-constexpr size_t kCompetitionEntryBytes = kTextBytes + kIntBytes;
-constexpr size_t kPartEntryBytes = 2 * kTextBytes + 2 * kIntBytes;
+constexpr size_t kCompetitionEntryBytes = kResultsTextBytes + kResultsIntBytes;
+constexpr size_t kPartEntryBytes = 2 * kResultsTextBytes + 2 * kResultsIntBytes;
 // The fixed fields of a match record: five ints, the plain overtime byte and
 // two ints; then four event counts.
-constexpr size_t kMatchFixedBytes = 7 * kIntBytes + 1;
-constexpr size_t kMatchRecordBytes = kMatchFixedBytes + 4 * kIntBytes;
+constexpr size_t kMatchFixedBytes = 7 * kResultsIntBytes + 1;
+constexpr size_t kMatchRecordBytes = kMatchFixedBytes + 4 * kResultsIntBytes;
 
 void SkipTexts(CByteStream& file)
 {
-    SkipBytes(file, static_cast<uint64_t>(ReadFileCipherCount(file, kTextBytes)) * kTextBytes);
+    SkipBytes(file, static_cast<uint64_t>(ReadFileCipherCount(file, kResultsTextBytes)) * kResultsTextBytes);
 }
 
 void ReadCompetitionList(CByteStream& file, CResultsSection& section)
@@ -45,16 +45,16 @@ void SkipCompetitionList(CByteStream& file)
 {
     const int32_t competitions = ReadFileCipherCount(file, kCompetitionEntryBytes);
     for (int32_t c = 0; c < competitions; ++c) {
-        SkipBytes(file, kTextBytes);
+        SkipBytes(file, kResultsTextBytes);
         const int32_t parts = ReadFileCipherCount(file, kPartEntryBytes);
         for (int32_t p = 0; p < parts; ++p) {
-            SkipBytes(file, 2 * kTextBytes);
+            SkipBytes(file, 2 * kResultsTextBytes);
             // The team names are read: names that would be stored as one are
             // damage as much as a cut file is.
             CStringArray teamNames;
             ReadFileCipherTexts(file, teamNames);
             CheckTeamNamesKeepApart(file, teamNames);
-            SkipBytes(file, kIntBytes);
+            SkipBytes(file, kResultsIntBytes);
         }
     }
     SkipTexts(file);
@@ -110,7 +110,7 @@ void CheckResultsSection(CByteStream& file)
 {
     SkipCompetitionList(file);
     while (GetBytesLeft(file) > 0) {
-        SkipBytes(file, kTextBytes);
+        SkipBytes(file, kResultsTextBytes);
         const int32_t matches = ReadFileCipherCount(file, kMatchRecordBytes);
         for (int32_t m = 0; m < matches; ++m) {
             SkipBytes(file, kMatchFixedBytes);

@@ -36,14 +36,6 @@ void FillOddsRangeCombo(QComboBox& combo, bool fromList)
 
 } // namespace
 
-QPushButton* MakeDialogButton(const char* text, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 QComboBox* MakeDialogCombo(const char* name, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);

@@ -4,6 +4,7 @@
 // and the odds range of their filters ("From" and "To" over the odds grid),
 // whose settings are g_dFilterOddsFrom and g_dFilterOddsTo.
 
+#include "ui/dialog_button.h"
 #include "ui/window_registry.h"
 #include "views/column_captions.h"
 #include "views/fixtures_list.h"
@@ -84,9 +85,7 @@ private:
     int m_nChosenDate = -1;
 };
 
-// A button that Return does not press unless it has the focus, and a drop-down
-// list, each with its object name.
-QPushButton* MakeDialogButton(const char* text, const char* name, QWidget* parent);
+// A drop-down list with its object name (its buttons: MakeDialogButton).
 QComboBox* MakeDialogCombo(const char* name, QWidget* parent);
 // The odds choice of the lists showing odds ("oddsSelection": average, maximum)
 // and the fixture set of the fixtures dialogs ("fixtureSet": open, favourite

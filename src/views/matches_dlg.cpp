@@ -30,7 +30,7 @@
 
 namespace {
 
-int* SortOrderOf(int kind)
+int* MatchesSortOrderOf(int kind)
 {
     switch (kind) {
     case kHomeTeamMatchesWindow: return &g_nHomeTeamMatchesSortOrder;
@@ -39,7 +39,7 @@ int* SortOrderOf(int kind)
     }
 }
 
-int* SortColumnOf(int kind)
+int* MatchesSortColumnOf(int kind)
 {
     switch (kind) {
     case kHomeTeamMatchesWindow: return &g_nHomeTeamMatchesSortColumn;
@@ -68,7 +68,7 @@ QPushButton* MakeButton(const char* text, const char* name, QWidget* parent)
 } // namespace
 
 CMatchesDlg::CMatchesDlg(int team, int kind, QWidget* parent)
-    : CTableViewWindow(kind, SortOrderOf(kind), SortColumnOf(kind), 0, 0, parent)
+    : CTableViewWindow(kind, MatchesSortOrderOf(kind), MatchesSortColumnOf(kind), 0, 0, parent)
     , m_nTeam(team)
     , m_bPowerLayout(UsesPowerLayout())
     , m_bOnlyFavorites(g_bOnlyFavoriteBookmakers > 0)

@@ -18,7 +18,7 @@ namespace {
 
 // Bounds of percentage bands come from divisions: a value that equals a bound
 // on paper may lie a rounding step beside it.
-constexpr double kTolerance = 1e-9;
+constexpr double kPredictionTolerance = 1e-9;
 
 const char* const kRoleMarkers[3] = {"(All matches)", "(Home matches)", "(Away matches)"};
 
@@ -29,9 +29,9 @@ double ReadBoundText(const std::string& text)
 
 bool IsWithin(double value, const COddsBand& band)
 {
-    if (band.lower > 1.0 && value < band.lower - kTolerance)
+    if (band.lower > 1.0 && value < band.lower - kPredictionTolerance)
         return false;
-    return !(band.upper > 1.0 && value > band.upper + kTolerance);
+    return !(band.upper > 1.0 && value > band.upper + kPredictionTolerance);
 }
 
 bool PlaysAsHome(const std::vector<int>& roles, int team)

@@ -17,7 +17,7 @@ namespace {
 
 // Odds read from files and combo texts are compared with bounds of the same
 // two decimals: a value equal to a bound on paper may lie a rounding step beside it.
-constexpr double kTolerance = 1e-9;
+constexpr double kStatisticsTolerance = 1e-9;
 
 // A competition file of the run, read with its own chain of earlier seasons.
 struct CStatisticsSeason
@@ -53,9 +53,9 @@ bool IsComplete(double home, double draw, double away)
 
 bool IsWithinRange(double value, double from, double to)
 {
-    if (from > 1.0 && value < from - kTolerance)
+    if (from > 1.0 && value < from - kStatisticsTolerance)
         return false;
-    return !(to > 1.0 && value > to + kTolerance);
+    return !(to > 1.0 && value > to + kStatisticsTolerance);
 }
 
 // The value of the outcome bet on.

@@ -32,14 +32,14 @@
 namespace {
 
 const QString kCalculateText = QStringLiteral("Calculate");
-const QString kStopText = QStringLiteral("STOP");
+const QString kStatisticsStopText = QStringLiteral("STOP");
 
 // The open ends of the range lists: From up to 10, To from 1.05.
 constexpr double kFromEnd = 10.0;
 constexpr double kToStart = 1.05;
 
 // The number a combo shows, 0 without a choice.
-double ChosenValue(const QComboBox& combo)
+double ChosenNumber(const QComboBox& combo)
 {
     if (combo.currentIndex() < 0 || combo.currentText().isEmpty())
         return 0.0;
@@ -292,7 +292,7 @@ void COddsPredictionsStatisticsDlg::OnSelendokFrom()
         return;
     TakeOptions();
     const QString kept = m_pTo->currentText();
-    FillValueCombo(*m_pTo, ChosenValue(*m_pFrom), false);
+    FillValueCombo(*m_pTo, ChosenNumber(*m_pFrom), false);
     m_pTo->setCurrentIndex(kept.isEmpty() ? -1 : m_pTo->findText(kept));
     UpdateCalculateButton();
 }
@@ -303,7 +303,7 @@ void COddsPredictionsStatisticsDlg::OnSelendokTo()
         return;
     TakeOptions();
     const QString kept = m_pFrom->currentText();
-    FillValueCombo(*m_pFrom, ChosenValue(*m_pTo), true);
+    FillValueCombo(*m_pFrom, ChosenNumber(*m_pTo), true);
     m_pFrom->setCurrentIndex(kept.isEmpty() ? -1 : m_pFrom->findText(kept));
     UpdateCalculateButton();
 }
@@ -378,8 +378,8 @@ COddsStatisticsRun COddsPredictionsStatisticsDlg::MakeRun() const
         for (int row = 0; row < m_pChosenTeams->count(); ++row)
             run.selectedTeams.push_back(ToStdString(m_pChosenTeams->item(row)->text()));
     }
-    run.from = m_options.fromCheck != 0 ? ChosenValue(*m_pFrom) : 0.0;
-    run.to = m_options.toCheck != 0 ? ChosenValue(*m_pTo) : 0.0;
+    run.from = m_options.fromCheck != 0 ? ChosenNumber(*m_pFrom) : 0.0;
+    run.to = m_options.toCheck != 0 ? ChosenNumber(*m_pTo) : 0.0;
     run.predictionType = g_nPredictionType;
     run.openRecordsOdds = g_nOddsRecorded > 0;
     return run;
@@ -401,7 +401,7 @@ void COddsPredictionsStatisticsDlg::Calculate()
             m_bStop = false;
             m_pProgress->setValue(0);
         });
-        m_pCalculate->setText(kStopText);
+        m_pCalculate->setText(kStatisticsStopText);
         m_pList->DeleteAllColorItems();
         m_table.rows.clear();
         TakeOptions();

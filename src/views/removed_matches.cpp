@@ -24,7 +24,7 @@ struct COfferCounts
     std::array<int, 3> lowered {}; // 1, X, 2
 };
 
-long long Hundredths(double odds)
+long long OddsHundredths(double odds)
 {
     return std::llround(odds * 100.0);
 }
@@ -33,7 +33,7 @@ long long Hundredths(double odds)
 // hundredths odds are, so that 2.10 against 2.00 is exactly on the bound.
 bool IsLowered(double start, double actual)
 {
-    return start > 1.0 && actual > 1.0 && Hundredths(start) * 100 >= Hundredths(actual) * 105;
+    return start > 1.0 && actual > 1.0 && OddsHundredths(start) * 100 >= OddsHundredths(actual) * 105;
 }
 
 COfferCounts CountOffers(const CFixtureEntry& fixture)

@@ -97,7 +97,7 @@ private:
     const CTeamGraphDlg* m_pGraph;
 };
 
-bool IsTeamIndex(int team)
+bool IsLeagueTeam(int team)
 {
     return team >= 0 && static_cast<size_t>(team) < g_arrTeams.size();
 }
@@ -106,7 +106,7 @@ bool IsTeamIndex(int team)
 
 bool IsTeamPairChosen()
 {
-    return IsTeamIndex(g_nHomeTeam) && IsTeamIndex(g_nAwayTeam);
+    return IsLeagueTeam(g_nHomeTeam) && IsLeagueTeam(g_nAwayTeam);
 }
 
 CTeamGraphDlg::CTeamGraphDlg(QWidget* parent)

@@ -33,7 +33,7 @@ const char* const kCompetition = "Testland Premier 2007.qr";
 
 QComboBox& Combo(QWidget& dialog, const char* name) { return Child<QComboBox>(dialog, name); }
 
-Texts Items(const QComboBox& combo)
+Texts ItemTexts(const QComboBox& combo)
 {
     Texts texts;
     for (int i = 0; i < combo.count(); ++i)
@@ -242,9 +242,9 @@ TEST_F(SettingsTest, SettingsShowTheStoredValuesAndReturnTheUsersChanges)
     EXPECT_TRUE(Child<QRadioButton>(dialog, "oddsRadio").isChecked());
     EXPECT_TRUE(Child<QRadioButton>(dialog, "underOverTypeRadio").isChecked());
     EXPECT_FALSE(Child<QCheckBox>(dialog, "alwaysCalculateCheck").isChecked());
-    EXPECT_EQ(Items(handicap), (Texts{"1:0", "2:0", "0:1", "0:2"}));
+    EXPECT_EQ(ItemTexts(handicap), (Texts{"1:0", "2:0", "0:1", "0:2"}));
     EXPECT_EQ(Selected(handicap), "2:0");
-    EXPECT_EQ(Items(line), (Texts{"0.5", "1.5", "2.5", "3.5", "4.5"}));
+    EXPECT_EQ(ItemTexts(line), (Texts{"0.5", "1.5", "2.5", "3.5", "4.5"}));
     EXPECT_EQ(Selected(line), "3.5");
     EXPECT_FALSE(handicap.isEnabled());
     EXPECT_TRUE(line.isEnabled());
@@ -353,16 +353,16 @@ TEST_F(SettingsTest, PointsListsKeepTheDrawBelowTheWin)
         CLeagueSettingsDlg dialog;
         QComboBox& win = Combo(dialog, "winPointsCombo");
         QComboBox& draw = Combo(dialog, "drawPointsCombo");
-        EXPECT_EQ(Items(win), (Texts{"2", "3", "4", "5"}));
+        EXPECT_EQ(ItemTexts(win), (Texts{"2", "3", "4", "5"}));
         EXPECT_EQ(Selected(win), "3");
-        EXPECT_EQ(Items(draw), (Texts{"0", "1", "2"}));
+        EXPECT_EQ(ItemTexts(draw), (Texts{"0", "1", "2"}));
         EXPECT_EQ(Selected(draw), "1");
 
         Pick(draw, "2");
-        EXPECT_EQ(Items(win), (Texts{"3", "4", "5"}));
+        EXPECT_EQ(ItemTexts(win), (Texts{"3", "4", "5"}));
         EXPECT_EQ(Selected(win), "3");
         Pick(win, "5");
-        EXPECT_EQ(Items(draw), (Texts{"0", "1", "2", "3", "4"}));
+        EXPECT_EQ(ItemTexts(draw), (Texts{"0", "1", "2", "3", "4"}));
         EXPECT_EQ(Selected(draw), "2");
         EXPECT_EQ(dialog.GetPointsWin(), 5);
         EXPECT_EQ(dialog.GetPointsDraw(), 2);
@@ -370,7 +370,7 @@ TEST_F(SettingsTest, PointsListsKeepTheDrawBelowTheWin)
     {
         CLeagueSettingsDlg dialog;
         Pick(Combo(dialog, "winPointsCombo"), "2");
-        EXPECT_EQ(Items(Combo(dialog, "drawPointsCombo")), (Texts{"0", "1"}));
+        EXPECT_EQ(ItemTexts(Combo(dialog, "drawPointsCombo")), (Texts{"0", "1"}));
         EXPECT_EQ(Selected(Combo(dialog, "drawPointsCombo")), "1");
         EXPECT_EQ(dialog.GetPointsWin(), 2);
         EXPECT_EQ(dialog.GetPointsDraw(), 1);
@@ -421,7 +421,7 @@ TEST_F(SettingsTest, ZoneListsLeaveNoMorePlacesThanTeams)
         const char* selected;
     } start[] = {{11, "3"}, {10, "2"}, {10, "2"}, {11, "3"}};
     for (int zone = 0; zone < 4; ++zone) {
-        EXPECT_EQ(Items(Combo(dialog, names[zone])), NumberTexts(0, start[zone].upper)) << names[zone];
+        EXPECT_EQ(ItemTexts(Combo(dialog, names[zone])), NumberTexts(0, start[zone].upper)) << names[zone];
         EXPECT_EQ(Selected(Combo(dialog, names[zone])), start[zone].selected) << names[zone];
     }
 
@@ -429,12 +429,12 @@ TEST_F(SettingsTest, ZoneListsLeaveNoMorePlacesThanTeams)
     Pick(Combo(dialog, names[0]), "5");
     const int after[] = {11, 8, 8, 9};
     for (int zone = 0; zone < 4; ++zone)
-        EXPECT_EQ(Items(Combo(dialog, names[zone])), NumberTexts(0, after[zone])) << names[zone];
+        EXPECT_EQ(ItemTexts(Combo(dialog, names[zone])), NumberTexts(0, after[zone])) << names[zone];
     EXPECT_EQ(Selected(Combo(dialog, names[0])), "5");
     EXPECT_EQ(Selected(Combo(dialog, names[3])), "3");
     Pick(Combo(dialog, names[3]), "9");
-    EXPECT_EQ(Items(Combo(dialog, names[0])), NumberTexts(0, 5));
-    EXPECT_EQ(Items(Combo(dialog, names[1])), NumberTexts(0, 2));
+    EXPECT_EQ(ItemTexts(Combo(dialog, names[0])), NumberTexts(0, 5));
+    EXPECT_EQ(ItemTexts(Combo(dialog, names[1])), NumberTexts(0, 2));
 
     const CLeagueSettingsValues values = dialog.GetValues();
     EXPECT_EQ(values.nChampionsPromotionPlaces, 5);
@@ -463,7 +463,7 @@ TEST_F(SettingsTest, PredictionRangeItemsAndValues)
     g_nPredictionsRange = 150;
     {
         CLeagueSettingsDlg dialog;
-        EXPECT_EQ(Items(Combo(dialog, "predictionsRangeCombo")), kRangeTexts);
+        EXPECT_EQ(ItemTexts(Combo(dialog, "predictionsRangeCombo")), kRangeTexts);
         EXPECT_EQ(Selected(Combo(dialog, "predictionsRangeCombo")), "Small (150)");
     }
     g_nPredictionsRange = 0;

@@ -59,7 +59,7 @@ QLineEdit& NameEdit(QWidget& dialog) { return Child<QLineEdit>(dialog, "newTeamN
 QPushButton& ChangeNameButton(QWidget& dialog) { return Child<QPushButton>(dialog, "changeNameButton"); }
 
 // Picks an entry as the user does: the selection is confirmed.
-void Choose(QComboBox& combo, const std::string& text)
+void ChooseText(QComboBox& combo, const std::string& text)
 {
     const int index = combo.findText(ToQString(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_GE(index, 0) << text;
@@ -276,7 +276,7 @@ TEST_F(TeamSettingsTest, ListHeightFollowsTheTeamCountAndTheButtonsSitBelowIt)
 TEST_F(TeamSettingsTest, ChoosingATeamShowsItsValuesAndKeepsOffChoiceCombosAsTheyWere)
 {
     CTeamSettingsDlg dialog;
-    Choose(TeamCombo(dialog), "Liverpool");
+    ChooseText(TeamCombo(dialog), "Liverpool");
     EXPECT_EQ(OverallCombo(dialog).currentText(), QStringLiteral("1500"));
     EXPECT_EQ(HomeCombo(dialog).currentText(), QStringLiteral("1550"));
     EXPECT_EQ(AwayCombo(dialog).currentText(), QStringLiteral("1450"));
@@ -284,11 +284,11 @@ TEST_F(TeamSettingsTest, ChoosingATeamShowsItsValuesAndKeepsOffChoiceCombosAsThe
     EXPECT_FALSE(ChangeNameButton(dialog).isEnabled()); // its own name
 
     // 2100 and 350 lie outside the choices, 1525 is no step of 50.
-    Choose(TeamCombo(dialog), "Everton");
+    ChooseText(TeamCombo(dialog), "Everton");
     EXPECT_EQ(OverallCombo(dialog).currentText(), QStringLiteral("1500"));
     EXPECT_EQ(HomeCombo(dialog).currentText(), QStringLiteral("1550"));
     EXPECT_EQ(AwayCombo(dialog).currentText(), QStringLiteral("1000"));
-    Choose(TeamCombo(dialog), "Arsenal");
+    ChooseText(TeamCombo(dialog), "Arsenal");
     EXPECT_EQ(OverallCombo(dialog).currentText(), QStringLiteral("1600"));
     EXPECT_EQ(HomeCombo(dialog).currentText(), QStringLiteral("1650"));
     EXPECT_EQ(AwayCombo(dialog).currentText(), QStringLiteral("1000"));
@@ -322,7 +322,7 @@ TEST_F(TeamSettingsTest, RenameRulesCountCharactersAndCase)
     CTeamSettingsDlg dialog;
     NameEdit(dialog).setText(QStringLiteral("Arsenal"));
     EXPECT_TRUE(ChangeNameButton(dialog).isEnabled());
-    Choose(TeamCombo(dialog), "Liverpool");
+    ChooseText(TeamCombo(dialog), "Liverpool");
     EXPECT_FALSE(ChangeNameButton(dialog).isEnabled());
     for (const Case& c : cases) {
         if (c.selected != 0)
@@ -337,7 +337,7 @@ TEST_F(TeamSettingsTest, RenameRulesCountCharactersAndCase)
 TEST_F(TeamSettingsTest, ANewNameStopsAtSixtyFourBytes)
 {
     CTeamSettingsDlg dialog;
-    Choose(TeamCombo(dialog), "Liverpool");
+    ChooseText(TeamCombo(dialog), "Liverpool");
     QLineEdit& edit = NameEdit(dialog);
     EXPECT_TRUE(Child<QLabel>(dialog, "newTeamNameRule").text().contains("64 bytes"));
 
@@ -362,7 +362,7 @@ TEST_F(TeamSettingsTest, RenamingChangesOnlyTheCopyAndKeepsTheHomeMark)
 {
     const CTeamArray original = g_arrTeams;
     CTeamSettingsDlg dialog;
-    Choose(TeamCombo(dialog), "Arsenal");
+    ChooseText(TeamCombo(dialog), "Arsenal");
     NameEdit(dialog).setText(QStringLiteral("Gunners"));
     ASSERT_TRUE(ChangeNameButton(dialog).isEnabled());
     ChangeNameButton(dialog).click();
@@ -381,8 +381,8 @@ TEST_F(TeamSettingsTest, RenamingChangesOnlyTheCopyAndKeepsTheHomeMark)
     EXPECT_EQ(TeamCombo(dialog).currentText(), QStringLiteral("Gunners"));
 
     // The renamed team can be chosen again by its new name and edited further.
-    Choose(TeamCombo(dialog), "Gunners");
-    Choose(OverallCombo(dialog), "1200");
+    ChooseText(TeamCombo(dialog), "Gunners");
+    ChooseText(OverallCombo(dialog), "1200");
     EXPECT_EQ(dialog.GetStartOverallPower(1), 1200);
     EXPECT_EQ(list.GetItemText(1, 1), QStringLiteral("1200"));
 
@@ -397,7 +397,7 @@ TEST_F(TeamSettingsTest, ChangeNameWithoutTeamOrNameDoesNothing)
     CTeamSettingsDlg dialog;
     NameEdit(dialog).setText(QStringLiteral("Someone"));
     dialog.OnChangeName(); // no team chosen
-    Choose(TeamCombo(dialog), "chelsea");
+    ChooseText(TeamCombo(dialog), "chelsea");
     NameEdit(dialog).clear();
     dialog.OnChangeName(); // no name
     for (int i = 0; i < dialog.GetTeamCount(); ++i)
@@ -409,12 +409,12 @@ TEST_F(TeamSettingsTest, ChosenStartPowersGoIntoTheCopyAndTheRow)
 {
     const CTeamArray original = g_arrTeams;
     CTeamSettingsDlg dialog;
-    Choose(HomeCombo(dialog), "800"); // no team chosen: nothing changes
+    ChooseText(HomeCombo(dialog), "800"); // no team chosen: nothing changes
     EXPECT_EQ(dialog.GetTeams(), original);
 
-    Choose(TeamCombo(dialog), "Everton");
-    Choose(HomeCombo(dialog), "1200");
-    Choose(AwayCombo(dialog), "2000");
+    ChooseText(TeamCombo(dialog), "Everton");
+    ChooseText(HomeCombo(dialog), "1200");
+    ChooseText(AwayCombo(dialog), "2000");
     EXPECT_EQ(dialog.GetStartHomePower(3), 1200);
     EXPECT_EQ(dialog.GetStartAwayPower(3), 2000);
     EXPECT_EQ(dialog.GetStartOverallPower(3), 2100); // not picked: the stored value stays
@@ -492,9 +492,9 @@ TEST_F(TeamSettingsTest, EditsAfterASortLandOnTheChosenTeamsRow)
     CTeamSettingsDlg dialog;
     CColorListCtrl& list = List(dialog);
     emit list.columnClicked(1); // Everton first
-    Choose(TeamCombo(dialog), "Everton");
+    ChooseText(TeamCombo(dialog), "Everton");
     emit list.columnClicked(1); // Everton last
-    Choose(AwayCombo(dialog), "1100");
+    ChooseText(AwayCombo(dialog), "1100");
     NameEdit(dialog).setText(QStringLiteral("Toffees"));
     ChangeNameButton(dialog).click();
 
@@ -593,8 +593,8 @@ TEST_F(TeamSettingsTest, MaintenanceExportWritesTheStartPowersInTeamOrder)
         QPushButton& exportButton = Child<QPushButton>(dialog, "exportButton");
         EXPECT_FALSE(exportButton.isHidden());
         emit List(dialog).columnClicked(0); // the list's order does not matter
-        Choose(TeamCombo(dialog), "chelsea");
-        Choose(OverallCombo(dialog), "950");
+        ChooseText(TeamCombo(dialog), "chelsea");
+        ChooseText(OverallCombo(dialog), "950");
         exportButton.click();
     }
     EXPECT_TRUE(dialogs.requests.empty()) << "the file has its fixed place in the data directory";

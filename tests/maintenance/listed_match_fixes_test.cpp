@@ -9,7 +9,7 @@
 namespace {
 
 // "home-away round odds-count average-home-odds" of each stored match.
-std::vector<std::string> DescribeFile(const std::string& fileName)
+std::vector<std::string> DescribeListedFile(const std::string& fileName)
 {
     CCompetition competition;
     EXPECT_TRUE(ReadCompetitionFile(fileName, competition).IsOk()) << fileName;
@@ -93,7 +93,7 @@ TEST_F(ListedMatchFixesTest, ALineChangesTheMatchItNames)
         WriteCup(c.kind);
         m_run = {};
         EXPECT_EQ(Run(c.fix, std::string(c.line) + "\n").size(), c.writes) << c.line;
-        EXPECT_EQ(DescribeFile("Cup 2006.qr"), c.after) << c.line;
+        EXPECT_EQ(DescribeListedFile("Cup 2006.qr"), c.after) << c.line;
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(ListedMatchFixesTest, ALeagueWrittenOtherwiseThanOnTheLineBeforeIsWritten
         Run(ListedMatchFix::CupRounds, "sko2#3.5.2006#Team A#Team B#47\nSKO2#3.5.2006#Team B#Team A#48\n"
                                        "SKO2#3.5.2006#Team B#Team A#49\n");
     EXPECT_EQ(written, (std::vector<std::string> {DataFile("Cup 2006.qr"), DataFile("Cup 2006.qr")}));
-    EXPECT_EQ(DescribeFile("Cup 2006.qr"), (std::vector<std::string> {"0-1 r21 o1 210", "2-1 r49 o1 210"}));
+    EXPECT_EQ(DescribeListedFile("Cup 2006.qr"), (std::vector<std::string> {"0-1 r21 o1 210", "2-1 r49 o1 210"}));
 }
 
 TEST_F(ListedMatchFixesTest, ADamagedFileStaysAsItIsIsListedAndTheNextLeaguesAreFixed)
@@ -118,7 +118,7 @@ TEST_F(ListedMatchFixesTest, ADamagedFileStaysAsItIsIsListedAndTheNextLeaguesAre
     EXPECT_EQ(ReadWholeFile(DataFile("Other.qr")), "not a competition");
     EXPECT_EQ(m_run.GetFailures().FormatText(),
               "These files were not changed :\nArchive problem : " + DataFile("Other.qr"));
-    EXPECT_EQ(DescribeFile("Cup 2006.qr"), (std::vector<std::string> {"0-1 r21 o1 210", "2-1 r21 o0 0"}));
+    EXPECT_EQ(DescribeListedFile("Cup 2006.qr"), (std::vector<std::string> {"0-1 r21 o1 210", "2-1 r21 o0 0"}));
 }
 
 TEST_F(ListedMatchFixesTest, AFileOutsideTheDataDirectoryIsListedAndNeverRead)

@@ -6,7 +6,7 @@
 namespace {
 
 // A small season: "Hull" comes before "Hull City" on purpose.
-CTeamArray MakeTeams()
+CTeamArray ReportTeams()
 {
     CTeamArray teams;
     for (const char* name : {"Hull", "Arsenal", "Chelsea", "Hull City", "Leeds", "Manchester United"}) {
@@ -53,7 +53,7 @@ const std::string kScorersHead = "2008-01-12|x|Fin|x|x|Arsenal|Chelsea|x|";
 
 TEST(MatchReportTest, LinesOfEveryFormGiveTheirMatch)
 {
-    const CTeamArray teams = MakeTeams();
+    const CTeamArray teams = ReportTeams();
     CNameDictionary dictionary;
     dictionary.Add({"ENG", "Man Utd", "Manchester United"});
     dictionary.Add({"ESP", "Chelsea", "Arsenal"}); // another competition's entry
@@ -172,7 +172,7 @@ TEST(MatchReportTest, LinesOfEveryFormGiveTheirMatch)
 
 TEST(MatchReportTest, TheFlagsOfTheLineBeforeAreCleared)
 {
-    const CTeamArray teams = MakeTeams();
+    const CTeamArray teams = ReportTeams();
     CMatchReport report;
     report.homeTeam = kArsenal;
     report.homeGoals = 3;

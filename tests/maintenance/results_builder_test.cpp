@@ -45,7 +45,7 @@ public:
     void SetStatusText(const std::string&) override {}
 };
 
-CImportMatchData Record(int home, int away, int date, int homeGoals, int awayGoals, int overtime = 0,
+CImportMatchData BuilderRecord(int home, int away, int date, int homeGoals, int awayGoals, int overtime = 0,
                                int kind = 0, CPlayerEventArray homeScorers = {},
                                CPlayerEventArray awayScorers = {}, CPlayerEventArray homeCards = {})
 {
@@ -129,7 +129,7 @@ protected:
     CRecordingMessages m_messages;
 };
 
-const char kHeader[] = "05.20\n14.12.2026\n1\nreserved\n";
+const char kResultsHeader[] = "05.20\n14.12.2026\n1\nreserved\n";
 // Both leagues with their team names; reserved list A holds a line.
 const char kList[] = "1\nTest Competitions\n2\n"
                      "ALP\nAlpha 2026.qr\n4\nAsh\nBirch\nCedar\nDune\n1\n"
@@ -186,14 +186,14 @@ const char kReports[] =
 
 // Alpha's records of both runs, sorted by date and home team; then Beta's.
 const std::vector<CImportMatchData> kAlphaRecords = {
-    Record(3, 0, 20260803, 1, 2, 1, 1, {}, {{100, "Doe"}}),
-    Record(0, 1, 20260810, 2, 1, 0, 0, {{23, "John Smith"}, {50, "Roe"}}, {{70, "Doe"}}, {{30, "Green"}}),
-    Record(2, 3, 20260810, 1, 0, 0, 0, {{5, "Ab Cd"}}),
+    BuilderRecord(3, 0, 20260803, 1, 2, 1, 1, {}, {{100, "Doe"}}),
+    BuilderRecord(0, 1, 20260810, 2, 1, 0, 0, {{23, "John Smith"}, {50, "Roe"}}, {{70, "Doe"}}, {{30, "Green"}}),
+    BuilderRecord(2, 3, 20260810, 1, 0, 0, 0, {{5, "Ab Cd"}}),
 };
 const std::vector<CImportMatchData> kBetaRecords = {
-    Record(0, 1, 20260812, 2, 1, 1, 2, {{12, "Oak"}}, {{80, "Pine"}}),
+    BuilderRecord(0, 1, 20260812, 2, 1, 1, 2, {{12, "Oak"}}, {{80, "Pine"}}),
     // Level after the scorers are counted: the shoot-out winner's goal.
-    Record(1, 2, 20260812, 2, 1, 1, 2, {{95, "Oak"}}, {{100, "Pine"}}),
+    BuilderRecord(1, 2, 20260812, 2, 1, 1, 2, {{95, "Oak"}}, {{100, "Pine"}}),
 };
 
 } // namespace
@@ -205,7 +205,7 @@ TEST_F(ResultsBuilderTest, EachCompetitionFileGetsOneSectionOfItsRecognisedMatch
     WriteList(expected);
     WriteSection(expected, "Alpha 2026.qr", kAlphaRecords);
     WriteSection(expected, "Beta 2026.qr", kBetaRecords);
-    EXPECT_EQ(ToHex(BuildResults(std::string(kHeader) + kList + kReports)), ToHex(expected.GetBytes()));
+    EXPECT_EQ(ToHex(BuildResults(std::string(kResultsHeader) + kList + kReports)), ToHex(expected.GetBytes()));
     EXPECT_TRUE(m_messages.messages.empty());
 }
 
@@ -216,7 +216,7 @@ TEST_F(ResultsBuilderTest, TheFlagsLeaveOutTheHeaderAndTheMatches)
         bool withHeader, withMatches;
     } cases[] = {{false, false}, {false, true}, {true, false}};
     for (const auto& c : cases) {
-        const std::string text = std::string(c.withHeader ? kHeader : "") + kList + kReports;
+        const std::string text = std::string(c.withHeader ? kResultsHeader : "") + kList + kReports;
         CMemoryFile expected;
         if (c.withHeader)
             WriteHeader(expected);
@@ -234,7 +234,7 @@ TEST_F(ResultsBuilderTest, TheFlagsLeaveOutTheHeaderAndTheMatches)
     WriteHeader(empty);
     for (int i = 0; i < 3; ++i)
         WriteFileCipherInt(empty, 0);
-    EXPECT_EQ(ToHex(BuildResults(std::string(kHeader) + "0\n0\n0\n")), ToHex(empty.GetBytes()));
+    EXPECT_EQ(ToHex(BuildResults(std::string(kResultsHeader) + "0\n0\n0\n")), ToHex(empty.GetBytes()));
 }
 
 TEST_F(ResultsBuilderTest, AFileThatCannotBeReadIsToldAtEachSwitchAndItsLinesAreSkipped)
@@ -244,7 +244,7 @@ TEST_F(ResultsBuilderTest, AFileThatCannotBeReadIsToldAtEachSwitchAndItsLinesAre
     WriteHeader(expected);
     WriteList(expected);
     WriteSection(expected, "Alpha 2026.qr", kAlphaRecords);
-    EXPECT_EQ(ToHex(BuildResults(std::string(kHeader) + kList + kReports)), ToHex(expected.GetBytes()));
+    EXPECT_EQ(ToHex(BuildResults(std::string(kResultsHeader) + kList + kReports)), ToHex(expected.GetBytes()));
     ASSERT_EQ(m_messages.messages.size(), 1u); // the same league again does not switch
     EXPECT_EQ(m_messages.messages[0].text, "Not loaded : Gone/Beta 2026.qr");
     EXPECT_EQ(m_messages.messages[0].icon, MessageIcon::Error);
@@ -262,10 +262,10 @@ TEST_F(ResultsBuilderTest, ABrokenBuildLeavesNoOutput)
         std::string source;
         std::string message;
     } cases[] = {
-        {std::string(kHeader) + kList + kReports, "Archive problem : " + DataFile("Alpha 2026.qr")},
-        {std::string(kHeader) + "1\nTest Competitions\n2\nALP\n",
+        {std::string(kResultsHeader) + kList + kReports, "Archive problem : " + DataFile("Alpha 2026.qr")},
+        {std::string(kResultsHeader) + "1\nTest Competitions\n2\nALP\n",
          DataFile("source.tqri") + " ends inside a block or a list after line 8"},
-        {std::string(kHeader) + "1\nTest Competitions\n1\nALP\nAlpha 2026.qr\n3\n" + stem + " Athletic\nBirch\n" +
+        {std::string(kResultsHeader) + "1\nTest Competitions\n1\nALP\nAlpha 2026.qr\n3\n" + stem + " Athletic\nBirch\n" +
              stem + " United\n1\n0\n0\n",
          DataFile("source.tqri") + ", line 13: the team names \"" + stem + " Athletic\" and \"" + stem +
              " United\" are one name when cut to 64 bytes"},
@@ -336,9 +336,9 @@ TEST_F(ResultsBuilderTest, PureTextGivesALeaguesFileWithoutNewLeaguesAndOneSecti
     WriteFileCipherInt(expected, 0);
     WriteList(expected);
     WriteSection(expected, "Alpha 2026.qr",
-                 {Record(3, 0, 20260808, 0, 1), Record(0, 1, 20260810, 2, 1), Record(2, 3, 20260810, 1, 1, 1, 2)});
-    WriteSection(expected, "Beta 2026.qr", {Record(1, 0, 20260812, 3, 2, 1, 1)});
-    EXPECT_EQ(ToHex(BuildPureText(std::string(kHeader) + kList + kPureText)), ToHex(expected.GetBytes()));
+                 {BuilderRecord(3, 0, 20260808, 0, 1), BuilderRecord(0, 1, 20260810, 2, 1), BuilderRecord(2, 3, 20260810, 1, 1, 1, 2)});
+    WriteSection(expected, "Beta 2026.qr", {BuilderRecord(1, 0, 20260812, 3, 2, 1, 1)});
+    EXPECT_EQ(ToHex(BuildPureText(std::string(kResultsHeader) + kList + kPureText)), ToHex(expected.GetBytes()));
     EXPECT_TRUE(m_messages.messages.empty());
 }
 
@@ -424,7 +424,7 @@ CMoreMatches MoreAlphaMatches()
             more.reportLines += "2026-" + std::to_string(month).insert(0, month < 10 ? "0" : "") + "-" + dd +
                                 "|x|Fin|x|x|Birch|Cedar|x|" + score + "|||SCORERS|\n";
             more.freeTextLines += "Birch " + score + " Cedar " + dd + " " + months[month - 9] + ",26\n";
-            more.records.push_back(Record(1, 2, 20260000 + month * 100 + day, day % 3, day % 2));
+            more.records.push_back(BuilderRecord(1, 2, 20260000 + month * 100 + day, day % 3, day % 2));
         }
     }
     return more;
@@ -452,7 +452,7 @@ std::vector<CImportMatchData> AsRecords(const CCompetition& season)
 TEST_F(ResultsRoundTripTest, TheResultsFileBringsTheRecognisedMatchesOfBothRunsIntoTheMaintenanceCopy)
 {
     const CMoreMatches more = MoreAlphaMatches();
-    const std::string packed = BuildInA("import.qri", std::string(kHeader) + kList + kReports + more.reportLines,
+    const std::string packed = BuildInA("import.qri", std::string(kResultsHeader) + kList + kReports + more.reportLines,
                                         [](CByteStream& out, CImportTextSource& source) {
                                             BuildResultsImportFile(out, source, true, true);
                                         });
@@ -467,16 +467,16 @@ TEST_F(ResultsRoundTripTest, TheResultsFileBringsTheRecognisedMatchesOfBothRunsI
 TEST_F(ResultsRoundTripTest, ThePureTextFileServedAsLeaguesAndResultsGivesTheRecognisedMatches)
 {
     const CMoreMatches more = MoreAlphaMatches();
-    const std::string packed = BuildInA("socc.lqr", std::string(kHeader) + kList + kPureText + more.freeTextLines,
+    const std::string packed = BuildInA("socc.lqr", std::string(kResultsHeader) + kList + kPureText + more.freeTextLines,
                                         [](CByteStream& out, CImportTextSource& source) {
                                             BuildPureTextImportFile(out, source);
                                         });
     EXPECT_EQ(ImportInB("/download/import_lqr.php?param=06.03", packed, DownloadImport::ResultsNewLeagues, 0),
               kUpdateDone);
-    std::vector<CImportMatchData> alpha = {Record(3, 0, 20260808, 0, 1), Record(0, 1, 20260810, 2, 1),
-                                           Record(2, 3, 20260810, 1, 1, 1, 2)};
+    std::vector<CImportMatchData> alpha = {BuilderRecord(3, 0, 20260808, 0, 1), BuilderRecord(0, 1, 20260810, 2, 1),
+                                           BuilderRecord(2, 3, 20260810, 1, 1, 1, 2)};
     alpha.insert(alpha.end(), more.records.begin(), more.records.end());
     EXPECT_EQ(AsRecords(ReadInB("Alpha 2026.qr")), alpha);
     EXPECT_EQ(AsRecords(ReadInB("Beta/Beta 2026.qr")),
-              (std::vector<CImportMatchData>{Record(1, 0, 20260812, 3, 2, 1, 1)}));
+              (std::vector<CImportMatchData>{BuilderRecord(1, 0, 20260812, 3, 2, 1, 1)}));
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-class CSilentProgress : public IUpdateProgress
+class CRoundTripProgress : public IUpdateProgress
 {
 public:
     void SetStatusText(const std::string&) override {}
@@ -42,7 +42,7 @@ protected:
     CTempFolder m_data;
     CTempFolder m_server;
     CRecordingMessages m_messages;
-    CSilentProgress m_progress;
+    CRoundTripProgress m_progress;
     std::string m_strOldDataDir;
 };
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-CMatchData MakeMatch(int date, int home, int away, int homeGoals, int awayGoals, int overtime = 0)
+CMatchData ReplayMatch(int date, int home, int away, int homeGoals, int awayGoals, int overtime = 0)
 {
     CMatchData match;
     match.SetDate(date);
@@ -60,9 +60,9 @@ TEST(SeriesReplay, AHandMadeSeasonGivesEachTeamsCurrentRuns)
     const CTeamArray teams = MakeTeams({"bravo", "Alpha", "Charlie", "delta"});
     // Given out of date order, which the replay must not disturb.
     const CMatchArray given = {
-        MakeMatch(20240806, 2, 0, 0, 2),    MakeMatch(20240801, 1, 0, 2, 0),     MakeMatch(20240809, 0, 4, 0, 3),
-        MakeMatch(20240803, 0, 2, 3, 2, 1), MakeMatch(20240807, 1, 0, 1, 0),     MakeMatch(20240802, 2, 1, 1, 1),
-        MakeMatch(20240808, -1, 0, 5, 0),   MakeMatch(20240804, 1, 2, 0, 1, 1), MakeMatch(20240805, 0, 1, 1, 1),
+        ReplayMatch(20240806, 2, 0, 0, 2),    ReplayMatch(20240801, 1, 0, 2, 0),     ReplayMatch(20240809, 0, 4, 0, 3),
+        ReplayMatch(20240803, 0, 2, 3, 2, 1), ReplayMatch(20240807, 1, 0, 1, 0),     ReplayMatch(20240802, 2, 1, 1, 1),
+        ReplayMatch(20240808, -1, 0, 5, 0),   ReplayMatch(20240804, 1, 2, 0, 1, 1), ReplayMatch(20240805, 0, 1, 1, 1),
     };
     const CMatchArray before = given;
 
@@ -84,7 +84,7 @@ TEST(SeriesReplay, AHandMadeSeasonGivesEachTeamsCurrentRuns)
 
 TEST(SeriesReplay, NoTeamsOrNoMatches)
 {
-    EXPECT_TRUE(ReplaySeries({}, {MakeMatch(20240801, 0, 1, 1, 0)}).empty());
+    EXPECT_TRUE(ReplaySeries({}, {ReplayMatch(20240801, 0, 1, 1, 0)}).empty());
     const std::vector<CSeriesData> series = ReplaySeries(MakeTeams({"b", "a"}), {});
     ASSERT_EQ(series.size(), 2u);
     EXPECT_EQ(series[0], CSeriesData("a"));

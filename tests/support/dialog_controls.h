@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,6 +22,25 @@ Widget& Child(QWidget& dialog, const char* name)
     if (widget == nullptr)
         throw std::runtime_error(std::string("no control ") + name);
     return *widget;
+}
+
+// The texts a drop-down list offers, in order.
+inline QStringList Items(const QComboBox& combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items << combo.itemText(i);
+    return items;
+}
+
+// Chooses the text in a drop-down list as the user does: the list then also
+// reports the choice as activated.
+inline void Choose(QComboBox& combo, const QString& text)
+{
+    const int index = combo.findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    combo.setCurrentIndex(index);
+    emit combo.activated(index);
 }
 
 // Runs the action on the modal dialog of the type once its run has started; the

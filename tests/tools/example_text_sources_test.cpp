@@ -183,7 +183,7 @@ TEST_F(ExampleTextSourcesTest, TheLeagueSourcesGiveABlockOfEveryListedSeasonAndR
 
 namespace {
 
-class CQuietProgress : public IUpdateProgress
+class CQuietTextProgress : public IUpdateProgress
 {
 public:
     void SetStatusText(const std::string&) override {}
@@ -246,7 +246,7 @@ TEST_F(ExampleTextSourcesTest, AnUpdateBuiltFromAnExampleSourceKeepsEveryMatchOf
                   std::nullopt);
         PackUpdateFile(GetUnpackedUpdateFilePath(test.name), GetDataDirectoryFile(test.name), false);
         m_messages.messages.clear();
-        CQuietProgress progress;
+        CQuietTextProgress progress;
         EXPECT_EQ(RunLocalImport(test.kind, GetDataDirectoryFile(test.name), progress).result, kUpdateDone);
         ASSERT_EQ(m_messages.messages.size(), 1u);
         EXPECT_EQ(m_messages.messages.front().text, test.finished);

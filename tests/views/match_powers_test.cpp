@@ -7,7 +7,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-std::vector<Texts> RowTexts(const CViewTable& list)
+std::vector<Texts> PowerRowTexts(const CViewTable& list)
 {
     std::vector<Texts> rows;
     for (const CViewRow& row : list.rows) {
@@ -108,8 +108,8 @@ TEST_F(MatchPowersTest, RowsBoxesAndMarkersOfEachMode)
         SCOPED_TRACE(c.name);
         const CMatchPowersView view = ComputeMatchPowers(c.mode, c.home, c.away, c.dateLimit);
         if (!c.boxes.empty()) {
-            EXPECT_EQ(RowTexts(view.homeList), c.homeRows);
-            EXPECT_EQ(RowTexts(view.awayList), c.awayRows);
+            EXPECT_EQ(PowerRowTexts(view.homeList), c.homeRows);
+            EXPECT_EQ(PowerRowTexts(view.awayList), c.awayRows);
             EXPECT_EQ((Texts{view.homePower, view.awayPower, view.difference, view.homeLowest, view.homeHighest,
                              view.awayLowest, view.awayHighest}),
                       c.boxes);

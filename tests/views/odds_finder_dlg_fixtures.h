@@ -16,7 +16,7 @@
 namespace {
 
 // Lets a test act while a search lets input through.
-class CSearchMessages : public CScriptedDialogs
+class CFinderSearchMessages : public CScriptedDialogs
 {
 public:
     void PumpMessages() override
@@ -58,7 +58,7 @@ protected:
         return *dialog.findChild<QPushButton*>(name);
     }
 
-    CSearchMessages m_messages;
+    CFinderSearchMessages m_messages;
 };
 
 } // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-std::vector<std::string> Cells(const std::string& line)
+std::vector<std::string> FinderCells(const std::string& line)
 {
     std::vector<std::string> cells;
     size_t start = 0;
@@ -47,10 +47,10 @@ TEST_F(OddsFinderDlgTest, OpensWithAllFixturesAndWritesTheListAsCsv)
     ASSERT_EQ(lines.size(), 3u + 7u);
     EXPECT_EQ(lines[0], "All competitions fixtures overview");
     EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(Cells(lines[2]), (std::vector<std::string> {"Date", "Time", "Home Team", "Away Team", "", "1", "X", "2",
+    EXPECT_EQ(FinderCells(lines[2]), (std::vector<std::string> {"Date", "Time", "Home Team", "Away Team", "", "1", "X", "2",
                                                           "", "Odd diff.", "Serie"}));
-    EXPECT_EQ(Cells(lines[3]), (std::vector<std::string> {" ", " ", " alpha", " ", " ", " ", " ", " ", " ", " ", " "}));
-    EXPECT_EQ(Cells(lines[4]), (std::vector<std::string> {" 01-Sep-2024", " 15:00", " A1", " A2", " ", " 2.00",
+    EXPECT_EQ(FinderCells(lines[3]), (std::vector<std::string> {" ", " ", " alpha", " ", " ", " ", " ", " ", " ", " ", " "}));
+    EXPECT_EQ(FinderCells(lines[4]), (std::vector<std::string> {" 01-Sep-2024", " 15:00", " A1", " A2", " ", " 2.00",
                                                           " 3.40", " 3.80", " ", " 1.100", " ---"}));
     ExpectUnwritableCsvReported(dialog, m_folder);
 

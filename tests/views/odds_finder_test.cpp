@@ -5,7 +5,7 @@
 
 namespace {
 
-std::vector<std::string> Column(const CViewTable& table, size_t column)
+std::vector<std::string> FinderColumn(const CViewTable& table, size_t column)
 {
     std::vector<std::string> texts;
     for (const CViewRow& row : table.rows)
@@ -46,24 +46,24 @@ TEST_F(OddsFinderTest, FirstListHasSeparatorsAndNoSeries)
     const COddsFinderResult result = FindOdds(settings, fixtures);
 
     ASSERT_EQ(result.table.columns.size(), 11u);
-    EXPECT_EQ(Column(result.table, 2), (std::vector<std::string> {"alpha", "A1", "A3", "beta", "B1", "alpha", "A2"}));
-    EXPECT_EQ(Column(result.table, 0)[0], "");
+    EXPECT_EQ(FinderColumn(result.table, 2), (std::vector<std::string> {"alpha", "A1", "A3", "beta", "B1", "alpha", "A2"}));
+    EXPECT_EQ(FinderColumn(result.table, 0)[0], "");
     EXPECT_EQ(RowTexts(result.table.rows[1]), (std::vector<std::string> {"01-Sep-2024", "15:00", "A1", "A2", "", "2.00",
                                                                         "3.40", "3.80", "", "1.100", "---"}));
-    EXPECT_EQ(Column(result.table, 10), (std::vector<std::string> {"", "---", "---", "", "---", "", "---"}));
-    EXPECT_EQ(Column(result.table, 9)[2], "---"); // the best equals the average
+    EXPECT_EQ(FinderColumn(result.table, 10), (std::vector<std::string> {"", "---", "---", "", "---", "", "---"}));
+    EXPECT_EQ(FinderColumn(result.table, 9)[2], "---"); // the best equals the average
     EXPECT_EQ(result.results.size(), 4u);
     EXPECT_EQ(result.filesRead, 0);
 
     // The open competition's own fixtures, without separators.
     settings = Settings(kOpenedCompetitionFixtures, false, fixtures);
     settings.list.competitionName = "ALPHA.qr";
-    EXPECT_EQ(Column(FindOdds(settings, fixtures).table, 2), (std::vector<std::string> {"A1", "A3", "A2"}));
+    EXPECT_EQ(FinderColumn(FindOdds(settings, fixtures).table, 2), (std::vector<std::string> {"A1", "A3", "A2"}));
 
     settings.list.fixtureCount = 0;
     const COddsFinderResult none = FindOdds(settings, fixtures);
     ASSERT_EQ(none.table.columns.size(), 1u);
-    EXPECT_EQ(Column(none.table, 0), (std::vector<std::string> {"No fixtures available"}));
+    EXPECT_EQ(FinderColumn(none.table, 0), (std::vector<std::string> {"No fixtures available"}));
 }
 
 TEST_F(OddsFinderTest, OddsRangeAndRatioThreshold)
@@ -98,7 +98,7 @@ TEST_F(OddsFinderTest, OddsRangeAndRatioThreshold)
         const COddsFinderResult result = FindOdds(settings, fixtures);
         ASSERT_EQ(result.results.size(), c.kept ? 1u : 0u);
         if (c.kept)
-            EXPECT_EQ(Column(result.table, 9), (std::vector<std::string> {"", c.ratio}));
+            EXPECT_EQ(FinderColumn(result.table, 9), (std::vector<std::string> {"", c.ratio}));
         else
             EXPECT_TRUE(result.table.rows.empty()); // nor a separator
     }
@@ -133,8 +133,8 @@ TEST_F(OddsFinderTest, SeriesTestShowsTheWholeRun)
         COddsFinderSettings settings = Settings(kAllCompetitionsFixtures, true, fixtures);
         SetSeriesTest(settings, c.team, c.kind, c.length);
         const COddsFinderResult result = FindOdds(settings, fixtures);
-        EXPECT_EQ(Column(result.table, 2), c.listed);
-        EXPECT_EQ(Column(result.table, 10), c.series);
+        EXPECT_EQ(FinderColumn(result.table, 2), c.listed);
+        EXPECT_EQ(FinderColumn(result.table, 10), c.series);
         // alpha, beta, alpha again: one read at each change of competition.
         EXPECT_EQ(result.filesRead, 3);
     }
@@ -148,7 +148,7 @@ TEST_F(OddsFinderTest, NoSeparatorForACompetitionWithNothingListed)
         FinderFixture("beta.qr", 0, 1, "B1", "B2", {3.0}), FinderFixture("alpha.qr", 0, 1, "A1", "A2", {2.0}),
         FinderFixture("alpha.qr", 2, 3, "A3", "A4", {2.5}), FinderFixture("gamma.qr", 0, 1, "G1", "G2", {1.2})};
     const COddsFinderResult result = FindOdds(Settings(kAllCompetitionsFixtures, true, fixtures), fixtures);
-    EXPECT_EQ(Column(result.table, 2), (std::vector<std::string> {"alpha", "A1", "A3"}));
+    EXPECT_EQ(FinderColumn(result.table, 2), (std::vector<std::string> {"alpha", "A1", "A3"}));
     EXPECT_EQ(result.results.size(), 2u);
 }
 
@@ -162,8 +162,8 @@ TEST_F(OddsFinderTest, MissingAndDamagedFilesFailBetweenGoodOnes)
     COddsFinderSettings settings = Settings(kAllCompetitionsFixtures, true, fixtures);
     SetSeriesTest(settings, kFinderSeriesHomeTeam, kHomeWinsKind, 3);
     const COddsFinderResult result = FindOdds(settings, fixtures);
-    EXPECT_EQ(Column(result.table, 2), (std::vector<std::string> {"alpha", "A1", "gamma", "G1"}));
-    EXPECT_EQ(Column(result.table, 10), (std::vector<std::string> {"", "5", "", "3"}));
+    EXPECT_EQ(FinderColumn(result.table, 2), (std::vector<std::string> {"alpha", "A1", "gamma", "G1"}));
+    EXPECT_EQ(FinderColumn(result.table, 10), (std::vector<std::string> {"", "5", "", "3"}));
     EXPECT_FALSE(result.quit);
 }
 

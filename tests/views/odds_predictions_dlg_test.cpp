@@ -2,6 +2,7 @@
 #include "model/globals.h"
 #include "rating/predictor.h"
 #include "storage/field_cipher.h"
+#include "support/dialog_controls.h"
 #include "support/test_support.h"
 #include "ui/color_list_ctrl.h"
 #include "ui/main_commands.h"
@@ -30,7 +31,7 @@
 namespace {
 
 template <class Widget>
-Widget& Child(QWidget& parent, const QString& name)
+Widget& NamedChild(QWidget& parent, const QString& name)
 {
     auto* widget = parent.findChild<Widget*>(name);
     EXPECT_NE(widget, nullptr) << name.toStdString();
@@ -39,31 +40,15 @@ Widget& Child(QWidget& parent, const QString& name)
 
 QComboBox& From(QWidget& dialog, int index)
 {
-    return Child<QComboBox>(dialog, QStringLiteral("from%1").arg(index));
+    return NamedChild<QComboBox>(dialog, QStringLiteral("from%1").arg(index));
 }
 QComboBox& To(QWidget& dialog, int index)
 {
-    return Child<QComboBox>(dialog, QStringLiteral("to%1").arg(index));
+    return NamedChild<QComboBox>(dialog, QStringLiteral("to%1").arg(index));
 }
 QPushButton& FindButton(QWidget& dialog)
 {
-    return Child<QPushButton>(dialog, QStringLiteral("findButton"));
-}
-
-void Choose(QComboBox& combo, const QString& text)
-{
-    const int index = combo.findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    combo.setCurrentIndex(index);
-    emit combo.activated(index);
-}
-
-QStringList Items(const QComboBox& combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items << combo.itemText(i);
-    return items;
+    return NamedChild<QPushButton>(dialog, QStringLiteral("findButton"));
 }
 
 class OddsPredictionsDlgTest : public ::testing::Test
@@ -127,14 +112,14 @@ TEST_F(OddsPredictionsDlgTest, BandRowsStayTogetherUnderTheirHeadings)
     // The first switch of each box sits right under its "From" heading, the
     // last right under the one before, whatever the height of the box.
     for (int group = 0; group < 2; ++group) {
-        auto& first = Child<QCheckBox>(dialog, QStringLiteral("switch%1").arg(group * 4));
-        auto& last = Child<QCheckBox>(dialog, QStringLiteral("switch%1").arg(group * 4 + 3));
+        auto& first = NamedChild<QCheckBox>(dialog, QStringLiteral("switch%1").arg(group * 4));
+        auto& last = NamedChild<QCheckBox>(dialog, QStringLiteral("switch%1").arg(group * 4 + 3));
         const int rowHeight = From(dialog, group * 4).height();
         EXPECT_LT(last.geometry().bottom() - first.geometry().top(), 6 * rowHeight) << group;
         EXPECT_LT(first.geometry().top(), 3 * rowHeight) << group;
     }
-    EXPECT_LT(Child<QDateEdit>(dialog, QStringLiteral("toDate")).geometry().top(),
-              4 * Child<QDateEdit>(dialog, QStringLiteral("toDate")).height());
+    EXPECT_LT(NamedChild<QDateEdit>(dialog, QStringLiteral("toDate")).geometry().top(),
+              4 * NamedChild<QDateEdit>(dialog, QStringLiteral("toDate")).height());
 }
 
 TEST_F(OddsPredictionsDlgTest, LinkedBoundLists)
@@ -180,7 +165,7 @@ TEST_F(OddsPredictionsDlgTest, FindButtonRules)
     // A switch on with no bound chosen disables the search, also when its box
     // is disabled by the scope "All teams".
     dialog.OnScope(true);
-    Child<QComboBox>(dialog, "teamCombo").setCurrentIndex(0);
+    NamedChild<QComboBox>(dialog, "teamCombo").setCurrentIndex(0);
     dialog.OnAdd();
     dialog.findChild<QCheckBox*>("switch3")->click();
     EXPECT_FALSE(find.isEnabled());
@@ -193,11 +178,11 @@ TEST_F(OddsPredictionsDlgTest, FindButtonRules)
 
     // "Selected" with no team disables it; a change of the period enables it,
     // and the search then lists nothing.
-    Child<QListWidget>(dialog, "chosenTeams").setCurrentRow(0);
+    NamedChild<QListWidget>(dialog, "chosenTeams").setCurrentRow(0);
     dialog.OnRemove();
-    EXPECT_EQ(Child<QComboBox>(dialog, "teamCombo").count(), 3);
+    EXPECT_EQ(NamedChild<QComboBox>(dialog, "teamCombo").count(), 3);
     EXPECT_FALSE(find.isEnabled());
-    Child<QDateEdit>(dialog, "fromDate").setDate(QDate(2024, 8, 2));
+    NamedChild<QDateEdit>(dialog, "fromDate").setDate(QDate(2024, 8, 2));
     EXPECT_TRUE(find.isEnabled());
     dialog.OnFindOddsAndPredictions();
     EXPECT_EQ(dialog.GetList().GetItemCount(), 0);
@@ -211,9 +196,9 @@ TEST_F(OddsPredictionsDlgTest, HomeMatchesOfATeamWithItsBand)
     COddsPredictionsDlg dialog;
     dialog.OnScope(true);
     dialog.OnRole(1);
-    Choose(Child<QComboBox>(dialog, "teamCombo"), "A");
+    Choose(NamedChild<QComboBox>(dialog, "teamCombo"), "A");
     dialog.OnAdd();
-    EXPECT_EQ(Child<QListWidget>(dialog, "chosenTeams").item(0)->text(), "A (Home matches)");
+    EXPECT_EQ(NamedChild<QListWidget>(dialog, "chosenTeams").item(0)->text(), "A (Home matches)");
     dialog.findChild<QCheckBox*>("switch3")->click();
     Choose(From(dialog, 3), "2.00");
     Choose(To(dialog, 3), "3.00");
@@ -239,7 +224,7 @@ TEST_F(OddsPredictionsDlgTest, StopThenContinue)
     m_messages.onPump = [&](int pump) {
         if (pump == 4) {
             EXPECT_EQ(find.text(), "STOP");
-            EXPECT_FALSE(Child<QPushButton>(dialog, "closeButton").isEnabled());
+            EXPECT_FALSE(NamedChild<QPushButton>(dialog, "closeButton").isEnabled());
             dialog.OnClose();
             QTest::keyClick(&dialog.GetList(), Qt::Key_2, Qt::ControlModifier);
             EXPECT_EQ(g_nPredictionType, kPredictionStandard) << "no shortcut during a search";

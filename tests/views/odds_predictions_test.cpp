@@ -32,7 +32,7 @@ std::vector<std::string> TeamNames()
     return names;
 }
 
-std::vector<std::string> Column(const CViewTable& table, size_t column)
+std::vector<std::string> PredictionColumn(const CViewTable& table, size_t column)
 {
     std::vector<std::string> texts;
     for (const CViewRow& row : table.rows)
@@ -188,7 +188,7 @@ TEST_F(OddsPredictionsTest, ListsNewestFirstWithMarksAndScores)
     g_arrMatches[4].SetOvertimeKind(2);
     const CViewTable table = Run();
     ASSERT_EQ(table.rows.size(), 5u);
-    EXPECT_EQ(Column(table, 0), (std::vector<std::string> {"05-Aug-2024", "04-Aug-2024", "03-Aug-2024",
+    EXPECT_EQ(PredictionColumn(table, 0), (std::vector<std::string> {"05-Aug-2024", "04-Aug-2024", "03-Aug-2024",
                                                             "02-Aug-2024", "01-Aug-2024"}));
     EXPECT_EQ(RowTexts(table.rows[1]), (std::vector<std::string> {"04-Aug-2024", "A", "C", "", "1.70", "3.60", "5.00",
                                                                    "", "---", "---", "---", "2:1 (aet)"}));
@@ -216,12 +216,12 @@ TEST_F(OddsPredictionsTest, SelectedTeamAtHomeWithItsBand)
     m_filter.selectedScope = true;
     m_filter.teamEntries = {MakeTeamRoleEntry("A", 1)};
     EXPECT_EQ(m_filter.teamEntries.front(), "A (Home matches)");
-    EXPECT_EQ(Column(Run(), 0), (std::vector<std::string> {"05-Aug-2024", "03-Aug-2024", "01-Aug-2024"}));
+    EXPECT_EQ(PredictionColumn(Run(), 0), (std::vector<std::string> {"05-Aug-2024", "03-Aug-2024", "01-Aug-2024"}));
 
     m_filter.switches[kOddsSelectedFilter] = true;
     m_filter.fromTexts[kOddsSelectedFilter] = "2.00";
     m_filter.toTexts[kOddsSelectedFilter] = "3.00";
-    EXPECT_EQ(Column(Run(), 0), (std::vector<std::string> {"05-Aug-2024", "01-Aug-2024"}));
+    EXPECT_EQ(PredictionColumn(Run(), 0), (std::vector<std::string> {"05-Aug-2024", "01-Aug-2024"}));
 
     // "Selected" with no team lists nothing.
     m_filter.teamEntries.clear();

@@ -1,5 +1,6 @@
 #include "modal_dialog_fixtures.h"
 #include "odds_statistics_fixtures.h"
+#include "support/dialog_controls.h"
 #include "ui/main_commands.h"
 #include "view_window_fixtures.h"
 #include "views/odds_statistics_dlg.h"
@@ -18,30 +19,6 @@
 #include <functional>
 
 namespace {
-
-template <class Widget>
-Widget& Child(QWidget& parent, const char* name)
-{
-    auto* widget = parent.findChild<Widget*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return *widget;
-}
-
-QStringList Items(const QComboBox& combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items << combo.itemText(i);
-    return items;
-}
-
-void Choose(QComboBox& combo, const QString& text)
-{
-    const int index = combo.findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    combo.setCurrentIndex(index);
-    emit combo.activated(index);
-}
 
 QStringList Row(CColorListCtrl& list)
 {

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-struct CStatisticsMatch
+struct CSeasonMatch
 {
     int date, home, away, homeGoals, awayGoals, overtime;
     std::array<double, 3> odds;
@@ -70,7 +70,7 @@ protected:
         StoredFixturesTest::TearDown();
     }
 
-    void WriteSeason(const std::string& file, const std::string& previous, const std::vector<CStatisticsMatch>& list,
+    void WriteSeason(const std::string& file, const std::string& previous, const std::vector<CSeasonMatch>& list,
                      int oddsRecorded = 1)
     {
         CCompetitionHeader header;
@@ -89,7 +89,7 @@ protected:
             teams.push_back(team);
         }
         CMatchArray matches;
-        for (const CStatisticsMatch& m : list) {
+        for (const CSeasonMatch& m : list) {
             CMatchData match;
             match.SetDate(m.date);
             match.SetTeams(m.home, m.away);

@@ -56,7 +56,7 @@ std::vector<CGraphLabel> Labels(const std::vector<std::pair<std::string, int>>& 
     return labels;
 }
 
-CGraphLine Row(int left, int right, int y)
+CGraphLine GraphRow(int left, int right, int y)
 {
     return {{left, y}, {right, y}};
 }
@@ -83,8 +83,8 @@ TEST(TeamGraphTest, TeamsWithoutMatchesShowTheStartPowerAxis)
         const CGraphPicture picture = BuildGraphPicture(series, MakePlot(), AllOn(), kColors);
         EXPECT_EQ(picture.labels, Labels({{"1050", 10}, {"1050", 90}, {"1025", 171}, {"1025", 251}, {"1000", 332},
                                           {"1000", 413}}));
-        EXPECT_EQ(picture.grid, (std::vector<CGraphLine> {Row(50, 650, 20), Row(50, 650, 221), Row(50, 650, 221),
-                                                          Row(50, 650, 423)}));
+        EXPECT_EQ(picture.grid, (std::vector<CGraphLine> {GraphRow(50, 650, 20), GraphRow(50, 650, 221), GraphRow(50, 650, 221),
+                                                          GraphRow(50, 650, 423)}));
         for (const CGraphCurvePicture& curve : picture.curves) {
             EXPECT_TRUE(curve.samples.empty());
             EXPECT_TRUE(curve.seasonAverageLines.empty());
@@ -123,15 +123,15 @@ TEST(TeamGraphTest, AveragesSetTheAxisAndItsLabels)
     // 1090 -> 1100, 1030 -> 1025, 970 -> 975, 910 -> 900; "850" has three characters.
     EXPECT_EQ(picture.labels, Labels({{"1150", 10}, {"1100", 90}, {"1025", 171}, {"975", 251}, {"900", 332},
                                       {"850", 413}}));
-    EXPECT_EQ(picture.grid, (std::vector<CGraphLine> {Row(50, 650, 87), Row(50, 650, 187), Row(50, 650, 255),
-                                                      Row(50, 650, 355)}));
+    EXPECT_EQ(picture.grid, (std::vector<CGraphLine> {GraphRow(50, 650, 87), GraphRow(50, 650, 187), GraphRow(50, 650, 255),
+                                                      GraphRow(50, 650, 355)}));
     const auto& homeOverall = picture.curves[kHomeOverallCurve];
-    EXPECT_EQ(homeOverall.seasonAverageLines, (std::vector<CGraphLine> {Row(50, 650, 73)}));
-    EXPECT_EQ(homeOverall.lastSeasonLines, (std::vector<CGraphLine> {Row(50, 650, 100), Row(50, 650, 101)}));
+    EXPECT_EQ(homeOverall.seasonAverageLines, (std::vector<CGraphLine> {GraphRow(50, 650, 73)}));
+    EXPECT_EQ(homeOverall.lastSeasonLines, (std::vector<CGraphLine> {GraphRow(50, 650, 100), GraphRow(50, 650, 101)}));
     EXPECT_TRUE(picture.curves[kAwayOverallCurve].lastSeasonLines.empty()) << "promoted: no last season";
     EXPECT_TRUE(picture.curves[kHomeHomeCurve].lastSeasonLines.empty());
     EXPECT_EQ(picture.curves[kAwayAwayCurve].lastSeasonLines,
-              (std::vector<CGraphLine> {Row(50, 650, 396), Row(50, 650, 397)}));
+              (std::vector<CGraphLine> {GraphRow(50, 650, 396), GraphRow(50, 650, 397)}));
 
     // Switched-off lines are not drawn, but the axis stays the same.
     CGraphSwitches off = AllOn();
@@ -177,16 +177,16 @@ TEST(TeamGraphTest, CurvesOfAHandMadeSeason)
     EXPECT_EQ(picture.frame[2], (CGraphPoint {650, 423})) << "four points end far from the right edge";
     // Four grey rows of the labels 1075, 1050, 1000, 975, then the columns of points 2 to 4.
     ASSERT_EQ(picture.grid.size(), 7u);
-    EXPECT_EQ(picture.grid[0], Row(50, 650, 87));
+    EXPECT_EQ(picture.grid[0], GraphRow(50, 650, 87));
     EXPECT_EQ(picture.grid[4], (CGraphLine {{70, 423}, {70, 20}}));
     EXPECT_EQ(picture.grid[6], (CGraphLine {{110, 423}, {110, 20}}));
     for (const CGraphCurvePicture& curve : picture.curves)
         EXPECT_TRUE(curve.seasonAverageLines.empty());
     EXPECT_EQ(picture.curves[kAwayAwayCurve].color, 4u);
-    EXPECT_EQ(picture.curves[kAwayAwayCurve].legendLine, Row(692, 715, 495));
+    EXPECT_EQ(picture.curves[kAwayAwayCurve].legendLine, GraphRow(692, 715, 495));
     EXPECT_EQ(picture.curves[kAwayAwayCurve].legendBoxTopLeft, (CGraphPoint {603, 458}));
     EXPECT_EQ(picture.curves[kAwayAwayCurve].legendBoxBottomRight, (CGraphPoint {638, 478}));
-    EXPECT_EQ(picture.curves[kAwayAwayCurve].dottedLegendLines[1], Row(693, 716, 516));
+    EXPECT_EQ(picture.curves[kAwayAwayCurve].dottedLegendLines[1], GraphRow(693, 716, 516));
 
     // Without a limit the last match counts and lifts the axis.
     EXPECT_EQ(BuildGraphSeries(teams, matches, 0, 1, 0, MakePlot()).highest, 1250);
