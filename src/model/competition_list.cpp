@@ -214,6 +214,12 @@ std::string AddCompetitionExtension(const std::string& name)
     return name + kCompetitionExtension;
 }
 
+bool IsCompetitionFileName(const std::string& fileName)
+{
+    const size_t point = fileName.rfind('.');
+    return point != std::string::npos && EqualsIgnoringCase(fileName.substr(point + 1), "qr");
+}
+
 bool IsPlainLeague() { return g_nCompetitionKind == kKindLeague; }
 bool IsNotPlainLeague() { return g_nCompetitionKind >= kKindLeagueOvertime && g_nCompetitionKind <= kKindCupOvertime; }
 bool HasNoOvertime() { return g_nCompetitionKind == kKindLeague || g_nCompetitionKind == kKindCup; }

@@ -101,6 +101,9 @@ extern const char* const kCompetitionExtension;
 std::string StripCompetitionExtension(const std::string& path);
 // The name with ".qr" appended unless it already holds ".qr".
 std::string AddCompetitionExtension(const std::string& name);
+// True when the name's extension (the text after its last '.') is "qr" in any
+// letter case; a name without '.' has none.
+bool IsCompetitionFileName(const std::string& fileName);
 
 // --- Competition kinds ------------------------------------------------------
 // 1 league, 2 league with overtime results, 3 cup-like, 4 cup-like with

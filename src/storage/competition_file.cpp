@@ -1,6 +1,7 @@
 #include "storage/competition_file.h"
 #include "storage/competition_file_internal.h"
 
+#include "model/competition_list.h"
 #include "model/helpers.h"
 #include "platform/directory_walk.h"
 #include "platform/exceptions.h"
@@ -225,13 +226,6 @@ std::set<std::string>& ChosenFiles()
 bool MayUsePath(const std::string& path)
 {
     return IsInsideDataDirectory(path) || ChosenFiles().count(NormalPath(path)) != 0;
-}
-
-// A name with the extension "qr" in any case.
-bool IsCompetitionFileName(const std::string& fileName)
-{
-    const size_t point = fileName.rfind('.');
-    return point != std::string::npos && EqualsIgnoringCase(fileName.substr(point + 1), "qr");
 }
 
 // The competition files of that name (ignoring case) below the folder, in the

@@ -1,20 +1,11 @@
 #include "storage/competition_file_walk.h"
 
+#include "model/competition_list.h"
 #include "model/globals.h"
 #include "platform/directory_walk.h"
 #include "platform/number_text.h"
 
 #include <utility>
-
-namespace {
-
-bool IsCompetitionFileName(const std::string& name)
-{
-    const size_t point = name.rfind('.');
-    return point != std::string::npos && EqualsIgnoringCase(name.substr(point + 1), "qr");
-}
-
-} // namespace
 
 CFileResult TryReadCompetitionFile(const std::string& path, CWholeCompetition& read,
                                    const CWholeFileWalkOptions& options)

@@ -104,12 +104,6 @@ std::vector<std::string> ReadSeasonNames(const std::vector<std::string>& seasonF
 
 } // namespace
 
-bool IsCompetitionFileName(const std::string& fileName)
-{
-    const size_t point = fileName.rfind('.');
-    return point != std::string::npos && EqualsIgnoringCase(fileName.substr(point + 1), "qr");
-}
-
 std::vector<std::string> BuildArchiveList(const std::string& competitionFile)
 {
     const std::string own = LocateCompetitionFile(competitionFile);

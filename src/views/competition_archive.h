@@ -32,6 +32,3 @@ std::vector<std::string> BuildArchiveList(const std::string& competitionFile);
 // followed). Empty when there is no such file.
 std::string FindArchiveFile(const std::string& chosen);
 
-// True when the name's extension (the text after its last '.') is "qr" in any
-// letter case; a name without '.' has none.
-bool IsCompetitionFileName(const std::string& fileName);

@@ -2,6 +2,7 @@
 
 #include "archive_fixtures.h"
 
+#include "model/competition_list.h"
 #include "platform/byte_stream.h"
 
 #include <filesystem>
