@@ -140,6 +140,45 @@ std::optional<int32_t> ParseWholeLong(std::string_view text)
     return value;
 }
 
+bool TryParseWholeLong(std::string_view text, int32_t& value)
+{
+    // Eight digits stay below 10^8, far from the 32-bit limits.
+    constexpr size_t kShortChars = 8;
+    if (text.size() > kShortChars) {
+        const std::optional<int32_t> read = ParseWholeLong(text);
+        if (read)
+            value = *read;
+        return read.has_value();
+    }
+    // White space, the digits, an optional sign, white space, read backwards:
+    // the same grammar as ParseWholeLong's, with the blanks on the left (as
+    // "%8ld" writes them) read last.
+    const char* begin = text.data();
+    const char* p = begin + text.size();
+    while (p != begin && IsCSpace(p[-1]))
+        --p;
+    const char* digitsEnd = p;
+    int32_t magnitude = 0;
+    int32_t scale = 1;
+    for (unsigned digit; p != begin && (digit = DigitValue(p[-1])) < 10; --p) {
+        magnitude += static_cast<int32_t>(digit) * scale;
+        scale *= 10;
+    }
+    if (p == digitsEnd)
+        return false;
+    bool negative = false;
+    if (p != begin && (p[-1] == '+' || p[-1] == '-')) {
+        negative = p[-1] == '-';
+        --p;
+    }
+    while (p != begin && IsCSpace(p[-1]))
+        --p;
+    if (p != begin)
+        return false;
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 namespace {
 
 // Plain decimals of at most 15 digits (every real field of the data files) are

@@ -102,10 +102,10 @@ int32_t IntOfField(const unsigned char* field, const std::string& fileName)
     size_t length = kNumberFieldSize;
     while (length > 0 && field[length - 1] == 0)
         --length;
-    const std::optional<int32_t> value = ParseWholeLong({reinterpret_cast<const char*>(field), length});
-    if (!value)
+    int32_t value = 0;
+    if (!TryParseWholeLong({reinterpret_cast<const char*>(field), length}, value))
         throw CArchiveException(CArchiveException::badData, fileName, "an integer field that holds no number");
-    return *value;
+    return value;
 }
 
 // The value of a deciphered real field, whose 8 bytes need not end in a zero byte.
