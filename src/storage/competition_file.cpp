@@ -412,12 +412,13 @@ std::string FindCompetitionFile(const std::string& name)
     return FindCompetitionFile(name, folder, true);
 }
 
-bool ReadCompetitionFileOrThrow(const std::string& fileName, CCompetition& competition, CCompetitionOptions options)
+namespace {
+
+// The read of a file whose path a look-up gave (fileName is the name it was
+// asked for).
+bool ReadLookedUpFileOrThrow(const std::string& fileName, const std::string& found, CCompetition& competition,
+                             CCompetitionOptions options)
 {
-    std::string found;
-    const CFileResult lookUp = LookUpCompetitionFile(fileName, found);
-    if (lookUp.status == FileStatus::Duplicate)
-        throw CDuplicateFileException(lookUp.path, lookUp.otherPath);
     const std::string path = ResolvePath(found);
     if (path.empty())
         return false;
@@ -430,6 +431,22 @@ bool ReadCompetitionFileOrThrow(const std::string& fileName, CCompetition& compe
     CArchive ar(file, CArchive::Mode::Load);
     SerializeCompetition(ar, competition.header, competition.teams, competition.matches, options);
     return true;
+}
+
+} // namespace
+
+bool ReadCompetitionFileOrThrow(const std::string& fileName, CCompetition& competition, CCompetitionOptions options)
+{
+    std::string found;
+    const CFileResult lookUp = LookUpCompetitionFile(fileName, found);
+    if (lookUp.status == FileStatus::Duplicate)
+        throw CDuplicateFileException(lookUp.path, lookUp.otherPath);
+    return ReadLookedUpFileOrThrow(fileName, found, competition, std::move(options));
+}
+
+bool ReadFoundCompetitionFileOrThrow(const std::string& path, CCompetition& competition, CCompetitionOptions options)
+{
+    return ReadLookedUpFileOrThrow(path, path, competition, std::move(options));
 }
 
 namespace {
@@ -479,7 +496,7 @@ std::shared_ptr<const CCompetition> ReadSharedCompetitionFileOrThrow(CCompetitio
     if (const auto read = reads.m_reads.find(path); read != reads.m_reads.end())
         return read->second;
     auto competition = std::make_shared<CCompetition>();
-    if (!ReadCompetitionFileOrThrow(path, *competition, {}))
+    if (!ReadFoundCompetitionFileOrThrow(path, *competition, {}))
         return nullptr;
     reads.m_reads.emplace(path, competition);
     return competition;

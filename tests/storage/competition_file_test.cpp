@@ -182,9 +182,11 @@ TEST_F(CompetitionFileTest, NamesThatLeadOutOfTheDataDirectoryAreNeitherReadNorW
     g_strDataDir = m_dataDir.Path();
     const std::string outsideBytes = ReadWholeFile(outside.File("Old.qr"));
     fs::create_directory_symlink(outside.Path(), DataFile("Link"));
+    // A bare name whose file below the data directory is a link out of it.
+    fs::create_symlink(outside.File("Old.qr"), DataFile("Linked.qr"));
     const std::string parent = "../" + fs::path(outside.Path()).filename().string() + "/Old.qr";
 
-    for (const std::string& name : {parent, outside.File("Old.qr"), std::string("Link/Old.qr"),
+    for (const std::string& name : {parent, outside.File("Old.qr"), std::string("Link/Old.qr"), std::string("Linked.qr"),
                                     std::string("Link/New.qr"), "..\\" + fs::path(outside.Path()).filename().string() + "\\New.qr"}) {
         SCOPED_TRACE(name);
         std::string path = "stale";
