@@ -108,6 +108,11 @@ TEST(NumberText, TryParseWholeLongAnswersAsParseWholeLong)
         "00000007",  "20050807",  "999999999", "2147483647", "2147483648", "-2147483648", "-2147483649",
         "99999999999", "       12345678", std::string_view("12\0", 3), std::string_view("\0" "12", 3),
         std::string_view("1\0" "2", 3), "\xB1" "1",
+        // Eight characters, as the fields hold them, and one off each way.
+        "12345678", " 1234567", "1234 678", "1234567 ", "0000000\t", "\t1234567", "/1234567", "1234567:",
+        "9999999:", "       \xB9", "\xA0" "1234567", "\x10" "1234567", "    +123", "   -1234", "+1234567",
+        "1234567-", "       ;", "       @", "@@@@@@@@", "\x7F" "1234567", "\xFF\xFF\xFF\xFF\xFF\xFF\xFF" "1",
+        std::string_view("\0\0\0\0\0\0\0" "7", 8), std::string_view("       7\0", 9),
     };
     for (const std::string_view text : edges)
         expectSame(text);
