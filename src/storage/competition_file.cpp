@@ -331,6 +331,19 @@ void CCompetitionFileIndex::Walk() const
     m_bWalked = true;
 }
 
+// A file that the walk of the data directory found as an entry of its own (no
+// link, in folders reached without following links) lies inside it: only a
+// linked file, or a path given to Add, needs the check that resolves every
+// part of the path, twice per season of a chain otherwise.
+bool CCompetitionFileIndex::IsWalkedPlainFile(const std::string& path) const
+{
+    if (m_strFolder != g_strDataDir || m_added.count(path) != 0)
+        return false;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    return !error && std::filesystem::is_regular_file(status);
+}
+
 CFileResult CCompetitionFileIndex::LookUp(const std::string& name, std::string& path) const
 {
     Walk();
@@ -341,7 +354,7 @@ CFileResult CCompetitionFileIndex::LookUp(const std::string& name, std::string& 
     const std::vector<std::string>& paths = found->second;
     if (paths.size() > 1)
         return CFileResult::Duplicated(paths[0], paths[1]);
-    if (!IsInsideDataDirectory(paths.front()))
+    if (!IsWalkedPlainFile(paths.front()) && !IsInsideDataDirectory(paths.front()))
         return CFileResult::Failed(FileStatus::Missing, name);
     path = paths.front();
     return CFileResult::Done(path);
@@ -377,8 +390,10 @@ void CCompetitionFileIndex::Add(const std::string& path)
     const size_t separator = FindLastPathSeparator(path);
     std::vector<std::string>& paths =
         m_paths[ToUpperAscii(separator == std::string::npos ? path : path.substr(separator + 1))];
-    if (std::find(paths.begin(), paths.end(), path) == paths.end())
+    if (std::find(paths.begin(), paths.end(), path) == paths.end()) {
         paths.push_back(path);
+        m_added.insert(path);
+    }
 }
 
 const std::vector<std::string>& CCompetitionFileIndex::GetUnlistedFolders() const

@@ -296,6 +296,14 @@ TEST_F(CompetitionFileTest, OneWalkAnswersEveryLookUpAsItsOwnWalkWould)
     EXPECT_EQ(index.LookUpNameOrPath("season.qr", path).status, FileStatus::Duplicate);
     EXPECT_EQ(index.LookUpNameOrPath("Linked.qr", path).status, FileStatus::Missing);
     EXPECT_TRUE(index.LookUpNameOrPath("Kept.qr", path));
+    // A file added to the index by a path through the linked folder leads out:
+    // no walk found it, so it is checked as any path.
+    WriteWholeFile(outside.File("Added.qr"), "x");
+    index.Add(DataFile("Link/Added.qr"));
+    EXPECT_EQ(index.LookUpNameOrPath("Added.qr", path).status, FileStatus::Missing);
+    index.Add(DataFile("England/New.qr"));
+    WriteWholeFile(DataFile("England/New.qr"), "x");
+    EXPECT_TRUE(index.LookUpNameOrPath("New.qr", path));
 
     const CUnlistableFolder locked(DataFile("Hidden"));
     if (!locked.IsEffective())
