@@ -53,15 +53,18 @@ bool WalkFolder(const std::string& folder, bool isStart, const FileVisitor& visi
         }
         const fs::directory_entry& entry = *it;
         std::error_code statusError;
-        // symlink_status: a link to a folder is neither followed nor visited.
-        const fs::file_status linkStatus = entry.symlink_status(statusError);
+        // The entry's own type as the listing gave it (asked of the file
+        // system only when the listing did not say), not the link's target:
+        // a link to a folder is neither followed nor visited. A look-up walks
+        // the whole data directory, and a status call per entry was most of
+        // the walk.
+        const bool isLink = entry.is_symlink(statusError);
         if (statusError)
             continue;
-        if (fs::is_directory(linkStatus)) {
+        if (!isLink && entry.is_directory(statusError)) {
             entries.push_back({entry.path().filename().string(), true});
-        } else if (fs::is_regular_file(linkStatus)) {
-            entries.push_back({entry.path().filename().string(), false});
-        } else if (fs::is_symlink(linkStatus) && entry.is_regular_file(statusError)) {
+        } else if (!statusError && entry.is_regular_file(statusError)) {
+            // A plain file, or a link to one.
             entries.push_back({entry.path().filename().string(), false});
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/number_text.h"
 
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -138,6 +139,87 @@ std::optional<int32_t> ParseWholeLong(std::string_view text)
     if (p == digits || p != end)
         return std::nullopt;
     return value;
+}
+
+namespace {
+
+constexpr uint64_t kEachByte = 0x0101010101010101ULL;
+
+// The high bit of every byte of x that is not zero.
+uint64_t NonZeroBytes(uint64_t x)
+{
+    constexpr uint64_t kLow7 = 0x7F * kEachByte;
+    return (((x & kLow7) + kLow7) | x) & (0x80 * kEachByte);
+}
+
+// The commonest integer field, blanks and then digits filling all 8
+// characters ("%8ld" of a value not below 0), taken 8 bytes at once; false for
+// any other text, which the characterwise reading then takes or refuses.
+bool TryParseBlanksAndDigits(const char* text, int32_t& value)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        return false;
+    uint64_t x;
+    std::memcpy(&x, text, sizeof x); // the first character in the lowest byte
+    // A digit is 0x30..0x39: high half 3, low half below 10.
+    const uint64_t highHalfNot3 = (x & (0xF0 * kEachByte)) ^ (0x30 * kEachByte);
+    const uint64_t lowHalfAbove9 = ((x & (0x0F * kEachByte)) + 0x06 * kEachByte) & (0xF0 * kEachByte);
+    const uint64_t notDigits = NonZeroBytes(highHalfNot3 | lowHalfAbove9);
+    const uint64_t notBlanks = NonZeroBytes(x ^ (0x20 * kEachByte));
+    const uint64_t digits = ~notDigits & (0x80 * kEachByte);
+    // At least one digit, every other character before the first digit, and
+    // each of them a blank.
+    if (digits == 0 || notDigits >= (digits & (~digits + 1)) || (notDigits & notBlanks) != 0)
+        return false;
+    // The low halves, blanks giving 0, combined pairwise into the value of
+    // all 8 digits, the first one the highest.
+    x = (x & (0x0F * kEachByte)) * 2561 >> 8;
+    x = (x & 0x00FF00FF00FF00FFULL) * 6553601 >> 16;
+    value = static_cast<int32_t>((x & 0x0000FFFF0000FFFFULL) * 42949672960001ULL >> 32);
+    return true;
+}
+
+} // namespace
+
+bool TryParseWholeLong(std::string_view text, int32_t& value)
+{
+    // Eight digits stay below 10^8, far from the 32-bit limits.
+    constexpr size_t kShortChars = 8;
+    if (text.size() == kShortChars && TryParseBlanksAndDigits(text.data(), value))
+        return true;
+    if (text.size() > kShortChars) {
+        const std::optional<int32_t> read = ParseWholeLong(text);
+        if (read)
+            value = *read;
+        return read.has_value();
+    }
+    // White space, the digits, an optional sign, white space, read backwards:
+    // the same grammar as ParseWholeLong's, with the blanks on the left (as
+    // "%8ld" writes them) read last.
+    const char* begin = text.data();
+    const char* p = begin + text.size();
+    while (p != begin && IsCSpace(p[-1]))
+        --p;
+    const char* digitsEnd = p;
+    int32_t magnitude = 0;
+    int32_t scale = 1;
+    for (unsigned digit; p != begin && (digit = DigitValue(p[-1])) < 10; --p) {
+        magnitude += static_cast<int32_t>(digit) * scale;
+        scale *= 10;
+    }
+    if (p == digitsEnd)
+        return false;
+    bool negative = false;
+    if (p != begin && (p[-1] == '+' || p[-1] == '-')) {
+        negative = p[-1] == '-';
+        --p;
+    }
+    while (p != begin && IsCSpace(p[-1]))
+        --p;
+    if (p != begin)
+        return false;
+    value = negative ? -magnitude : magnitude;
+    return true;
 }
 
 namespace {

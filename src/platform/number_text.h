@@ -31,6 +31,12 @@ int32_t ParseLong(const char* text);
 // read with it: read by the atol rule, a damaged count would pass for 0 (or
 // for the digits before the damage) and quietly drop what follows it.
 std::optional<int32_t> ParseWholeLong(std::string_view text);
+// ParseWholeLong with its answer in value (untouched when it is false): the
+// same texts taken and refused, the same values. A text of at most 8
+// characters (an integer field of the data files, read a few thousand times
+// per season) cannot overflow and is read in one pass from its end, without an
+// optional to hand back; a longer one goes to ParseWholeLong.
+bool TryParseWholeLong(std::string_view text, int32_t& value);
 // As the C library's atof in the classic locale (a point is the decimal separator).
 double ParseDouble(const char* text);
 // As the C library's strtod in the classic locale: end receives the first

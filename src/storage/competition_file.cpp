@@ -309,6 +309,19 @@ void CCompetitionFileIndex::Walk() const
     m_bWalked = true;
 }
 
+// A file that the walk of the data directory found as an entry of its own (no
+// link, in folders reached without following links) lies inside it: only a
+// linked file, or a path given to Add, needs the check that resolves every
+// part of the path, twice per season of a chain otherwise.
+bool CCompetitionFileIndex::IsWalkedPlainFile(const std::string& path) const
+{
+    if (m_strFolder != g_strDataDir || m_added.count(path) != 0)
+        return false;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    return !error && std::filesystem::is_regular_file(status);
+}
+
 CFileResult CCompetitionFileIndex::LookUp(const std::string& name, std::string& path) const
 {
     Walk();
@@ -319,7 +332,7 @@ CFileResult CCompetitionFileIndex::LookUp(const std::string& name, std::string& 
     const std::vector<std::string>& paths = found->second;
     if (paths.size() > 1)
         return CFileResult::Duplicated(paths[0], paths[1]);
-    if (!IsInsideDataDirectory(paths.front()))
+    if (!IsWalkedPlainFile(paths.front()) && !IsInsideDataDirectory(paths.front()))
         return CFileResult::Failed(FileStatus::Missing, name);
     path = paths.front();
     return CFileResult::Done(path);
@@ -355,8 +368,10 @@ void CCompetitionFileIndex::Add(const std::string& path)
     const size_t separator = FindLastPathSeparator(path);
     std::vector<std::string>& paths =
         m_paths[ToUpperAscii(separator == std::string::npos ? path : path.substr(separator + 1))];
-    if (std::find(paths.begin(), paths.end(), path) == paths.end())
+    if (std::find(paths.begin(), paths.end(), path) == paths.end()) {
         paths.push_back(path);
+        m_added.insert(path);
+    }
 }
 
 const std::vector<std::string>& CCompetitionFileIndex::GetUnlistedFolders() const
@@ -390,12 +405,13 @@ std::string FindCompetitionFile(const std::string& name)
     return FindCompetitionFile(name, folder, true);
 }
 
-bool ReadCompetitionFileOrThrow(const std::string& fileName, CCompetition& competition, CCompetitionOptions options)
+namespace {
+
+// The read of a file whose path a look-up gave (fileName is the name it was
+// asked for).
+bool ReadLookedUpFileOrThrow(const std::string& fileName, const std::string& found, CCompetition& competition,
+                             CCompetitionOptions options)
 {
-    std::string found;
-    const CFileResult lookUp = LookUpCompetitionFile(fileName, found);
-    if (lookUp.status == FileStatus::Duplicate)
-        throw CDuplicateFileException(lookUp.path, lookUp.otherPath);
     const std::string path = ResolveDataPath(found);
     if (path.empty())
         return false;
@@ -408,6 +424,22 @@ bool ReadCompetitionFileOrThrow(const std::string& fileName, CCompetition& compe
     CArchive ar(file, CArchive::Mode::Load);
     SerializeCompetition(ar, competition.header, competition.teams, competition.matches, options);
     return true;
+}
+
+} // namespace
+
+bool ReadCompetitionFileOrThrow(const std::string& fileName, CCompetition& competition, CCompetitionOptions options)
+{
+    std::string found;
+    const CFileResult lookUp = LookUpCompetitionFile(fileName, found);
+    if (lookUp.status == FileStatus::Duplicate)
+        throw CDuplicateFileException(lookUp.path, lookUp.otherPath);
+    return ReadLookedUpFileOrThrow(fileName, found, competition, std::move(options));
+}
+
+bool ReadFoundCompetitionFileOrThrow(const std::string& path, CCompetition& competition, CCompetitionOptions options)
+{
+    return ReadLookedUpFileOrThrow(path, path, competition, std::move(options));
 }
 
 namespace {
@@ -487,7 +519,7 @@ std::shared_ptr<const CCompetition> ReadSharedCompetitionFileOrThrow(CCompetitio
     if (const auto read = reads.m_reads.find(path); read != reads.m_reads.end())
         return read->second;
     auto competition = std::make_shared<CCompetition>();
-    if (!ReadCompetitionFileOrThrow(path, *competition, {}))
+    if (!ReadFoundCompetitionFileOrThrow(path, *competition, {}))
         return nullptr;
     reads.m_reads.emplace(path, competition);
     return competition;

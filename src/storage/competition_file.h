@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // The header of a competition file.
@@ -124,12 +125,15 @@ public:
 
 private:
     void Walk() const;
+    bool IsWalkedPlainFile(const std::string& path) const;
 
     std::string m_strFolder;
     mutable bool m_bWalked = false;
     // upper-case name -> the paths of that name, in the walk's order
     mutable std::unordered_map<std::string, std::vector<std::string>> m_paths;
     mutable std::vector<std::string> m_unlistedFolders;
+    // The paths given to Add: no walk found them.
+    std::unordered_set<std::string> m_added;
 };
 
 // The reads of one run over several competition files of a chain (the odds

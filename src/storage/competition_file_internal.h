@@ -13,6 +13,11 @@
 // found or cannot be opened; throws CArchiveException when it is damaged and
 // CFileException when reading it fails.
 bool ReadCompetitionFileOrThrow(const std::string& fileName, CCompetition& competition, CCompetitionOptions options);
+// The same for a path that a look-up (an index's, in a read of a chain or of
+// a run) has just given: that look-up made the checks (one file of the name,
+// inside the data directory), so the file is opened without a second one.
+// Never for a name or path read from a file: look it up first.
+bool ReadFoundCompetitionFileOrThrow(const std::string& path, CCompetition& competition, CCompetitionOptions options);
 
 // Writes (storing archive) or reads (loading archive) a whole competition.
 // Throws CArchiveException when a file ends early, holds impossible counts or

@@ -137,7 +137,7 @@ CStringArray FindChainFiles(const CStringArray& previousSeasonFiles, const std::
             CCompetitionOptions options;
             options.headerOnly = true;
             try {
-                if (!ReadCompetitionFileOrThrow(path, header, options))
+                if (!ReadFoundCompetitionFileOrThrow(path, header, options))
                     continue;
             } catch (...) {
                 continue; // the read of the chain meets it and reports it
@@ -210,7 +210,7 @@ void ReadEarlierSeasons(const CStringArray& previousSeasonFiles, CTeamArray& tea
                 auto read = std::make_shared<CCompetition>();
                 CCompetitionOptions options;
                 options.strFileName = name;
-                if (ReadCompetitionFileOrThrow(path, *read, options))
+                if (ReadFoundCompetitionFileOrThrow(path, *read, options))
                     found = std::move(read);
             }
             if (!found)

@@ -93,21 +93,6 @@ void WriteNumberField(Stream& stream, Render render)
     WriteEnciphered(stream, block, kNumberFieldSize);
 }
 
-// The value of a deciphered integer field: "%8ld" (blanks, an optional sign,
-// digits), the unused bytes zero. A field that holds no number, or more than
-// a number, is damage: the atol rule would read it as 0, or as the digits
-// before the damage, and a count of 0 drops everything that follows it.
-int32_t IntOfField(const unsigned char* field, const std::string& fileName)
-{
-    size_t length = kNumberFieldSize;
-    while (length > 0 && field[length - 1] == 0)
-        --length;
-    const std::optional<int32_t> value = ParseWholeLong({reinterpret_cast<const char*>(field), length});
-    if (!value)
-        throw CArchiveException(CArchiveException::badData, fileName, "an integer field that holds no number");
-    return *value;
-}
-
 // The value of a deciphered real field, whose 8 bytes need not end in a zero byte.
 double DoubleOfField(const unsigned char* field)
 {
@@ -135,12 +120,30 @@ const std::string& NameOf(const CByteStream& file)
     return file.GetFilePath();
 }
 
+// The value of a deciphered integer field: "%8ld" (blanks, an optional sign,
+// digits), the unused bytes zero. A field that holds no number, or more than
+// a number, is damage: the atol rule would read it as 0, or as the digits
+// before the damage, and a count of 0 drops everything that follows it.
+// The file is named only for damage: asking each field's stream for it was a
+// share of every read.
+template <class Stream>
+int32_t IntOfField(const unsigned char* field, const Stream& stream)
+{
+    size_t length = kNumberFieldSize;
+    while (length > 0 && field[length - 1] == 0)
+        --length;
+    int32_t value = 0;
+    if (!TryParseWholeLong({reinterpret_cast<const char*>(field), length}, value))
+        throw CArchiveException(CArchiveException::badData, NameOf(stream), "an integer field that holds no number");
+    return value;
+}
+
 template <class Stream>
 int32_t ReadInt(Stream& stream)
 {
     unsigned char field[kNumberFieldSize];
     ReadDeciphered(stream, field, kNumberFieldSize);
-    return IntOfField(field, NameOf(stream));
+    return IntOfField(field, stream);
 }
 
 template <class Stream>
@@ -376,7 +379,7 @@ void CCipherFieldRun::ArchiveInt(int32_t& value)
     if (m_ar.IsStoring())
         WriteCipherInt(m_ar, value);
     else
-        value = IntOfField(Next(kNumberFieldSize), m_ar.GetFileName());
+        value = IntOfField(Next(kNumberFieldSize), m_ar);
 }
 
 void CCipherFieldRun::ArchiveDouble(double& value)

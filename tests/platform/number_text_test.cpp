@@ -7,9 +7,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -82,6 +85,65 @@ TEST(NumberText, ParseWholeLongTakesOneNumberAndNothingElse)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseWholeLong(c.text), c.value) << '"' << c.text << '"';
+}
+
+// The fast read of the integer fields takes and refuses exactly what
+// ParseWholeLong does: the edge cases by hand, then every text of up to six
+// characters, and random ones of seven and eight, over the characters that
+// matter (blanks, signs, digits, a letter, a zero byte).
+TEST(NumberText, TryParseWholeLongAnswersAsParseWholeLong)
+{
+    const auto expectSame = [](std::string_view text) {
+        const std::optional<int32_t> expected = ParseWholeLong(text);
+        int32_t value = -12345;
+        const bool taken = TryParseWholeLong(text, value);
+        ASSERT_EQ(taken, expected.has_value()) << '"' << text << '"';
+        EXPECT_EQ(value, taken ? *expected : -12345) << '"' << text << '"';
+    };
+    const std::string_view edges[] = {
+        "",          " ",         "        ",  "0",         "       0",   "      -1",  "-0",        "+0",
+        "+",         "-",         "--1",       "+-1",       "-+1",        "1-",        "1+",        " - 5",
+        "- 5",       "5 ",        "5 5",       " \t\v\f\r\n7", "7\r\n",   "\b5",      "5\x0E",    "/3",
+        ":3",        "3:",        "12x",       "x12",       "99999999",  "-9999999",   "-99999999", "+99999999",
+        "00000007",  "20050807",  "999999999", "2147483647", "2147483648", "-2147483648", "-2147483649",
+        "99999999999", "       12345678", std::string_view("12\0", 3), std::string_view("\0" "12", 3),
+        std::string_view("1\0" "2", 3), "\xB1" "1",
+        // Eight characters, as the fields hold them, and one off each way.
+        "12345678", " 1234567", "1234 678", "1234567 ", "0000000\t", "\t1234567", "/1234567", "1234567:",
+        "9999999:", "       \xB9", "\xA0" "1234567", "\x10" "1234567", "    +123", "   -1234", "+1234567",
+        "1234567-", "       ;", "       @", "@@@@@@@@", "\x7F" "1234567", "\xFF\xFF\xFF\xFF\xFF\xFF\xFF" "1",
+        std::string_view("\0\0\0\0\0\0\0" "7", 8), std::string_view("       7\0", 9),
+    };
+    for (const std::string_view text : edges)
+        expectSame(text);
+
+    const std::string alphabet(" \t-+0795x\0", 11);
+    std::string text;
+    const std::function<void(size_t)> every = [&](size_t length) {
+        expectSame(text);
+        if (text.size() == length)
+            return;
+        for (const char c : alphabet) {
+            text.push_back(c);
+            every(length);
+            text.pop_back();
+        }
+    };
+    every(6);
+
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    // Mostly blanks on the left and digits on the right, as the files hold them.
+    for (int i = 0; i < 200000; ++i) {
+        text.assign(7 + static_cast<size_t>(i % 2), ' ');
+        for (size_t at = 0; at < text.size(); ++at) {
+            if (random() % 3 != 0)
+                text[at] = at * 2 < text.size() ? ' ' : static_cast<char>('0' + random() % 10);
+            else
+                text[at] = alphabet[pick(random)];
+        }
+        expectSame(text);
+    }
 }
 
 TEST(NumberText, ParseDoubleBehavesAsAtof)

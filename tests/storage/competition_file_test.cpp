@@ -182,9 +182,11 @@ TEST_F(CompetitionFileTest, NamesThatLeadOutOfTheDataDirectoryAreNeitherReadNorW
     g_strDataDir = m_dataDir.Path();
     const std::string outsideBytes = ReadWholeFile(outside.File("Old.qr"));
     fs::create_directory_symlink(outside.Path(), DataFile("Link"));
+    // A bare name whose file below the data directory is a link out of it.
+    fs::create_symlink(outside.File("Old.qr"), DataFile("Linked.qr"));
     const std::string parent = "../" + fs::path(outside.Path()).filename().string() + "/Old.qr";
 
-    for (const std::string& name : {parent, outside.File("Old.qr"), std::string("Link/Old.qr"),
+    for (const std::string& name : {parent, outside.File("Old.qr"), std::string("Link/Old.qr"), std::string("Linked.qr"),
                                     std::string("Link/New.qr"), "..\\" + fs::path(outside.Path()).filename().string() + "\\New.qr"}) {
         SCOPED_TRACE(name);
         std::string path = "stale";
@@ -294,6 +296,14 @@ TEST_F(CompetitionFileTest, OneWalkAnswersEveryLookUpAsItsOwnWalkWould)
     EXPECT_EQ(index.LookUpNameOrPath("season.qr", path).status, FileStatus::Duplicate);
     EXPECT_EQ(index.LookUpNameOrPath("Linked.qr", path).status, FileStatus::Missing);
     EXPECT_TRUE(index.LookUpNameOrPath("Kept.qr", path));
+    // A file added to the index by a path through the linked folder leads out:
+    // no walk found it, so it is checked as any path.
+    WriteWholeFile(outside.File("Added.qr"), "x");
+    index.Add(DataFile("Link/Added.qr"));
+    EXPECT_EQ(index.LookUpNameOrPath("Added.qr", path).status, FileStatus::Missing);
+    index.Add(DataFile("England/New.qr"));
+    WriteWholeFile(DataFile("England/New.qr"), "x");
+    EXPECT_TRUE(index.LookUpNameOrPath("New.qr", path));
 
     const CUnlistableFolder locked(DataFile("Hidden"));
     if (!locked.IsEffective())
