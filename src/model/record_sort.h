@@ -25,7 +25,34 @@
 // comesBefore(j, pivot) tells whether the record at index j comes before the
 // record at index pivot; exchange(a, b) exchanges the records at a and b (and
 // those of any parallel list).
-//
+
+// The Partition above over a closed range of two records or more: the
+// records that come before the first are moved ahead of it, and it after them.
+// Returns where the first (the pivot) now stands, or -1 when lookForOrder asked
+// to look whether the range is in order already and it was (nothing moved).
+template <class ComesBefore, class Exchange>
+int PartitionRange(int first, int last, bool lookForOrder, ComesBefore& comesBefore, Exchange& exchange)
+{
+    if (lookForOrder) {
+        bool ordered = true;
+        for (int j = first + 1; j <= last && ordered; ++j)
+            ordered = !comesBefore(j, j - 1);
+        if (ordered)
+            return -1;
+    }
+    int i = first;
+    for (int j = first + 1; j <= last; ++j) {
+        if (comesBefore(j, first)) {
+            ++i;
+            if (i != j)
+                exchange(i, j);
+        }
+    }
+    if (i != first)
+        exchange(first, i);
+    return i;
+}
+
 // The passes of the scheme over a closed range. With keysInOrder, the
 // comparison is a strict weak order (a comparison of keys, not a rule that
 // compares some records with nothing): then a range already in order, its
@@ -39,23 +66,9 @@ void QuickSortRange(int first, int last, ComesBefore&& comesBefore, Exchange&& e
 {
     bool lookForOrder = keysInOrder;
     while (first < last) {
-        if (lookForOrder) {
-            bool ordered = true;
-            for (int j = first + 1; j <= last && ordered; ++j)
-                ordered = !comesBefore(j, j - 1);
-            if (ordered)
-                return;
-        }
-        int i = first;
-        for (int j = first + 1; j <= last; ++j) {
-            if (comesBefore(j, first)) {
-                ++i;
-                if (i != j)
-                    exchange(i, j);
-            }
-        }
-        if (i != first)
-            exchange(first, i);
+        const int i = PartitionRange(first, last, lookForOrder, comesBefore, exchange);
+        if (i < 0)
+            return;
         lookForOrder = keysInOrder && (i == first || i == last);
 
         if (i - first < last - i) {
@@ -90,23 +103,9 @@ void QuickSortRangeBelow(int first, int last, int limit, ComesBefore&& comesBefo
     assert(first < limit || first >= last);
     bool lookForOrder = keysInOrder;
     while (first < last) {
-        if (lookForOrder) {
-            bool ordered = true;
-            for (int j = first + 1; j <= last && ordered; ++j)
-                ordered = !comesBefore(j, j - 1);
-            if (ordered)
-                return;
-        }
-        int i = first;
-        for (int j = first + 1; j <= last; ++j) {
-            if (comesBefore(j, first)) {
-                ++i;
-                if (i != j)
-                    exchange(i, j);
-            }
-        }
-        if (i != first)
-            exchange(first, i);
+        const int i = PartitionRange(first, last, lookForOrder, comesBefore, exchange);
+        if (i < 0)
+            return;
         lookForOrder = keysInOrder && (i == first || i == last);
 
         if (i + 1 >= limit) {
