@@ -11,6 +11,8 @@ packages=(
   libmcrypt-dev zlib1g-dev libcurl4-openssl-dev
   libgtest-dev libbenchmark-dev
   locales fonts-dejavu-core
+  # desktop-file-validate, with which the tests check the installed menu entry.
+  desktop-file-utils
 )
 
 missing=()

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quorlin, builds the sample data directory
 # sample-data/ from the results in data/ (again whenever the builder is newer
-# than it) and starts the program in it, with a local download server that
-# serves sample-data/download/ and is named in sample-data/Server.cfg; the
-# server stops when the program ends.
+# than it: a sample the user has changed is kept aside, see make_sample_data
+# --help), puts the help page with its pictures into it and starts the program
+# in it, with a local download server that serves sample-data/download/ and is
+# named in sample-data/Server.cfg; the server stops when the program ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Only what this script runs: the tests and benchmarks are left to tools/test.sh.
@@ -11,11 +12,11 @@ if [ ! -x build/quorlin ]; then
   echo "Building Quorlin: the first build takes a few minutes; later starts rebuild only what changed."
 fi
 tools/build.sh quorlin make_sample_data serve_downloads
-if [ ! -f sample-data/Quorlin.cfg ] || [ build/tools/make_sample_data -nt sample-data/Quorlin.cfg ]; then
-  rm -rf sample-data
-  build/tools/make_sample_data data/results sample-data
+# The builder writes its record of the sample last.
+if [ ! -f sample-data/Sample.manifest ] || [ build/tools/make_sample_data -nt sample-data/Sample.manifest ]; then
+  build/tools/make_sample_data --results data/results sample-data
 fi
-cp resources/quorlin.html sample-data/
+cmake -DDESTINATION=sample-data -P cmake/HelpPage.cmake
 
 # The server writes its address, the first line of Server.cfg, once it listens.
 rm -f sample-data/Server.cfg
