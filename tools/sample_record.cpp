@@ -99,11 +99,7 @@ void WriteSampleRecord(const std::string& folder)
             throw std::runtime_error("cannot read " + JoinPath(folder, path));
         record += description + " " + path + "\n";
     }
-    try {
-        WriteWholeFile(JoinPath(folder, kSampleRecordFileName), record);
-    } catch (const CFileException& e) {
-        throw std::runtime_error(e.what());
-    }
+    WriteWholeFile(JoinPath(folder, kSampleRecordFileName), record);
 }
 
 std::vector<std::string> FindChangesSinceBuild(const std::string& folder)

@@ -11,7 +11,8 @@
 inline constexpr char kSampleRecordFileName[] = "Sample.manifest";
 
 // Writes the record of every file below the folder; throws
-// std::runtime_error when a file cannot be read or the record not written.
+// std::runtime_error when a file cannot be read or the record not written
+// (CFileException, which is one).
 void WriteSampleRecord(const std::string& folder);
 
 // The paths (below the folder, '/'-joined, sorted) that differ from the
