@@ -38,9 +38,9 @@ grep -q '<svg' "$icons/scalable/apps/quorlin.svg" || fail "no scalable icon"
 
 help=$root/share/quorlin/help
 cmp "$source/resources/quorlin.html" "$help/quorlin.html" || fail "the help page is not installed"
-for picture in $(grep -o 'pictures/[A-Za-z0-9_.-]*\.png' "$source/resources/quorlin.html" | sort -u); do
+while read -r picture; do
   cmp "$source/docs/${picture#pictures/}" "$help/$picture" || fail "the help page's $picture is not installed"
-done
+done < <(grep -o 'pictures/[A-Za-z0-9_.-]*\.png' "$source/resources/quorlin.html" | sort -u)
 
 results=$root/share/quorlin/results
 diff -r "$source/data/results" "$results" >/dev/null || fail "the results are not installed whole"
@@ -65,7 +65,10 @@ case "$built" in
   *) fail "the changed sample was not kept aside: $built" ;;
 esac
 kept=(sample-data.kept-*)
-[ ${#kept[@]} -eq 1 ] && tail -c 7 "${kept[0]}/${season#sample-data/}" | grep -qx changed ||
+if [ ${#kept[@]} -ne 1 ] || [ "$(tail -c 7 "${kept[0]}/${season#sample-data/}")" != changed ]; then
   fail "the kept folder does not hold the user's change"
-[ -f sample-data/Sample.manifest ] && ! grep -q changed "$season" || fail "no new sample beside the kept one"
+fi
+if [ ! -f sample-data/Sample.manifest ] || [ "$(tail -c 7 "$season")" = changed ]; then
+  fail "no new sample beside the kept one"
+fi
 echo "the installation is whole"
