@@ -183,7 +183,6 @@ protected:
         EXPECT_TRUE(!run.stop || told("Information: Operation stopped !")) << "the run's own STOP stopped it";
         EXPECT_TRUE(!run.endMessage || told(run.endMessage)) << run.endMessage;
         // Nothing left behind that would hold the input back.
-        m_service.messages.clear();
         QTest::mouseClick(&m_otherWindow, Qt::LeftButton);
         EXPECT_EQ(m_nProbeClicks, 1) << "input flows again once the run has ended";
     }
@@ -196,7 +195,8 @@ protected:
     std::function<void()> m_probeAction;
 };
 
-QPushButton* StopButton(const char* name)
+// The button of that name in the window that shows it.
+QPushButton* ShownButton(const char* name)
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name)); button && window->isVisible())
@@ -260,12 +260,12 @@ TEST_F(OneRunAtATimeTest, NoOtherCommandStartsWhileARunPumpsEvents)
              ProbeAtNextPump();
              dialog.OnCreatePredictions();
          },
-         nullptr, [] { return StopButton("createPredictionsButton"); }},
+         nullptr, [] { return ShownButton("createPredictionsButton"); }},
         {"odds search",
          [] {
              COddsFinderDlg dialog;
              dialog.show();
-             StopButton("applyFilterButton")->click();
+             ShownButton("applyFilterButton")->click();
          }},
         {"odds and predictions search",
          [this] {
@@ -274,7 +274,7 @@ TEST_F(OneRunAtATimeTest, NoOtherCommandStartsWhileARunPumpsEvents)
              dialog.show();
              dialog.OnFindOddsAndPredictions();
          },
-         nullptr, [] { return StopButton("findButton"); }},
+         nullptr, [] { return ShownButton("findButton"); }},
         {"odds and predictions statistics",
          [this] {
              OpenAlpha();
@@ -282,7 +282,7 @@ TEST_F(OneRunAtATimeTest, NoOtherCommandStartsWhileARunPumpsEvents)
              dialog.show();
              dialog.Calculate();
          },
-         nullptr, [] { return StopButton("calculateButton"); }},
+         nullptr, [] { return ShownButton("calculateButton"); }},
         {"printing",
          [this] {
              const std::string pdf = m_data.File("list.pdf");
