@@ -3,6 +3,7 @@
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "platform/messages.h"
+#include "platform/qt/busy_run.h"
 #include "platform/qt/qt_ui_service.h"
 #include "ui/dialog_button.h"
 #include "update/import_flow.h"
@@ -215,6 +216,9 @@ void CImportDlg::RunImport(const std::function<bool()>& run, bool local)
         return;
     // A local import may run without the busy state: no second one starts meanwhile all the same.
     m_bLocalRunning = local;
+    // The engines pump events: only this dialog, which guards its own
+    // controls, takes input meanwhile.
+    const CBusyRun busy({this});
     try {
         m_bDataChanged = run() || m_bDataChanged;
     } catch (const std::exception& error) {

@@ -15,6 +15,7 @@
 #include "platform/directory_walk.h"
 #include "platform/exceptions.h"
 #include "platform/messages.h"
+#include "platform/qt/busy_run.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/data_files.h"
 #include "ui/window_registry.h"
@@ -307,6 +308,9 @@ bool CMaintenanceStrip::RunCompetitionFileTool(const CCompetitionFileTool& run, 
                                          const std::function<void(bool complete)>& afterRun)
 {
     const CNotReady notReady(m_host);
+    // The walk pumps events for its wait window; no other command may start
+    // over the competition state it loads file after file.
+    const CBusyRun busy;
     CCompetitionFileFailures failures;
     std::string problem;
     {

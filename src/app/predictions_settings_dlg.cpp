@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "platform/messages.h"
+#include "platform/qt/busy_run.h"
 #include "platform/number_text.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/data_files.h"
@@ -146,6 +147,8 @@ bool RunPowerRecalculation()
     bool stopped = false;
     {
         CWaitCursor wait;
+        // Nothing else may start over the seasons the walk loads and rewrites.
+        const CBusyRun busy;
         CloseOtherWindows(-1);
         CRecalcWaitDlg waitWindow;
         waitWindow.show();

@@ -7,6 +7,7 @@
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "platform/messages.h"
+#include "platform/qt/busy_run.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/data_files.h"
 #include "ui/prediction_row.h"
@@ -249,6 +250,9 @@ void CQuorlinDlg::SetPredictionShortcut(int type, int view)
 void CQuorlinDlg::Initialize()
 {
     CWaitCursor wait;
+    // The loading window repaints while the data files load: no command of a
+    // window may start before they are.
+    const CBusyRun busy;
     CLoadingDlg loading;
     loading.show();
     QApplication::processEvents();

@@ -1,6 +1,7 @@
 #include "ui/list_print_job.h"
 
 #include "platform/messages.h"
+#include "platform/qt/busy_run.h"
 #include "platform/qt/qt_ui_service.h"
 #include "ui/window_registry.h"
 
@@ -148,7 +149,9 @@ void CPrintJobBase::Print()
     }
 
     // Events are pumped between pages: the windows that could start another
-    // job or drop what is printed stay disabled until the job has ended.
+    // job or drop what is printed stay disabled until the job has ended, and
+    // no other window takes input meanwhile.
+    const CBusyRun busy;
     CDisabledWindows disabled;
     disabled.Disable(MainWindowWidget());
     disabled.Disable(GetJobWindow());

@@ -3,6 +3,7 @@
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "platform/messages.h"
+#include "platform/qt/busy_run.h"
 #include "platform/number_text.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/data_files.h"
@@ -317,6 +318,9 @@ void CFixturesDlg::FillFixtures(bool build)
     // The pass lets input through: nothing may rebuild the list under it.
     m_bFilling = true;
     const auto filled = qScopeGuard([this] { m_bFilling = false; });
+    // Of the windows, only this one, which guards its controls and keeps its
+    // "STOP", takes input while the pass runs.
+    const CBusyRun busy({this});
     m_pOddsPreview->setEnabled(false);
     CFixturesPassHooks hooks;
     hooks.stop = &m_bStop;

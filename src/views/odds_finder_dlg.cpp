@@ -3,6 +3,7 @@
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "platform/messages.h"
+#include "platform/qt/busy_run.h"
 #include "platform/qt/qt_ui_service.h"
 #include "ui/color_list_ctrl.h"
 #include "ui/window_registry.h"
@@ -225,6 +226,9 @@ void COddsFinderDlg::Search()
     m_pOddsPreview->setEnabled(false);
     m_results.clear();
     m_bSearching = true;
+    // Of the windows, only this one, which guards its controls, takes input
+    // while the search runs.
+    const CBusyRun busy({this});
     EnableFilterControls(false);
     const auto searched = qScopeGuard([this] {
         EnableFilterControls(true);

@@ -4,6 +4,7 @@
 #include "model/helpers.h"
 #include "model/record_sorts.h"
 #include "platform/messages.h"
+#include "platform/qt/busy_run.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/data_files.h"
 #include "ui/color_list_ctrl.h"
@@ -446,6 +447,9 @@ void COddsPredictionsDlg::OnFindOddsAndPredictions()
     try {
         m_bRunning = true;
         m_bStop = false;
+        // Of the windows, only this one, with its "STOP", takes input while
+        // the search runs.
+        const CBusyRun busy({this});
         const auto ended = qScopeGuard([this] {
             m_pClose->setEnabled(true);
             m_bRunning = false;

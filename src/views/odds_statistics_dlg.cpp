@@ -4,6 +4,7 @@
 #include "model/globals.h"
 #include "model/team_data.h"
 #include "platform/messages.h"
+#include "platform/qt/busy_run.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/data_files.h"
 #include "ui/color_list_ctrl.h"
@@ -394,6 +395,9 @@ void COddsPredictionsStatisticsDlg::Calculate()
     try {
         m_bRunning = true;
         m_bStop = false;
+        // Of the windows, only this one, with its "STOP", takes input while
+        // the calculation runs.
+        const CBusyRun busy({this});
         const CWaitCursor wait;
         const auto ended = qScopeGuard([this] {
             m_pCalculate->setText(kCalculateText);
