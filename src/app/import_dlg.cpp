@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -104,10 +106,19 @@ void CImportDlg::BuildLayout()
     QSizePolicy busyPolicy = m_pBusyText->sizePolicy();
     busyPolicy.setRetainSizeWhenHidden(true);
     m_pBusyText->setSizePolicy(busyPolicy);
+    // The bytes of a download as they come; its room kept for the same reason,
+    // wide enough for a large file's count.
+    m_pReceived = new QLabel(this);
+    m_pReceived->setObjectName(QStringLiteral("receivedBytes"));
+    m_pReceived->setSizePolicy(busyPolicy);
+    m_pReceived->setMinimumWidth(
+        m_pReceived->fontMetrics().horizontalAdvance(QStringLiteral("999999999 bytes received")));
+    m_pReceived->hide();
     auto* busyRow = new QHBoxLayout;
     busyRow->addWidget(m_pResults);
     busyRow->addStretch(1);
     busyRow->addWidget(m_pBusyText);
+    busyRow->addWidget(m_pReceived);
     busyRow->addStretch(1);
     // The data editors' imports of files from disk.
     m_pLocalImports = new QWidget(this);
@@ -210,12 +221,37 @@ void CImportDlg::SetBusy(bool busy)
     PumpMessages();
 }
 
+void CImportDlg::SetDownloading(bool downloading)
+{
+    m_bDownloading = downloading;
+    m_bStopAsked = false;
+    // The one way out of a download that barely moves: the rest of the busy state stays.
+    m_pClose->setEnabled(downloading || !m_bBusy);
+    m_pReceived->setText(QStringLiteral("0 bytes received"));
+    m_pReceived->setVisible(downloading);
+}
+
+bool CImportDlg::KeepDownloading(uint64_t received)
+{
+    m_pReceived->setText(QStringLiteral("%1 bytes received").arg(received));
+    PumpMessages();
+    return !m_bStopAsked && !IsQuitRequested();
+}
+
+void CImportDlg::StopDownloadAndClose(DialogCode result)
+{
+    m_bStopAsked = true;
+    if (!m_closeAfterStop)
+        m_closeAfterStop = result;
+}
+
 void CImportDlg::RunImport(const std::function<bool()>& run, bool local)
 {
     if (IsImporting())
         return;
     // A local import may run without the busy state: no second one starts meanwhile all the same.
     m_bLocalRunning = local;
+    m_closeAfterStop.reset();
     // The engines pump events: only this dialog, which guards its own
     // controls, takes input meanwhile.
     const CBusyRun busy({this});
@@ -226,6 +262,8 @@ void CImportDlg::RunImport(const std::function<bool()>& run, bool local)
     }
     m_bLocalRunning = false;
     ShowLastUpdates();
+    if (const std::optional<DialogCode> close = std::exchange(m_closeAfterStop, std::nullopt))
+        done(*close);
 }
 
 void CImportDlg::OnResultsNewLeagues()
@@ -314,18 +352,24 @@ void CImportDlg::OnOnlyFavorites()
 
 void CImportDlg::OnOK()
 {
-    if (!m_bBusy)
+    if (m_bDownloading)
+        StopDownloadAndClose(Accepted);
+    else if (!m_bBusy)
         accept();
 }
 
 void CImportDlg::reject()
 {
-    if (!m_bBusy)
+    if (m_bDownloading)
+        StopDownloadAndClose(Rejected);
+    else if (!m_bBusy)
         QDialog::reject();
 }
 
 void CImportDlg::closeEvent(QCloseEvent* event)
 {
+    if (m_bDownloading)
+        StopDownloadAndClose(Rejected);
     if (m_bBusy)
         event->ignore();
     else

@@ -3,14 +3,18 @@
 // "Import": the user's door to the download server. One press fetches the
 // newest results with new seasons or a fresh bookmakers list, hands it to the
 // import engines and reports the outcome. While an import runs the dialog is
-// busy: the download buttons and "Close" are disabled and closing is refused.
+// busy: the download buttons and "Close" are disabled and closing is refused;
+// only while the file downloads, "Close" (or the close box, or Escape) stops
+// the download at once, nothing changed, and then closes the dialog.
 
 #include "update/local_import.h"
 #include "update/update_file.h"
 
 #include <QDialog>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -51,6 +55,10 @@ public:
     void SetProgressPosition(int position) override;
     void SetBusy(bool busy) override;
     bool IsOnlyFavorites() const override { return m_bOnlyFavorites; }
+    // While a download runs the bytes received show and "Close" stops it.
+    void SetDownloading(bool downloading) override;
+    bool KeepDownloading(uint64_t received) override;
+    bool IsDownloading() const { return m_bDownloading; }
 
 protected:
     void reject() override;
@@ -64,6 +72,9 @@ private:
     // "F.c." and "F.o.": a file chosen from disk, imported in the busy state.
     void OnImportFileBusy(LocalImport kind);
     bool IsImporting() const { return m_bBusy || m_bLocalRunning; }
+    // "Close", Escape or the close box during a download: the download stops,
+    // and once the import has ended the dialog ends with result.
+    void StopDownloadAndClose(DialogCode result);
 
     bool m_bOnlyFavorites = false;
     bool m_bDataChanged = false;
@@ -73,6 +84,10 @@ private:
     // A local results import runs without the busy state; no second import
     // may start meanwhile all the same.
     bool m_bLocalRunning = false;
+    bool m_bDownloading = false;
+    bool m_bStopAsked = false;
+    // How the dialog ends after a stopped download; Accepted or Rejected.
+    std::optional<DialogCode> m_closeAfterStop;
 
     QPushButton* m_pResultsNewLeagues = nullptr;
     QPushButton* m_pOddsFixtures = nullptr;
@@ -90,5 +105,6 @@ private:
     QLabel* m_pLastOdds = nullptr;
     QLabel* m_pStatus = nullptr;
     QLabel* m_pBusyText = nullptr;
+    QLabel* m_pReceived = nullptr;
     QProgressBar* m_pProgress = nullptr;
 };

@@ -9,7 +9,9 @@ namespace {
 
 // Unlike the data downloads, a limit on the whole transfer: the answer is a
 // few bytes, and a check that cannot get it soon is of no use to this session.
-const CDownloadTimeouts kVersionCheckTimeouts{std::chrono::seconds(5), std::chrono::seconds(10)};
+// Its stall rule stays a byte a second: the limit on the whole ends it first.
+const CDownloadTimeouts kVersionCheckTimeouts{std::chrono::seconds(5), std::chrono::seconds(10),
+                                              std::chrono::seconds(60), 1};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "app/quorlin_app.h"
 
+#include "app/stale_lock.h"
 #include "model/globals.h"
 #include "platform/byte_stream.h"
 #include "platform/directory_walk.h"
@@ -28,7 +29,7 @@ LockOutcome LockDataDirectory(const std::string& dataDirectory)
     // The lock is held for the whole run: the age of the file says nothing,
     // only whether its holder still runs does.
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
+    if (lock->tryLock(0) || TakeOverLockNamingNobody(*lock, path)) {
         g_pDataDirectoryLock = std::move(lock);
         return LockOutcome::Taken;
     }

@@ -199,15 +199,10 @@ void LoadConfiguration()
             ShowError(text, kApplicationTitle);
         return;
     }
-    // The settings read before a damage are dropped with it: the run goes on
-    // with the defaults the message promises, and the new file never holds
-    // half of the damaged one as if it were whole.
-    if (result.status != FileStatus::Missing) {
-        SetDefaultConfiguration();
-        g_arrActualCompetitions.clear();
-        g_arrFavoriteCompetitions.clear();
-        g_arrFavoriteBookmakers.clear();
-    }
+    // What was read before a damage stays, and the rest keeps its defaults:
+    // the colours and settings a user chose outlive a file cut short. Only
+    // whole fields and lists were taken (the competition being read is lost
+    // with every later one), and the damaged file itself is kept aside whole.
     SaveConfiguration();
 }
 

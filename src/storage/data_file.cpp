@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "platform/directory_walk.h"
+#include "platform/exceptions.h"
 #include "platform/messages.h"
 
 #include <sys/stat.h>
@@ -62,7 +63,9 @@ std::string KeptName(const std::string& path, int number)
 // Moves a damaged file out of the way under the first of its kept names that
 // is free, and returns that name; empty when the file stays where it is. A
 // name already taken holds an earlier damaged copy, which must not be
-// replaced: rename would drop it without a word.
+// replaced: rename would drop it without a word. A file reached through a
+// link (one the user keeps elsewhere) is copied instead, and the link stays:
+// what is written next goes where it leads.
 std::string KeepAside(const std::string& path)
 {
     for (int number = 0;; ++number) {
@@ -72,6 +75,14 @@ std::string KeepAside(const std::string& path)
             continue;
         if (errno != ENOENT)
             return {};
+        if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+            try {
+                WriteWholeFile(kept, ReadWholeFile(path));
+                return kept;
+            } catch (const CFileException&) {
+                return {};
+            }
+        }
         return std::rename(path.c_str(), kept.c_str()) == 0 ? kept : std::string();
     }
 }

@@ -50,10 +50,11 @@ struct CDataFileMessages
 // - Damaged: the file is kept aside as "<path>.bad", or "<path>.bad.1",
 //   "<path>.bad.2" and so on when that name is taken by an earlier damaged
 //   copy, and the message names it; so nothing written afterwards replaces
-//   what may still be recovered from it or from an earlier copy. When it
-//   cannot be moved aside it is held instead.
-// What read put into memory before a failure stays there: a caller that
-// writes the file anew after a failure drops it first.
+//   what may still be recovered from it or from an earlier copy. A link keeps
+//   its place: the bytes it leads to are copied aside, and a save writes
+//   through it. When the file cannot be kept aside it is held instead.
+// What read put into memory before a failure stays there: a caller that must
+// not keep part of a file drops it before it writes the file anew.
 CFileResult LoadDataFile(const std::string& name, const std::function<void(CByteStream&)>& read,
                          const CDataFileMessages& messages);
 

@@ -8,10 +8,12 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -35,6 +37,10 @@ bool InitCurl()
 struct CurlDeleter
 {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct CurlMultiDeleter
+{
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
 };
 struct CurlUrlDeleter
 {
@@ -164,10 +170,50 @@ size_t OnBody(char* data, size_t size, size_t count, void* user)
     return bytes;
 }
 
-int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+// Runs the transfer of handle to its end, looking at the caller's stop flag
+// and onWait between the waits: libcurl's own loop would look only about once a
+// second while nothing arrives. Returns libcurl's result, or nothing when the
+// caller stopped the transfer.
+std::optional<CURLcode> PerformTransfer(CURL* handle, const CTransfer& transfer, const CDownloadOptions& options)
 {
-    // Non-zero makes libcurl end the transfer with CURLE_ABORTED_BY_CALLBACK.
-    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
+    const auto keepGoing = [&] {
+        return !(options.stop && *options.stop) && (!options.onWait || options.onWait(transfer.received));
+    };
+    std::unique_ptr<CURLM, CurlMultiDeleter> multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), handle) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    // The handle leaves the multi handle before either is cleaned up.
+    struct CRemoval
+    {
+        CURLM* multi;
+        CURL* handle;
+        ~CRemoval() { curl_multi_remove_handle(multi, handle); }
+    } removal{multi.get(), handle};
+
+    auto lastLook = std::chrono::steady_clock::now();
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+        if (running == 0)
+            break;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastLook >= kWaitLookInterval) {
+            lastLook = now;
+            if (!keepGoing())
+                return std::nullopt;
+        }
+        const auto wait = static_cast<int>(kWaitLookInterval.count());
+        if (curl_multi_poll(multi.get(), nullptr, 0, wait, nullptr) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+    }
+    int left = 0;
+    const CURLMsg* message = curl_multi_info_read(multi.get(), &left);
+    const CURLcode code = message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_FAILED_INIT;
+    // A stop asked at the last look counts, even when the body came meanwhile.
+    if (!keepGoing())
+        return std::nullopt;
+    return code;
 }
 
 std::string Trimmed(std::string text)
@@ -239,19 +285,16 @@ int HttpDownload(const std::string& url, const std::string& fileName, std::strin
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
     // 0 is libcurl's "no limit" too.
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.total.count()));
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, timeouts.stallRate);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeouts.stall.count()));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-    if (options.stop) {
-        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, options.stop);
-        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    }
 
-    const CURLcode code = curl_easy_perform(handle);
-    if (code == CURLE_ABORTED_BY_CALLBACK)
+    const std::optional<CURLcode> performed = PerformTransfer(handle, transfer, options);
+    // A stopped transfer delivers nothing: a started file is dropped with it.
+    if (!performed)
         return kDownloadStopped;
+    const CURLcode code = *performed;
     if (transfer.tooLarge) {
         transfer.Refuse();
         return kDownloadRefused;

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,7 +17,13 @@ constexpr int kDownloadRefused = 1;         // not an HTTP URL, a status other t
                                             // or a body longer than the caller's limit
 constexpr int kDownloadConnectionError = 2; // no connection, a timeout, a broken transfer,
                                             // or the target file could not be written
-constexpr int kDownloadStopped = 3;         // the caller's stop flag ended the transfer
+constexpr int kDownloadStopped = 3;         // the caller's stop flag or onWait ended the transfer
+
+// The bytes a second under which a transfer counts as stalled. No real line
+// stays under it for a whole minute, and a line that brings a few hundred bytes
+// a second still delivers; but a server that sends a byte now and then no
+// longer holds a download for ever.
+inline constexpr long kDownloadStallRate = 100;
 
 // Limits of every download: a start-up without a network must not hang, and
 // a slow line must not cut a download that still moves.
@@ -26,14 +34,19 @@ struct CDownloadTimeouts
     // wants its answer soon or not at all sets one: on a slow line a whole
     // file may take long.
     std::chrono::milliseconds total{0};
-    // A transfer that moves less than a byte a second for this long (no
-    // answer, or a body that stopped coming) ends as kDownloadConnectionError.
-    // libcurl takes the speed over its last few seconds, so after a fast start
-    // a stall is seen up to about five seconds later.
+    // A transfer that moves less than stallRate bytes a second for this long
+    // (no answer, a body that stopped coming, or one that only trickles) ends
+    // as kDownloadConnectionError. libcurl takes the speed over its last few
+    // seconds, so after a fast start a stall is seen up to about five seconds
+    // later.
     std::chrono::seconds stall{60};
+    long stallRate = kDownloadStallRate;
 };
 void SetDownloadTimeouts(const CDownloadTimeouts& timeouts);
 CDownloadTimeouts GetDownloadTimeouts();
+
+// How often a transfer that waits looks at its caller's stop flag and onWait.
+inline constexpr std::chrono::milliseconds kWaitLookInterval{50};
 
 // What a caller may ask of one download beyond the URL and the target.
 struct CDownloadOptions
@@ -41,10 +54,18 @@ struct CDownloadOptions
     // The most body bytes taken, 0 for no limit. A longer body ends the
     // transfer as soon as it goes over, as kDownloadRefused.
     size_t maxBodySize = 0;
-    // Set from any thread to end the transfer early, as kDownloadStopped.
-    // libcurl looks at it whenever data moves and about once a second while it
-    // waits, so a download on a worker thread can be joined soon after.
+    // Set from any thread to end the transfer early, as kDownloadStopped. It
+    // is looked at whenever data moves and at least every kWaitLookInterval
+    // while the transfer waits, so a download on a worker thread can be joined
+    // soon after.
     const std::atomic<bool>* stop = nullptr;
+    // Called on the calling thread about every kWaitLookInterval while the
+    // transfer runs, and once more when the whole body has arrived, with the
+    // body bytes taken so far: a window repaints and sees its stop button
+    // meanwhile. False ends the transfer as kDownloadStopped, also at that
+    // last call, so a stop the user has seen taken is never followed by a
+    // delivered body.
+    std::function<bool(uint64_t received)> onWait;
     // This download's limits in place of the shared ones (SetDownloadTimeouts).
     std::optional<CDownloadTimeouts> timeouts;
 };
@@ -64,7 +85,8 @@ struct CDownloadOptions
 // The file is replaced only when the whole body arrived: any other result
 // leaves an existing file as it was.
 //
-// Blocks until the transfer ends, the timeouts run out or options.stop is set.
+// Blocks until the transfer ends, the timeouts run out, options.stop is set or
+// options.onWait says to stop.
 // A text download touches no global state but the timeouts (read under a
 // lock), so it may run on any thread.
 int HttpDownload(const std::string& url, const std::string& fileName, std::string* text,

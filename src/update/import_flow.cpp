@@ -26,6 +26,40 @@ const char* const kDownloadFailed = "Download was not succesful !";
 // The bookmakers list arrives in the work folder until it has proved whole.
 const char* const kBookmakersFile = "Bookmakers.dat";
 
+// Downloads url into the work file download. The download lets input through
+// and can be stopped: the progress sees it begin and end, and is asked every
+// little while whether it goes on. A folder that cannot be made fails the
+// download as a file that cannot be written does.
+int DownloadWorkFile(const std::string& url, const std::string& download, IUpdateProgress& progress,
+                     size_t maxFileSize)
+{
+    if (!CreateImportWorkFolder())
+        return kDownloadConnectionError;
+    CDownloadOptions options = GetUpdateFileDownloadOptions(maxFileSize);
+    options.onWait = [&progress](uint64_t received) { return progress.KeepDownloading(received); };
+    struct CDownloadingScope
+    {
+        IUpdateProgress& progress;
+        explicit CDownloadingScope(IUpdateProgress& p) : progress(p) { progress.SetDownloading(true); }
+        ~CDownloadingScope() { progress.SetDownloading(false); }
+        CDownloadingScope(const CDownloadingScope&) = delete;
+        CDownloadingScope& operator=(const CDownloadingScope&) = delete;
+    } downloading(progress);
+    return HttpDownload(url, download, nullptr, options);
+}
+
+// A download that brought no update: stopped by the user, or failed. After a
+// quit request nothing is told.
+void ShowDownloadFailure(int downloaded)
+{
+    if (IsQuitRequested())
+        return;
+    if (downloaded == kDownloadStopped)
+        ShowMessage("Operation stopped !", "Information", MessageIcon::Information);
+    else
+        ShowMessage(kDownloadFailed, "Error", MessageIcon::Error);
+}
+
 // Work files go after use, and their folder with them once it is empty.
 void RemoveWorkFiles(std::initializer_list<std::string> paths)
 {
@@ -99,18 +133,13 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress, siz
     const std::string path = JoinPath(g_strDataDir, download);
     const std::string copyPath = GetUnpackedCopyPath(file);
     progress.SetStatusText("Downloading data file");
-    // A folder that cannot be made fails the download as a file that cannot be written does.
-    const int downloaded =
-        CreateImportWorkFolder()
-            ? HttpDownload(MakeDownloadImportUrl(kind), download, nullptr, GetUpdateFileDownloadOptions(maxFileSize))
-            : kDownloadConnectionError;
+    const int downloaded = DownloadWorkFile(MakeDownloadImportUrl(kind), download, progress, maxFileSize);
     // A league file may be small: whether it came whole shows in its first field.
     const bool sizeTested = kind != DownloadImport::OpenedLeague;
     if (downloaded != kDownloadDone || (sizeTested && !IsDownloadComplete(path))) {
         RemoveWorkFiles({path});
         progress.SetStatusText("");
-        if (!IsQuitRequested())
-            ShowMessage(kDownloadFailed, "Error", MessageIcon::Error);
+        ShowDownloadFailure(downloaded);
         return run;
     }
 
@@ -157,10 +186,8 @@ bool RunBookmakersImport(IUpdateProgress& progress, size_t maxFileSize)
     progress.SetProgressRange(0, 100);
     progress.SetProgressPosition(0);
     progress.SetStatusText("Downloading data file");
-    const int downloaded = CreateImportWorkFolder()
-                               ? HttpDownload(MakeDownloadUrl("/download/bookmakers.dat"), download, nullptr,
-                                              GetUpdateFileDownloadOptions(maxFileSize))
-                               : kDownloadConnectionError;
+    const int downloaded =
+        DownloadWorkFile(MakeDownloadUrl("/download/bookmakers.dat"), download, progress, maxFileSize);
     progress.SetProgressPosition(50);
     std::vector<CBookmakerData> bookmakers;
     bool replaced = false;
@@ -176,11 +203,9 @@ bool RunBookmakersImport(IUpdateProgress& progress, size_t maxFileSize)
     RemoveWorkFiles({path});
     progress.SetStatusText("");
     progress.SetProgressPosition(0);
-    if (!IsQuitRequested()) {
-        if (replaced)
-            ShowMessage("Bookmakers import finished", "Info", MessageIcon::Information);
-        else
-            ShowMessage(kDownloadFailed, "Error", MessageIcon::Error);
-    }
+    if (!replaced)
+        ShowDownloadFailure(downloaded == kDownloadDone ? kDownloadRefused : downloaded);
+    else if (!IsQuitRequested())
+        ShowMessage("Bookmakers import finished", "Info", MessageIcon::Information);
     return replaced;
 }

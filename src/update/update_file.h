@@ -72,6 +72,18 @@ public:
         PumpMessages();
         return !IsQuitRequested();
     }
+    // A download of the flow begins (true) and ends (false): the dialog lets
+    // the user stop it meanwhile.
+    virtual void SetDownloading(bool /*downloading*/) {}
+    // Called every little while during a download with the body bytes
+    // received so far, to show them and to let waiting user input through;
+    // false when the user stopped the download or asked to quit, which ends
+    // it at once as stopped.
+    virtual bool KeepDownloading(uint64_t /*received*/)
+    {
+        PumpMessages();
+        return !IsQuitRequested();
+    }
 };
 
 // The folder of the data directory where the imports keep their downloads and

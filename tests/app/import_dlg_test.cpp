@@ -22,7 +22,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -46,6 +49,17 @@ public:
     std::function<void()> onPump;
     std::function<void()> onMessage;
 };
+
+// Every file under folder with its bytes, by its path inside the folder.
+std::map<std::string, std::string> FilesUnder(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string path = std::filesystem::relative(entry.path(), folder).string();
+        files[path] = entry.is_regular_file() ? ReadWholeFile(entry.path().string()) : "(folder)";
+    }
+    return files;
+}
 
 class ImportDlgTest : public ::testing::Test
 {
@@ -207,7 +221,7 @@ TEST_F(ImportDlgTest, BusyWhileAnImportRunsAndClosingWaits)
 // The flow and each engine it runs are busy in turn: the dialog stays busy
 // from the download's start to the final message, while the flow still works
 // between and after the engines, so that no click closes it or starts another
-// import on the same data.
+// import on the same data. Only the download itself may be stopped, by "Close".
 TEST_F(ImportDlgTest, ARealImportKeepsTheDialogBusyFromTheDownloadToItsLastMessage)
 {
     // A league and the server's update of it: new leagues (none), then results.
@@ -255,8 +269,11 @@ TEST_F(ImportDlgTest, ARealImportKeepsTheDialogBusyFromTheDownloadToItsLastMessa
         if (::testing::Test::HasFailure())
             return;
         EXPECT_TRUE(dialog.IsBusy()) << when;
-        for (const char* name : {"closeButton", "resultsNewLeaguesButton", "oddsFixturesButton", "bookmakersButton"})
+        for (const char* name : {"resultsNewLeaguesButton", "oddsFixturesButton", "bookmakersButton"})
             EXPECT_FALSE(Button(dialog, name).isEnabled()) << when << ": " << name;
+        EXPECT_EQ(Button(dialog, "closeButton").isEnabled(), dialog.IsDownloading()) << when;
+        if (dialog.IsDownloading())
+            return;
         // Neither "Close", Escape nor the close box gets through.
         dialog.OnOK();
         QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -336,4 +353,51 @@ TEST_F(ImportDlgTest, TheBusyTextAndTheStatusLineKeepTheirRoomSoNothingMoves)
         EXPECT_EQ(dialog.size(), size) << mode;
     }
     g_nStartMode = 0;
+}
+
+// A download that barely moves is the user's to end: the bytes received show
+// while it runs, "Close" ends it at once and then closes the dialog, and
+// nothing has changed: no data file, and no part of the download left.
+TEST_F(ImportDlgTest, CloseStopsADownloadThatBarelyMovesAndNothingChanges)
+{
+    // Minutes of trickle if nobody stops it.
+    const std::string raw = HttpResponse("200 OK", std::string(100000, 'x'));
+    CLoopbackServer server({{"/download/import_lqr.php", CHttpReply::Paced(raw, 32, std::chrono::milliseconds(20))},
+                            {"/download/bookmakers.dat", CHttpReply::Paced(raw, 32, std::chrono::milliseconds(20))}});
+    WriteWholeFile(m_folder.File("Server.cfg"), server.Url("") + "\n");
+    const auto before = FilesUnder(m_folder.Path());
+
+    const std::function<void(CImportDlg&)> imports[] = {
+        [](CImportDlg& dialog) { dialog.OnResultsNewLeagues(); },
+        [](CImportDlg& dialog) { dialog.OnBookmakers(); },
+    };
+    for (const auto& runImport : imports) {
+        m_messages.messages.clear();
+        CImportDlg dialog;
+        dialog.show();
+        QApplication::processEvents();
+        QString shown;
+        m_messages.onPump = [&] {
+            const QLabel* received = dialog.findChild<QLabel*>("receivedBytes");
+            if (!dialog.IsDownloading() || received->text().startsWith('0') || !shown.isEmpty())
+                return;
+            shown = received->text();
+            EXPECT_FALSE(received->isHidden());
+            QTest::mouseClick(&Button(dialog, "closeButton"), Qt::LeftButton);
+        };
+        runImport(dialog);
+        m_messages.onPump = nullptr;
+
+        EXPECT_TRUE(shown.endsWith(" bytes received")) << shown.toStdString();
+        EXPECT_GT(shown.section(' ', 0, 0).toLongLong(), 0) << shown.toStdString();
+        ASSERT_EQ(m_messages.messages.size(), 1u);
+        EXPECT_EQ(m_messages.messages[0].text, "Operation stopped !");
+        EXPECT_EQ(m_messages.messages[0].caption, "Information");
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog.IsDataChanged());
+        EXPECT_EQ(FilesUnder(m_folder.Path()), before);
+        ASSERT_EQ(g_arrBookmakers.size(), 1u);
+        EXPECT_EQ(g_strLastResultsUpdate, "01 December 2026");
+    }
 }

@@ -7,9 +7,15 @@
 #include <QProcess>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -124,6 +130,71 @@ TEST_F(StartUpTest, TheRunningProgramHoldsTheDataDirectoryAndALockOfAKilledOneDo
         EXPECT_FALSE(ShowsRefusal(messages));
     }
     ShutdownApplication();
+}
+
+// A lock file that names nobody is left by no running program: without a
+// holder to ask, only whether a live process holds the file locked tells, and
+// none does, so the start takes it over and says which lock that was. A link
+// goes, never the file it leads to. A file held by a live process (a program
+// that has made its lock and not yet written its number) is still refused.
+TEST_F(StartUpTest, ALockThatNamesNobodyIsTakenOverUnlessALiveProcessHoldsIt)
+{
+    const std::string elsewhere = m_data.File("elsewhere.txt");
+    struct Case
+    {
+        const char* label;
+        std::function<void(const std::string& lock)> make;
+        const char* form; // in the message; empty: refused
+        bool heldLive = false;
+    };
+    const std::vector<Case> cases = {
+        {"empty", [](const std::string& lock) { WriteWholeFile(lock, ""); }, "(an empty file)"},
+        {"no number", [](const std::string& lock) { WriteWholeFile(lock, "quorlin\nhost\n"); },
+         "(a file without a process number)"},
+        {"a link to nothing", [&](const std::string& lock) { fs::create_symlink(elsewhere, lock); },
+         "(a link to "},
+        {"a link to a file",
+         [&](const std::string& lock) {
+             WriteWholeFile(elsewhere, "kept");
+             fs::create_symlink(elsewhere, lock);
+         },
+         "(a link to "},
+        {"empty, held by a live process", [](const std::string& lock) { WriteWholeFile(lock, ""); }, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.make(LockFile());
+        // A descriptor of this process stands for a program that holds the file.
+        const int holder = c.heldLive ? ::open(LockFile().c_str(), O_RDONLY) : -1;
+        if (c.heldLive) {
+            ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+        }
+        CRecordingMessages messages;
+        const bool started = Start();
+        if (holder >= 0)
+            ::close(holder);
+        if (c.heldLive) {
+            EXPECT_FALSE(started);
+            ExpectRefusal(messages);
+            EXPECT_EQ(ReadWholeFile(LockFile()), "");
+        } else {
+            EXPECT_TRUE(started);
+            ASSERT_FALSE(messages.messages.empty());
+            EXPECT_EQ(messages.messages[0].text.rfind("The lock of this data directory named no running program and "
+                                                      "was taken over:\n" + LockFile() + "\n" + c.form, 0),
+                      0u)
+                << messages.messages[0].text;
+            EXPECT_FALSE(ShowsRefusal(messages));
+            EXPECT_FALSE(fs::is_symlink(LockFile()));
+            EXPECT_EQ(ReadWholeFile(LockFile()).rfind(std::to_string(::getpid()) + "\n", 0), 0u) << "this run's lock";
+            ShutdownApplication();
+        }
+        if (fs::exists(elsewhere)) {
+            EXPECT_EQ(ReadWholeFile(elsewhere), "kept");
+        }
+        fs::remove(LockFile());
+        fs::remove(elsewhere);
+    }
 }
 
 // A data directory in which the lock file cannot be made is used without it:

@@ -5,6 +5,7 @@
 #include "storage_fixture.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -173,29 +174,144 @@ TEST_F(ConfigurationTest, ACompetitionInAFolderThatCannotBeListedIsKeptAndTheFol
     EXPECT_EQ(messages.messages[0].icon, MessageIcon::Error);
 }
 
-TEST_F(ConfigurationTest, ADamagedFileIsKeptAsideAndTheRunGoesOnWithTheDefaults)
+// A file cut short keeps what was read before the cut: every field and list
+// read whole has the file's value, the rest its default, and the competition
+// being read is lost with every later one. The damaged file is kept aside
+// whole, and the file written anew holds what the run goes on with.
+TEST_F(ConfigurationTest, ADamagedFileKeepsTheValuesReadBeforeTheDamage)
 {
-    SetDefaultConfiguration();
-    const ColorRef defaultDraw = g_clrDraw;
-    g_clrDraw = 0x010203;
-    g_nPredictionType = 3;
+    ListSeasons();
+    g_strVersion = "06.02";
+    g_nPowerCalculationType = 2;
+    g_dPowerChangeFactor = 1.5; // what that type sets
+    g_strLastOddsUpdate = "08 August 2005";
+    g_clrGraphHomeOp = 0x010203;  // field 13, the first colour
+    g_clrDraw = 0x040506;         // field 20
+    g_clrRemovedOdds = 0x070809;  // field 54, the last colour
+    g_nSureWinsMinimumWin = 4;    // field 55
+    g_nOverallTableSortColumn = 3; // field 56
+    g_bGraphAwayApShow = 1;       // field 111
+    g_nPredictionType = 3;        // field 112
+    g_arrFavoriteBookmakers = {5, 9};
+    g_dDeviationLimit = 1.25;     // field 122
+    g_nFilterPredictionTo = 80;   // field 137
     SaveConfiguration();
-    // Cut right after the colours (field 54).
     const std::string bytes = ReadWholeFile(ConfigPath());
-    const size_t afterColours = 64 + 8 + 8 + 8 + 5 * 8 + 2 * 64 + 42 * 8;
-    WriteWholeFile(ConfigPath(), bytes.substr(0, afterColours));
+    // Strings take 64 bytes, every other field 8: Italy's two parts end at 416.
+    ASSERT_EQ(bytes.size(), 1952u);
 
-    SetDefaultConfiguration();
+    const auto competitions = [] {
+        std::string joined;
+        for (const CActualCompetition& competition : g_arrActualCompetitions)
+            joined += competition.GetName() + ";";
+        return joined;
+    };
+    const auto favourites = [] {
+        std::string joined;
+        for (const std::string& name : g_arrFavoriteCompetitions)
+            joined += name + ";";
+        return joined;
+    };
+    struct Probe
+    {
+        const char* name;
+        size_t end; // the offset where its field or list ends
+        std::function<std::string()> value;
+    };
+    const std::vector<Probe> probes = {
+        {"version", 64, [] { return g_strVersion; }},
+        {"Italy listed", 416, [&] { return std::to_string(competitions().find("Italy;") == 0); }},
+        {"Czech listed", 624, [&] { return std::to_string(competitions() == "Italy;Czech;"); }},
+        {"favourite competitions", 768, favourites},
+        {"power type", 808,
+         [] { return std::to_string(g_nPowerCalculationType) + "/" + std::to_string(g_dPowerChangeFactor); }},
+        {"last odds update", 936, [] { return g_strLastOddsUpdate; }},
+        {"first colour", 944, [] { return std::to_string(g_clrGraphHomeOp); }},
+        {"draw colour", 1000, [] { return std::to_string(g_clrDraw); }},
+        {"last colour", 1272, [] { return std::to_string(g_clrRemovedOdds); }},
+        {"sure wins", 1280, [] { return std::to_string(g_nSureWinsMinimumWin); }},
+        {"first sort column", 1288, [] { return std::to_string(g_nOverallTableSortColumn); }},
+        {"last graph switch", 1728, [] { return std::to_string(g_bGraphAwayApShow); }},
+        {"prediction type", 1736, [] { return std::to_string(g_nPredictionType); }},
+        {"favourite bookmakers", 1784, [] { return std::to_string(g_arrFavoriteBookmakers.size()); }},
+        {"deviation limit", 1832, [] { return std::to_string(g_dDeviationLimit); }},
+        {"last field", 1952, [] { return std::to_string(g_nFilterPredictionTo); }},
+    };
+    std::vector<std::string> saved, byDefault;
+    for (const Probe& probe : probes)
+        saved.push_back(probe.value());
+    ClearConfiguration();
+    for (size_t i = 0; i < probes.size(); ++i) {
+        byDefault.push_back(probes[i].value());
+        ASSERT_NE(saved[i], byDefault[i]) << probes[i].name;
+    }
+
+    const struct
+    {
+        const char* label;
+        size_t size; // over bytes.size(): junk follows the whole file
+    } cuts[] = {
+        {"empty", 0},
+        {"inside the second competition", 500},
+        {"after the favourite competitions", 768},
+        {"inside a colour", 997},
+        {"after the colours", 1272},
+        {"inside the graph switches", 1700},
+        {"inside the favourite bookmakers", 1776},
+        {"one byte short", 1951},
+        {"a field too many", 1960},
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.label);
+        const std::string damaged = cut.size <= bytes.size() ? bytes.substr(0, cut.size) : bytes + "junkjunk";
+        WriteWholeFile(ConfigPath(), damaged);
+        fs::remove(ConfigPath() + ".bad");
+        ClearConfiguration();
+        {
+            CRecordingMessages messages;
+            LoadConfiguration();
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0].text, "Archive problem : " + ConfigPath() +
+                                                     "\nNew default configuration file will be created.\n"
+                                                     "The damaged file was kept as " + ConfigPath() + ".bad.");
+        }
+        EXPECT_EQ(ReadWholeFile(ConfigPath() + ".bad"), damaged);
+        std::vector<std::string> kept;
+        for (size_t i = 0; i < probes.size(); ++i) {
+            kept.push_back(probes[i].value());
+            EXPECT_EQ(kept[i], probes[i].end <= cut.size ? saved[i] : byDefault[i]) << probes[i].name;
+        }
+        // The file written anew reads back whole, as the run went on.
+        ClearConfiguration();
+        CRecordingMessages messages;
+        LoadConfiguration();
+        EXPECT_TRUE(messages.messages.empty());
+        for (size_t i = 0; i < probes.size(); ++i)
+            EXPECT_EQ(probes[i].value(), kept[i]) << probes[i].name;
+    }
+}
+
+// A "Quorlin.cfg" that is a link to a file kept elsewhere stays that link:
+// the damaged bytes are copied aside, and the new file is written where the
+// link leads.
+TEST_F(ConfigurationTest, ADamagedLinkedFileKeepsItsLink)
+{
+    CTempFolder elsewhere;
+    const std::string target = elsewhere.File("my settings.cfg");
+    WriteWholeFile(target, "damaged");
+    fs::create_symlink(target, ConfigPath());
     CRecordingMessages messages;
     LoadConfiguration();
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text, "Archive problem : " + ConfigPath() +
-                                             "\nNew default configuration file will be created.\n"
-                                             "The damaged file was kept as " + ConfigPath() + ".bad.");
-    EXPECT_EQ(g_clrDraw, defaultDraw) << "read before the cut, dropped with the damaged file";
-    EXPECT_EQ(g_nPredictionType, 0) << "after the cut: the default";
-    EXPECT_EQ(ReadWholeFile(ConfigPath() + ".bad"), bytes.substr(0, afterColours));
-    EXPECT_EQ(fs::file_size(ConfigPath()), 1256u);
+    EXPECT_NE(messages.messages[0].text.find("kept as " + ConfigPath() + ".bad."), std::string::npos);
+    ASSERT_TRUE(fs::is_symlink(ConfigPath()));
+    EXPECT_EQ(fs::read_symlink(ConfigPath()), target);
+    EXPECT_FALSE(fs::is_symlink(ConfigPath() + ".bad"));
+    EXPECT_EQ(ReadWholeFile(ConfigPath() + ".bad"), "damaged");
+    EXPECT_EQ(fs::file_size(target), 1256u) << "the defaults, written through the link";
+    messages.messages.clear();
+    LoadConfiguration();
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(ConfigurationTest, TheMaintenanceModeForgetsTheUpdateDates)

@@ -95,7 +95,9 @@ TEST_F(DataFilesTest, ForecastRoundTrip)
 // A file that breaks off is kept aside, and what was read of it goes with it:
 // the run goes on with the defaults and the new file holds them, never the
 // part of the damaged file that could be read, which would read back as whole.
-TEST_F(DataFilesTest, ADamagedFileOfEveryKindIsReplacedByTheDefaultNotByWhatWasRead)
+// Only the configuration keeps the settings it read before the damage, each
+// read whole, and the defaults of the rest: here all but the last field.
+TEST_F(DataFilesTest, ADamagedFileOfEveryKindIsKeptAsideAndWrittenAnew)
 {
     const struct
     {
@@ -105,6 +107,7 @@ TEST_F(DataFilesTest, ADamagedFileOfEveryKindIsReplacedByTheDefaultNotByWhatWasR
         std::function<void()> load;
         std::function<void()> save;
         const char* consequence;
+        bool keepsWhatWasRead = false;
     } cases[] = {
         {"Quorlin.cfg",
          [] {
@@ -112,8 +115,8 @@ TEST_F(DataFilesTest, ADamagedFileOfEveryKindIsReplacedByTheDefaultNotByWhatWasR
              g_clrDraw = 0x010203;
              g_arrFavoriteBookmakers = {4, 9};
          },
-         SetDefaultConfiguration, LoadConfiguration, SaveConfiguration,
-         "New default configuration file will be created."},
+         ClearConfiguration, LoadConfiguration, SaveConfiguration,
+         "New default configuration file will be created.", true},
         {"Bookmakers.dat",
          [] {
              g_arrBookmakers = {CBookmakerData("Bet One", "WWW", "", 7, 0, ""),
@@ -160,11 +163,13 @@ TEST_F(DataFilesTest, ADamagedFileOfEveryKindIsReplacedByTheDefaultNotByWhatWasR
         EXPECT_EQ(messages.messages[0].text, "Archive problem : " + path + "\n" + c.consequence +
                                                  "\nThe damaged file was kept as " + path + ".bad.");
         EXPECT_EQ(ReadWholeFile(path + ".bad"), cut.substr(0, cut.size() - 3)) << c.file;
-        EXPECT_EQ(ToHex(ReadWholeFile(path)), ToHex(defaults)) << c.file << ": written from the defaults";
-        // A later save of the run writes the defaults too: nothing of the
+        // The last field of the configuration is at its default anyway.
+        const std::string expected = c.keepsWhatWasRead ? cut : defaults;
+        EXPECT_EQ(ToHex(ReadWholeFile(path)), ToHex(expected)) << c.file << ": written from what the run goes on with";
+        // A later save of the run writes the same: nothing else of the
         // damaged file stayed in memory.
         c.save();
-        EXPECT_EQ(ToHex(ReadWholeFile(path)), ToHex(defaults)) << c.file;
+        EXPECT_EQ(ToHex(ReadWholeFile(path)), ToHex(expected)) << c.file;
     }
 }
 
@@ -186,9 +191,12 @@ TEST_F(DataFilesTest, ACountThatIsNoNumberOrBytesAfterTheContentAreDamage)
         size_t countOffset; // of the first count
         std::string firstLine; // empty: "Archive problem : <path>"
         const char* consequence;
+        // The configuration keeps what it read before the damage; the other
+        // files keep nothing of a damaged file.
+        bool keepsWhatWasRead = false;
     } cases[] = {
-        {"Quorlin.cfg", [] { g_arrFavoriteBookmakers = {4, 9}; }, SetDefaultConfiguration, LoadConfiguration,
-         SaveConfiguration, kStringFieldSize, {}, "\nNew default configuration file will be created."},
+        {"Quorlin.cfg", [] { g_arrFavoriteBookmakers = {4, 9}; }, ClearConfiguration, LoadConfiguration,
+         SaveConfiguration, kStringFieldSize, {}, "\nNew default configuration file will be created.", true},
         {"Bookmakers.dat", [] { g_arrBookmakers = {CBookmakerData("Bet One", "WWW", "", 7, 0, "")}; },
          [] { g_arrBookmakers.clear(); }, LoadBookmakers, SaveBookmakers, 0, {},
          "\nNew default bookmakers file will be created."},
@@ -251,9 +259,10 @@ TEST_F(DataFilesTest, ACountThatIsNoNumberOrBytesAfterTheContentAreDamage)
                 continue;
             }
             EXPECT_EQ(ToHex(ReadWholeFile(path + ".bad")), ToHex(input));
-            // Nothing of the damaged file stayed in memory.
+            // Only bytes after the content leave the whole content read.
+            const bool readWhole = what == "bytes after the content";
             c.save();
-            EXPECT_EQ(ToHex(ReadWholeFile(path)), ToHex(defaults));
+            EXPECT_EQ(ToHex(ReadWholeFile(path)), ToHex(c.keepsWhatWasRead && readWhole ? valid : defaults));
             std::remove((path + ".bad").c_str());
         }
     }

@@ -15,11 +15,8 @@ protected:
         std::string error;
         ASSERT_TRUE(InitFieldCipher(error, 777u)) << error;
         g_strDataDir = m_dataDir.Path();
-        SetDefaultConfiguration();
+        ClearConfiguration();
         g_nStartMode = 0;
-        g_arrActualCompetitions.clear();
-        g_arrFavoriteCompetitions.clear();
-        g_arrFavoriteBookmakers.clear();
         g_arrBookmakers.clear();
         g_arrTeams.clear();
         g_arrMatches.clear();
@@ -34,6 +31,16 @@ protected:
     }
 
     std::string DataFile(const std::string& name) const { return m_dataDir.File(name); }
+
+    // The configuration as a start-up finds it before the load: the defaults
+    // and empty lists.
+    static void ClearConfiguration()
+    {
+        SetDefaultConfiguration();
+        g_arrActualCompetitions.clear();
+        g_arrFavoriteCompetitions.clear();
+        g_arrFavoriteBookmakers.clear();
+    }
 
     // An integer field holding plain (blanks added up to 8 characters),
     // enciphered as the files hold their fields: with a plain that is no

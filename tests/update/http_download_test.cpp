@@ -343,6 +343,40 @@ TEST_F(HttpDownloadTest, SlowLinesEndOnAStallNotOnTheirTotalTime)
     }
 }
 
+// The reply of body sent at once up to its first piece of pieceSize bytes,
+// then one piece after each pause.
+CHttpReply BodyInPieces(const std::string& body, size_t pieceSize, std::chrono::milliseconds pause)
+{
+    CHttpReply reply(HttpResponse("200 OK", body));
+    for (size_t at = reply.bytes.size() - body.size() + pieceSize; at < reply.bytes.size(); at += pieceSize)
+        reply.pauseAt.push_back(at);
+    reply.pause = pause;
+    return reply;
+}
+
+// A server that sends a few bytes now and then keeps a transfer alive past
+// any "no bytes at all" rule; under the stall rate for the whole stall window
+// the download ends. A line that brings a few hundred bytes a second is not
+// cut. Both at once, on servers of their own, to keep the test short.
+TEST_F(HttpDownloadTest, ATrickleUnderTheStallRateEndsButAFewHundredBytesASecondArrive)
+{
+    SetDownloadTimeouts({2s, 0ms, 1s});
+    const std::string body(600, 'q');
+    // 20 bytes a second: half a minute for the whole body.
+    CLoopbackServer trickle({{"/trickle.dat", BodyInPieces(body, 2, 100ms)}});
+    // 300 bytes a second: two seconds, twice the stall window.
+    CLoopbackServer slow({{"/slow.dat", BodyInPieces(body, 30, 100ms)}});
+    const auto download = [](const std::string& url) {
+        std::string text = "kept";
+        const int result = HttpDownload(url, "", &text);
+        return std::make_pair(result, text);
+    };
+    auto trickled = std::async(std::launch::async, download, trickle.Url("/trickle.dat"));
+    auto arrived = std::async(std::launch::async, download, slow.Url("/slow.dat"));
+    EXPECT_EQ(trickled.get().first, kDownloadConnectionError);
+    EXPECT_EQ(arrived.get(), std::make_pair(kDownloadDone, body));
+}
+
 TEST_F(HttpDownloadTest, ServerSettingFileNamesTheDownloadServer)
 {
     struct Case
