@@ -31,7 +31,7 @@ TEST_F(HelpTest, F1InEveryKindOfWindowOpensTheHelpPage)
     ASSERT_EQ(m_messages.openedTargets, std::vector<std::string> {Page()}) << "HELP";
     m_messages.openedTargets.clear();
 
-    QTest::keyClick(&m_pWindow->GetHomeCombo(), Qt::Key_F1);
+    QTest::keyClick(&m_pWindow->GetCommonMatchesList(), Qt::Key_F1);
     EXPECT_EQ(m_messages.openedTargets, std::vector<std::string> {Page()}) << "the main window";
 
     m_pWindow->OpenCompetition("England Premier League 2024-2025.qr", "England Premier League 2024-2025", -1);

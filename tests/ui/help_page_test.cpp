@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <filesystem>
 
@@ -71,15 +72,21 @@ TEST_F(HelpPageTest, F1OpensThePageWhileTheCatcherLives)
     CRecordingMessages messages;
     QWidget window;
     auto* child = new QWidget(&window);
+    child->setFocusPolicy(Qt::StrongFocus);
+    window.show();
+    child->setFocus();
     {
         CHelpKey helpKey;
         QTest::keyClick(child, Qt::Key_F1);
         QTest::keyClick(&window, Qt::Key_F1);
         QTest::keyClick(child, Qt::Key_F1, Qt::ShiftModifier);
         EXPECT_EQ(messages.openedTargets, (std::vector<std::string> {DataPage(), DataPage()}));
+        // As the window system delivers a key: to the window, then to the control with the focus.
+        QTest::keyClick(window.windowHandle(), Qt::Key_F1);
+        EXPECT_EQ(messages.openedTargets.size(), 3u) << "one press, one page";
     }
     QTest::keyClick(child, Qt::Key_F1);
-    EXPECT_EQ(messages.openedTargets.size(), 2u);
+    EXPECT_EQ(messages.openedTargets.size(), 3u);
     EXPECT_TRUE(messages.messages.empty());
     g_strDataDir.clear();
 }
