@@ -2,16 +2,14 @@
 // a folder (docs/ by default), first as the punters see them, then in the data
 // editors' maintenance mode: "main-window.png", "maintenance-window.png" and
 // "<stem>.png" each. The windows are drawn offscreen on sample data built for
-// a fixed day, in the Fusion style with the fonts of the Debian package
-// fonts-dejavu-core (tools/install-deps.sh installs it), so the pictures
-// change only when the windows or the sample data do, whatever the machine's
-// fonts and font settings.
+// a fixed day, with the program run at that day, in the Fusion style with the
+// fonts of the Debian package fonts-dejavu-core (tools/install-deps.sh
+// installs it), so the pictures change only when the windows or the sample
+// data do, whatever the machine, its fonts and font settings, and the day.
 //
 // make_screenshots [folder]
 
 #include "window_tour.h"
-
-#include "app/quorlin_dlg.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,8 +71,6 @@ bool UseTheDejaVuFont()
 
 bool Save(QWidget& window, const QString& folder, const std::string& stem)
 {
-    // The layouts settle and the lists paint before the picture is taken.
-    QApplication::processEvents();
     const QString path = QDir(folder).filePath(QString::fromStdString(stem) + QStringLiteral(".png"));
     if (!window.grab().save(path)) {
         std::fprintf(stderr, "make_screenshots: cannot write %s\n", qPrintable(path));
@@ -83,31 +79,6 @@ bool Save(QWidget& window, const QString& folder, const std::string& stem)
     std::printf("%s (%dx%d) %s\n", qPrintable(path), window.width(), window.height(),
                 qPrintable(window.windowTitle()));
     return true;
-}
-
-// Starts the program in the mode on fresh sample data and saves its main
-// window and every window of the mode's tour; false when one is missing.
-bool SaveTour(TourMode mode, const QString& folder)
-{
-    QTemporaryDir data;
-    CWindowTour tour;
-    std::string error = "no temporary folder";
-    if (!data.isValid() || !tour.StartOnSampleData(QUORLIN_SAMPLE_RESULTS, data.path().toStdString(), error, mode) ||
-        !tour.Prepare(TourCompetition::PremierLeague, error)) {
-        std::fprintf(stderr, "make_screenshots: %s\n", error.c_str());
-        return false;
-    }
-    bool saved = Save(*tour.GetMainWindow(), folder, GetTourMainWindowStem(mode));
-    for (const CTourWindow& window : GetTourWindows(mode)) {
-        std::unique_ptr<QWidget> opened = tour.Open(window, error);
-        if (!opened) {
-            std::fprintf(stderr, "make_screenshots: %s\n", error.c_str());
-            saved = false;
-            continue;
-        }
-        saved = Save(*opened, folder, window.stem) && saved;
-    }
-    return saved;
 }
 
 } // namespace
@@ -137,8 +108,12 @@ int main(int argc, char* argv[])
 
     bool saved = true;
     for (const TourMode mode : {TourMode::Punter, TourMode::Maintenance}) {
-        if (!SaveTour(mode, folder))
+        std::string error;
+        const auto save = [&folder](const std::string& stem, QWidget& window) { return Save(window, folder, stem); };
+        if (!ShowTourWindows(mode, QUORLIN_SAMPLE_RESULTS, save, error)) {
+            std::fprintf(stderr, "make_screenshots: %s\n", error.c_str());
             saved = false;
+        }
     }
     return saved ? 0 : 1;
 }

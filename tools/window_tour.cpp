@@ -19,6 +19,7 @@
 #include "maintenance/value_history_dlg.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
+#include "model/helpers.h"
 #include "platform/byte_stream.h"
 #include "storage/field_cipher.h"
 #include "ui/main_commands.h"
@@ -42,6 +43,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <algorithm>
@@ -315,6 +317,7 @@ bool CWindowTour::StartOnSampleData(const std::string& resultsFolder, const std:
         error = "the program is started already";
         return false;
     }
+    m_buildDay.emplace(GetCivilDate(kTourBuildDay));
     if (!BuildTourDataDirectory(resultsFolder, dataFolder, error))
         return false;
     const int startMode = mode == TourMode::Maintenance ? kMaintenanceStartMode : 0;
@@ -390,4 +393,37 @@ std::unique_ptr<QWidget> CWindowTour::Open(const CTourWindow& window, std::strin
     if (!opened)
         error = window.caption + " did not open";
     return opened;
+}
+
+bool ShowTourWindows(TourMode mode, const std::string& resultsFolder, const TourWindowTaker& take,
+                     std::string& error)
+{
+    QTemporaryDir data;
+    CWindowTour tour;
+    if (!data.isValid()) {
+        error = "no temporary folder";
+        return false;
+    }
+    if (!tour.StartOnSampleData(resultsFolder, data.path().toStdString(), error, mode) ||
+        !tour.Prepare(TourCompetition::PremierLeague, error))
+        return false;
+    std::vector<std::string> problems;
+    const auto takeSettled = [&](const std::string& stem, QWidget& window) {
+        // The layouts settle and the lists paint first.
+        QApplication::processEvents();
+        if (!take(stem, window))
+            problems.push_back(stem + " was not taken");
+    };
+    takeSettled(GetTourMainWindowStem(mode), *tour.GetMainWindow());
+    for (const CTourWindow& window : GetTourWindows(mode)) {
+        std::string problem;
+        if (std::unique_ptr<QWidget> opened = tour.Open(window, problem))
+            takeSettled(window.stem, *opened);
+        else
+            problems.push_back(problem);
+    }
+    error.clear();
+    for (const std::string& problem : problems)
+        error += (error.empty() ? "" : "; ") + problem;
+    return problems.empty();
 }

@@ -7,9 +7,12 @@
 // as its button would (a modal dialog is shown, not run, and a search or pass
 // it offers is run once), so that it shows real content.
 
+#include "platform/dates.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +62,17 @@ const std::vector<CTourWindow>& GetTourWindows(TourMode mode = TourMode::Punter)
 // The stem of the main window's screenshot in the mode.
 const char* GetTourMainWindowStem(TourMode mode);
 
+// What the screenshots show: the program started in the mode on fresh sample
+// data of kTourBuildDay in a temporary folder, and run at that day, so that
+// the windows that show today (the fixtures' period, the value bets' day of
+// the week) show the same day on every day. Hands the main window and then
+// every window of the mode's tour, each with the stem of its screenshot, to
+// take. False, with the reasons, when the program cannot start, a window does
+// not open or take returns false; the other windows are taken all the same.
+using TourWindowTaker = std::function<bool(const std::string& stem, QWidget& window)>;
+bool ShowTourWindows(TourMode mode, const std::string& resultsFolder, const TourWindowTaker& take,
+                     std::string& error);
+
 // The program started on a data directory with its main window shown, as the
 // tour's windows need it. A QApplication must exist. One at a time: the
 // program keeps its state in globals.
@@ -73,8 +87,9 @@ public:
     // Builds the sample data of kTourBuildDay from the results folder into the
     // data folder (an empty one), with the program's version check pointed at
     // a closed local port so that no tour goes to the network, and starts the
-    // program there in the mode with its main window shown. False, with the
-    // reason, when the data cannot be built or the program cannot start.
+    // program there in the mode with its main window shown; its today is
+    // kTourBuildDay as long as the tour lives. False, with the reason, when the
+    // data cannot be built or the program cannot start.
     bool StartOnSampleData(const std::string& resultsFolder, const std::string& dataFolder, std::string& error,
                            TourMode mode = TourMode::Punter);
     // Null before Start.
@@ -89,6 +104,8 @@ public:
     std::unique_ptr<QWidget> Open(const CTourWindow& window, std::string& error);
 
 private:
+    // Declared first: the program's today is the build day until it has ended.
+    std::optional<CFixedToday> m_buildDay;
     std::unique_ptr<CQuorlinDlg> m_pMainWindow;
     bool m_bStarted = false;
     bool m_bPrepared = false;

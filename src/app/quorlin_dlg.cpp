@@ -10,6 +10,7 @@
 #include "platform/qt/busy_run.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/data_files.h"
+#include "ui/help_page.h"
 #include "ui/prediction_row.h"
 #include "ui/sorted_lists.h"
 #include "update/http_download.h"
@@ -32,12 +33,15 @@
 
 namespace {
 
-// The short window shown while the start-up loads run.
-class CLoadingDlg : public QWidget
+// The short window shown while the start-up loads run. Its border is its own
+// frame, not a style sheet: a message box of a start-up load is shown over
+// it, as its child, and would take a style sheet of it as its own.
+class CLoadingDlg : public QFrame
 {
 public:
-    CLoadingDlg() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+    CLoadingDlg() : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
         auto* layout = new QVBoxLayout(this);
         auto* text = new QLabel(QStringLiteral("Loading, please wait .."), this);
         QFont font(QStringLiteral("Arial"));
@@ -46,7 +50,6 @@ public:
         text->setFont(font);
         text->setAlignment(Qt::AlignCenter);
         layout->addWidget(text);
-        setStyleSheet(QStringLiteral("QWidget { border: 1px solid gray; }"));
         resize(270, 90);
     }
 };
@@ -75,6 +78,8 @@ CQuorlinDlg::CQuorlinDlg(int startMode, QWidget* parent)
     ConnectCommands();
     // Every key pressed in the window passes here first, whichever control has the focus.
     qApp->installEventFilter(this);
+    // The program's Help command: F1 in any of its windows, as HELP here.
+    new CHelpKey(this);
 }
 
 CQuorlinDlg::~CQuorlinDlg()
@@ -145,7 +150,8 @@ void CQuorlinDlg::BuildLayout()
     m_pMatchDateCheck = new QCheckBox(QStringLiteral("Match date"), group);
     m_pMatchDateCheck->setObjectName(QStringLiteral("matchDate"));
     m_pMatchDateCheck->setEnabled(false);
-    m_pMatchDateEdit = new QDateEdit(QDate::currentDate(), group);
+    const CCivilDate today = GetToday();
+    m_pMatchDateEdit = new QDateEdit(QDate(today.year, today.month, today.day), group);
     m_pMatchDateEdit->setObjectName(QStringLiteral("matchDateEdit"));
     m_pMatchDateEdit->setCalendarPopup(true);
     m_pMatchDateEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));

@@ -14,12 +14,12 @@
 #include "model/competition_list.h"
 #include "model/globals.h"
 #include "model/helpers.h"
-#include "platform/directory_walk.h"
 #include "platform/messages.h"
 #include "platform/number_text.h"
 #include "platform/qt/qt_ui_service.h"
 #include "rating/season_replay.h"
 #include "storage/data_files.h"
+#include "ui/help_page.h"
 #include "ui/list_helpers.h"
 #include "ui/list_print_job.h"
 #include "ui/prediction_row.h"
@@ -123,8 +123,7 @@ void CQuorlinDlg::OnFixtures(const std::function<bool(CChosenFixture&)>& run)
 
 void CQuorlinDlg::OnHelp()
 {
-    // The help is a page of the data directory, shown by the desktop's browser.
-    OpenWithShell(JoinPath(g_strDataDir, "quorlin.html"));
+    OpenHelp();
 }
 
 void CQuorlinDlg::OnAbout()

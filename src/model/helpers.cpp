@@ -277,6 +277,19 @@ size_t GetUtf8CutLength(std::string_view text, size_t maxBytes)
     return lead;
 }
 
+std::string FormatCsvCell(const std::string& text)
+{
+    if (text.find_first_of(";\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
 std::string CutUtf8Text(const std::string& text, size_t maxBytes)
 {
     return text.substr(0, GetUtf8CutLength(text, maxBytes));

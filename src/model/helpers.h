@@ -81,6 +81,11 @@ std::string CutUtf8Text(const std::string& text, size_t maxBytes);
 size_t GetUtf8CutLength(std::string_view text, size_t maxBytes);
 // The number of characters (not bytes) of a UTF-8 text.
 size_t CountUtf8Characters(const std::string& text);
+// A cell of the CSV exports, whose cells end with ';': a text holding ';', a
+// double quote or a line break is quoted as RFC 4180 does (its quotes
+// doubled), so that a spreadsheet reads it as one cell; any other text stays
+// as it is.
+std::string FormatCsvCell(const std::string& text);
 
 // Paths are split at '/' and '\' alike; built paths use '/'.
 

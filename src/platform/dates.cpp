@@ -59,6 +59,21 @@ void ClearTodayOverride()
     TodayOverride().reset();
 }
 
+CFixedToday::CFixedToday(const CCivilDate& date)
+    : m_bWasFixed(TodayOverride().has_value())
+    , m_previous(TodayOverride().value_or(CCivilDate {}))
+{
+    TodayOverride() = date;
+}
+
+CFixedToday::~CFixedToday()
+{
+    if (m_bWasFixed)
+        TodayOverride() = m_previous;
+    else
+        TodayOverride().reset();
+}
+
 long DaysFromCivil(const CCivilDate& date)
 {
     using namespace std::chrono;

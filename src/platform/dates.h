@@ -20,6 +20,21 @@ CCivilDate GetToday();
 void SetTodayOverride(const CCivilDate& date);
 void ClearTodayOverride();
 
+// Today fixed at a date for the object's lifetime (a run that must look the
+// same on any day); the today of before comes back with the object.
+class CFixedToday
+{
+public:
+    explicit CFixedToday(const CCivilDate& date);
+    ~CFixedToday();
+    CFixedToday(const CFixedToday&) = delete;
+    CFixedToday& operator=(const CFixedToday&) = delete;
+
+private:
+    bool m_bWasFixed;
+    CCivilDate m_previous;
+};
+
 // Days since 1 January 1970 (negative before) and back.
 long DaysFromCivil(const CCivilDate& date);
 CCivilDate CivilFromDays(long days);

@@ -103,17 +103,20 @@ int SortListRows(CColorListCtrl& list, int column, int direction, int first, int
 std::string FormatListCsv(const CColorListCtrl& list, const std::string& title,
                           const std::vector<std::string>& headerLines, CsvCellBlank blank)
 {
-    std::string csv = title + "\n\n";
+    std::string csv = FormatCsvCell(title) + "\n\n";
     for (const std::string& line : headerLines)
         csv += line + "\n";
     const int columns = list.GetHeaderColumnCount();
     for (int row = 0; row < list.GetItemCount(); ++row) {
         for (int column = 0; column < columns; ++column) {
             const bool firstOrLast = column == 0 || column == columns - 1;
+            // The blank is part of the cell: a quoted cell holds it inside its quotes.
+            std::string cell;
             if (blank == CsvCellBlank::BeforeEveryCell ||
                 (blank == CsvCellBlank::BeforeFirstAndLastCell && firstOrLast))
-                csv += ' ';
-            csv += ToStdString(list.GetItemText(row, column)) + ";";
+                cell += ' ';
+            cell += ToStdString(list.GetItemText(row, column));
+            csv += FormatCsvCell(cell) + ";";
         }
         csv += "\n";
     }

@@ -47,7 +47,9 @@ int SortListRows(CColorListCtrl& list, int column, int direction, int first, int
 // each list keeps the form its files have always had.
 enum class CsvCellBlank { None, BeforeEveryCell, BeforeFirstAndLastCell };
 // The CSV form of a list: the title and an empty line, the header lines, then
-// every row with each cell followed by ";".
+// every row with each cell followed by ";". The title and a cell (with its
+// blank) that hold ';', a double quote or a line break are quoted
+// (FormatCsvCell); the header lines are written as given.
 std::string FormatListCsv(const CColorListCtrl& list, const std::string& title,
                           const std::vector<std::string>& headerLines, CsvCellBlank blank = CsvCellBlank::None);
 // Asks for a file ("CSV Export Files (*.csv)|*.csv||") and writes the text

@@ -76,7 +76,7 @@ void AppendEventLines(std::string& csv, const CViewTable& table)
     for (const CViewRow& row : table.rows) {
         for (size_t column = 0; column < table.columns.size(); ++column) {
             if (column < row.cells.size())
-                csv += row.cells[column].text;
+                csv += FormatCsvCell(row.cells[column].text);
             if (column + 1 < table.columns.size())
                 csv += ';';
             if (column == 1)
@@ -110,7 +110,7 @@ void AppendEventList(std::string& csv, const std::string& heading, const CPlayer
     for (const CPlayerEvent& event : events) {
         if (!inPeriod(event.GetMinute()))
             continue;
-        csv += std::to_string(event.GetMinute()) + ";" + event.GetPlayerName() + "\n";
+        csv += std::to_string(event.GetMinute()) + ";" + FormatCsvCell(event.GetPlayerName()) + "\n";
         any = true;
     }
     if (!any)
@@ -179,7 +179,7 @@ CViewTable BuildMatchRedCardRows(const CMatchDetails& details)
 std::string FormatMatchDetailsCsv(const CMatchDetails& details)
 {
     std::string csv = "Date : " + details.dateText + "\n";
-    csv += details.homeTeamName + " - " + details.awayTeamName + "  " + details.scoreText + "\n\n";
+    csv += FormatCsvCell(details.homeTeamName + " - " + details.awayTeamName + "  " + details.scoreText) + "\n\n";
     csv += "Goals\nHome team;;;Away team\n";
     AppendEventLines(csv, BuildMatchGoalRows(details));
     csv += "\nRed cards\nHome team;;;Away team\n";
@@ -189,10 +189,10 @@ std::string FormatMatchDetailsCsv(const CMatchDetails& details)
 
 std::string FormatMatchSummaryCsv(const CMatchDetails& details, const std::string& competitionName)
 {
-    std::string csv = "League : " + competitionName + "\n";
+    std::string csv = FormatCsvCell("League : " + competitionName) + "\n";
     csv += "Date : " + details.dateText + "\n";
-    csv += "Home Team : " + details.homeTeamName + "\n";
-    csv += "Away Team : " + details.awayTeamName + "\n";
+    csv += FormatCsvCell("Home Team : " + details.homeTeamName) + "\n";
+    csv += FormatCsvCell("Away Team : " + details.awayTeamName) + "\n";
     csv += "Score : " + details.scoreText + "\n";
     csv += "Half Time Score " + std::to_string(details.firstHalfHomeGoals) + ":" +
            std::to_string(details.firstHalfAwayGoals) + "\n\n";

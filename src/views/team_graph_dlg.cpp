@@ -33,6 +33,28 @@ constexpr std::array<CCurveControls, kGraphCurveCount> kCurveControls {{
 
 constexpr const char* kSwitchNames[kGraphSwitchCount] = {"Show", "SeasonAvg", "LastSeasonAvg"};
 
+// The captions of the average switches end before the legend line beside
+// them: both take the largest font, from 11 pixels down, in which the longer
+// one, this season's, shows whole, whatever font the system gives.
+const QString kSeasonAverageCaption = QStringLiteral("Actual season average");
+constexpr int kLargestCaptionPixels = 11;
+constexpr int kSmallestCaptionPixels = 8;
+
+QFont FitCaptionFont(QCheckBox& box, const QString& longest, int width)
+{
+    const QString text = box.text();
+    box.setText(longest);
+    QFont font = box.font();
+    for (int pixels = kLargestCaptionPixels; pixels >= kSmallestCaptionPixels; --pixels) {
+        font.setPixelSize(pixels);
+        box.setFont(font);
+        if (box.sizeHint().width() <= width)
+            break;
+    }
+    box.setText(text);
+    return font;
+}
+
 QString ControlName(int curve, const char* suffix)
 {
     return QString::fromLatin1(kCurveControls[static_cast<size_t>(curve)].name) + QString::fromLatin1(suffix);
@@ -150,12 +172,8 @@ void CTeamGraphDlg::CreateCurveControls(int curve)
         auto* box = new QCheckBox(text, group);
         box->setObjectName(ControlName(curve, kSwitchNames[which]));
         box->setGeometry(x - groupLeft, m_plot.bottom + legendRow - 9 - groupTop, width, 18);
-        if (!text.isEmpty()) {
-            // The caption must end before the legend line beside it.
-            QFont small = box->font();
-            small.setPixelSize(11);
-            box->setFont(small);
-        }
+        if (!text.isEmpty())
+            box->setFont(FitCaptionFont(*box, kSeasonAverageCaption, width));
         box->setChecked(m_switches.Get(curve, which));
         connect(box, &QCheckBox::clicked, this, [this, curve, which] { OnSwitchClicked(curve, which); });
         m_pSwitchBoxes[static_cast<size_t>(curve)][which] = box;
@@ -164,7 +182,7 @@ void CTeamGraphDlg::CreateCurveControls(int curve)
     const int boxLeft = groupLeft + 5;
     boxAt(kCurveSwitch, QString(), boxLeft, boxMiddle, 20);
     const int textWidth = place.line - 2 - boxLeft;
-    boxAt(kSeasonAverageSwitch, QStringLiteral("Actual season average"), boxLeft, kGraphLegendLineRow, textWidth);
+    boxAt(kSeasonAverageSwitch, kSeasonAverageCaption, boxLeft, kGraphLegendLineRow, textWidth);
     boxAt(kLastSeasonAverageSwitch, QStringLiteral("Last season average"), boxLeft, kGraphDottedLegendRow, textWidth);
 
     auto* color = new QPushButton(QStringLiteral("Color"), group);

@@ -1,6 +1,7 @@
 #include "views/view_table.h"
 
 #include "model/globals.h"
+#include "model/helpers.h"
 #include "model/list_sort.h"
 
 std::string GetOpenTeamName(int team)
@@ -75,16 +76,18 @@ std::string FormatViewCsv(const CViewTable& table, const std::string& title, con
 {
     std::string csv;
     if (!title.empty())
-        csv += title + "\n\n";
+        csv += FormatCsvCell(title) + "\n\n";
     for (const std::string& line : headerLines)
         csv += line + "\n";
     for (const CViewRow& row : table.rows) {
         for (size_t column = 0; column < table.columns.size(); ++column) {
+            // The blank is part of the cell: a quoted cell holds it inside its quotes.
+            std::string cell;
             if (column < blankColumns.size() && blankColumns[column])
-                csv += ' ';
+                cell += ' ';
             if (column < row.cells.size())
-                csv += row.cells[column].text;
-            csv += ';';
+                cell += row.cells[column].text;
+            csv += FormatCsvCell(cell) + ';';
         }
         csv += '\n';
     }

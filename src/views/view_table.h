@@ -91,7 +91,9 @@ std::vector<int> SortViewRows(CViewTable& table, int column, int direction);
 enum class ViewCsvBlank { None, BeforeEveryCell };
 
 // The CSV of a view: the title followed by an empty line (no title: neither),
-// each header line, then one line per row, every cell followed by ";".
+// each header line, then one line per row, every cell followed by ";". The
+// title and a cell (with its blank) that hold ';', a double quote or a line
+// break are quoted (FormatCsvCell); the header lines are written as given.
 std::string FormatViewCsv(const CViewTable& table, const std::string& title, const std::vector<std::string>& headerLines,
                           ViewCsvBlank blank = ViewCsvBlank::None);
 // The same with a blank before the cells of the columns flagged.

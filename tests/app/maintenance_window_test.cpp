@@ -228,6 +228,18 @@ TEST_F(MaintenanceWindowTest, ColoursAreWrittenOnlyAfterSave)
     EXPECT_EQ(g_arrColors[0], CColorData("Config file", 0x00112233, 0));
 }
 
+// F1 in a data editors' dialog opens the help page, as everywhere else.
+TEST_F(MaintenanceWindowTest, F1InAMaintenanceDialogOpensTheHelpPage)
+{
+    WriteWholeFile(m_data.File("quorlin.html"), "<html></html>");
+    WhenModalRuns<CColorsDlg>([](CColorsDlg& dialog) {
+        QTest::keyClick(&Child<QComboBox>(dialog, "category"), Qt::Key_F1);
+        dialog.reject();
+    });
+    Click(MaintenanceCommand::Colors);
+    EXPECT_EQ(m_messages.openedTargets, std::vector<std::string> {m_data.File("quorlin.html")});
+}
+
 TEST_F(MaintenanceWindowTest, ADoubleClickOnTheWindowOpensLeagueInfoForTheOpenCompetition)
 {
     int runs = 0;

@@ -64,6 +64,22 @@ TEST(Dates, TodayCanBeSet)
     EXPECT_EQ(GetToday().year, local.tm_year + 1900);
 }
 
+// A fixed today lasts as long as its object and gives back the today of before,
+// a fixed one or the clock's.
+TEST(Dates, AFixedTodayGivesBackTheOneBefore)
+{
+    const CCivilDate clock = GetToday();
+    {
+        const CFixedToday outer({2007, 8, 15});
+        {
+            const CFixedToday inner({2026, 12, 12});
+            EXPECT_EQ(GetToday(), (CCivilDate {2026, 12, 12}));
+        }
+        EXPECT_EQ(GetToday(), (CCivilDate {2007, 8, 15}));
+    }
+    EXPECT_EQ(GetToday(), clock);
+}
+
 TEST(Dates, FormatsUseEnglishMonthNames)
 {
     EXPECT_EQ(FormatCivilDate({2005, 8, 7}, "%d-%b-%Y"), "07-Aug-2005");

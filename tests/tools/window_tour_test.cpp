@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -169,4 +171,41 @@ TEST(WindowTourTest, TheWindowsOfGoalsShowGoals)
         }
     }
     EXPECT_EQ(checked, 3);
+}
+
+// The screenshots of the mode taken on two days far apart are the same,
+// picture for picture: the program runs at the sample's build day, not at the
+// machine's.
+void ExpectTheSamePicturesOnAnyDay(TourMode mode)
+{
+    CRecordingMessages messages;
+    const auto takePictures = [mode](const CCivilDate& day) {
+        const CFixedToday machineDay(day);
+        std::map<std::string, QImage> pictures;
+        std::string error;
+        const auto take = [&pictures](const std::string& stem, QWidget& window) {
+            pictures[stem] = window.grab().toImage();
+            return true;
+        };
+        EXPECT_TRUE(ShowTourWindows(mode, QUORLIN_SAMPLE_RESULTS, take, error)) << error;
+        return pictures;
+    };
+    const std::map<std::string, QImage> first = takePictures({2026, 12, 16});
+    const std::map<std::string, QImage> later = takePictures({2027, 3, 2});
+    ASSERT_EQ(first.size(), GetTourWindows(mode).size() + 1) << "the main window and every window of the tour";
+    ASSERT_EQ(later.size(), first.size());
+    for (const auto& [stem, picture] : first) {
+        EXPECT_FALSE(picture.isNull()) << stem;
+        EXPECT_TRUE(picture == later.at(stem)) << stem << " shows the day it was taken";
+    }
+}
+
+TEST(WindowTourTest, ThePuntersPicturesAreTheSameOnAnyDay)
+{
+    ExpectTheSamePicturesOnAnyDay(TourMode::Punter);
+}
+
+TEST(WindowTourTest, TheDataEditorsPicturesAreTheSameOnAnyDay)
+{
+    ExpectTheSamePicturesOnAnyDay(TourMode::Maintenance);
 }

@@ -1,6 +1,7 @@
 #include "model/globals.h"
 #include "platform/byte_stream.h"
 #include "platform/qt/qt_ui_service.h"
+#include "support/csv_reader.h"
 #include "support/test_support.h"
 #include "ui/color_list_ctrl.h"
 #include "ui/list_helpers.h"
@@ -287,6 +288,21 @@ TEST_F(ColorListTest, CsvExportBytes)
     EXPECT_FALSE(ExportListAsCsv(m_list, "Title", {}));
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.messages[0].text, "File problem : " + answers.file);
+}
+
+// A cell holding ';', a double quote or a line break stays one cell, with its
+// blank, when a standard CSV reader reads the export back.
+TEST_F(ColorListTest, CsvCellsWithSeparatorsReadBackCellForCell)
+{
+    AddRow({"01-Dec-2024", "Bayer; 04", "The \"Saints\""}, kDefaultColor);
+    AddRow({"two\nlines", "", "3:1"}, kDefaultColor);
+    const std::string csv = FormatListCsv(m_list, "Common matches Bayer; 04 - Saints", {"Date;Home;Away;"},
+                                          CsvCellBlank::BeforeFirstAndLastCell);
+    ExpectCsvReadsBack(csv, {{"Common matches Bayer; 04 - Saints"},
+                             {},
+                             {"Date", "Home", "Away", ""},
+                             {" 01-Dec-2024", "Bayer; 04", " The \"Saints\"", ""},
+                             {" two\nlines", "", " 3:1", ""}});
 }
 
 TEST_F(ColorListTest, ColumnsWidenToTheirRowsBoldTextButNeverNarrow)

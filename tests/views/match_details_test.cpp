@@ -1,3 +1,4 @@
+#include "support/csv_reader.h"
 #include "view_fixtures.h"
 #include "views/match_details.h"
 
@@ -151,4 +152,23 @@ TEST_F(MatchDetailsTest, TeamsOutsideTheCompetitionHaveNoName)
         EXPECT_EQ(details.awayTeamName, away == 1 ? "Beta" : "") << away;
         EXPECT_TRUE(IsSameMatch(details, match));
     }
+}
+
+// Names that hold ';' or double quotes stay whole cells when the texts are
+// read back by a standard CSV reader.
+TEST_F(MatchDetailsTest, NamesWithSeparatorsAndQuotesReadBackWhole)
+{
+    MakeOpenSeason({"Bayer; 04", "The \"Saints\""}, {});
+    const CMatchDetails details = MakeMatchDetails(MakeMatch(1, 0, {{12, "O'Neil; \"Jr\""}}, {}));
+    const CsvRows detailRows = ReadRfc4180Csv(FormatMatchDetailsCsv(details));
+    ASSERT_GE(detailRows.size(), 6u);
+    EXPECT_EQ(detailRows[1], std::vector<std::string> {"Bayer; 04 - The \"Saints\"  1:0"});
+    EXPECT_EQ(detailRows[5], (std::vector<std::string> {"12", "O'Neil; \"Jr\"", "", "", ""}));
+
+    const std::string summary = FormatMatchSummaryCsv(details, "Cup; North");
+    ExpectCsvReadsBack(summary.substr(0, summary.find("Score")), {{"League : Cup; North"},
+                                                                   {"Date : 01-Aug-2024"},
+                                                                   {"Home Team : Bayer; 04"},
+                                                                   {"Away Team : The \"Saints\""}});
+    EXPECT_NE(summary.find("First Half Home Team Goals\n12;\"O'Neil; \"\"Jr\"\"\"\n"), std::string::npos);
 }

@@ -223,3 +223,23 @@ TEST_F(TeamGraphDlgTest, AClearedChoiceKeepsTheGraph)
               AllPoints(BuildGraphSeries(g_arrTeams, g_arrMatches, 1, 2, 0, window.GetPlot())));
     EXPECT_EQ(window.GetSeries().highest, 1450);
 }
+
+// The captions of the average switches show whole, each ending before its
+// legend line, and every curve's controls lie inside the window.
+TEST_F(TeamGraphDlgTest, TheLegendsCaptionsFitBesideTheirLines)
+{
+    CTeamGraphDlg& window = Open();
+    const char* const curves[] = {"homeOp", "awayOp", "homeHp", "awayAp"};
+    for (size_t curve = 0; curve < std::size(curves); ++curve) {
+        const QString name = QString::fromLatin1(curves[curve]);
+        auto& group = Find<QGroupBox>(window, (name + "Group").toLatin1().constData());
+        EXPECT_LE(group.geometry().right(), window.width() - 1) << curves[curve];
+        for (const char* suffix : {"SeasonAvg", "LastSeasonAvg"}) {
+            auto& box = Find<QCheckBox>(window, (name + suffix).toLatin1().constData());
+            SCOPED_TRACE(box.text().toStdString() + " of " + curves[curve]);
+            EXPECT_LE(box.sizeHint().width(), box.width()) << "the caption is cut off";
+            const int right = box.mapTo(&window, QPoint(box.width() - 1, 0)).x();
+            EXPECT_LT(right, kGraphLegendPlaces[curve].line);
+        }
+    }
+}
