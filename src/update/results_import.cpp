@@ -8,7 +8,6 @@
 #include "storage/competition_file.h"
 #include "storage/competition_file_walk.h"
 #include "storage/data_files.h"
-#include "storage/unfinished_runs.h"
 #include "update/import_support.h"
 #include "update/results_section.h"
 
@@ -174,6 +173,12 @@ int CResultsRun::Run(uint64_t length)
 
 SeasonOutcome CResultsRun::ImportSeason(CSeasonRecords& season)
 {
+    // A path names no season of the data directory; the file that carries
+    // one is damaged or hostile, and the user must hear of it.
+    if (IsOutwardPath(season.fileName)) {
+        m_leftAlone.Add(CFileResult::Failed(FileStatus::Unreadable, season.fileName));
+        return SeasonOutcome::Failed;
+    }
     if (m_progress.IsOnlyFavorites() && !IsFavoriteFile(season.fileName))
         return SeasonOutcome::Skipped;
     const CFileResult found = m_index.LookUp(season.fileName, g_strCompetitionFile);
@@ -316,10 +321,8 @@ int ImportResults(CByteStream& file, bool readHeader, std::string& dateText, int
     CCompetitionFileFailures& failures = leftAlone ? *leftAlone : ownList;
     // From here seasons change one by one: a run killed on the way leaves
     // the mark, and the next start says that the import did not finish.
-    if (const CFileResult marked = MarkRunStarted(LongRun::ResultsImport); !marked) {
-        failures.Add(marked);
+    if (!MarkImportStarted(LongRun::ResultsImport, &failures))
         return kUpdateFailed;
-    }
     CResultsRun run(section, dateText, dateNumber, progress, failures);
     const int result = run.Run(file.GetLength());
     if (!run.WasStopped())

@@ -639,16 +639,35 @@ TEST_F(MainWindowTest, ARecalculationKilledHalfWayIsDurableAndTheNextStartFinish
     SetPowerChangeFactor();
 }
 
-TEST_F(MainWindowTest, AnInterruptedResultsImportIsSaidAtTheNextStart)
+// The mark an import that a crash cut short left (the update tests kill each
+// import right after its first write) is named at the next start.
+TEST_F(MainWindowTest, AnInterruptedImportIsSaidAtTheNextStart)
 {
-    ASSERT_TRUE(MarkRunStarted(LongRun::ResultsImport));
-    delete m_pWindow;
-    m_messages.messages.clear();
-    m_pWindow = new CQuorlinDlg(0);
-    m_pWindow->Initialize();
-    ASSERT_EQ(m_messages.messages.size(), 1u);
-    EXPECT_EQ(m_messages.messages[0].text, "The last results import was interrupted: some seasons may not be "
-                                           "imported.\nImport the results again.");
+    const struct
+    {
+        LongRun run;
+        const char* detail;
+        const char* said;
+    } cases[] = {
+        {LongRun::ResultsImport, "",
+         "The last results import was interrupted: some seasons may not be imported.\nImport the results again."},
+        {LongRun::OddsImport, "",
+         "The last odds import was interrupted: some odds may not be imported.\nImport the odds again."},
+        {LongRun::LeagueImport, "England Premier League 2024-2025.qr",
+         "The last league import was interrupted: \"England Premier League 2024-2025.qr\" may not be imported.\n"
+         "Open it and import the league again."},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(MarkRunStarted(c.run, c.detail));
+        delete m_pWindow;
+        m_messages.messages.clear();
+        m_pWindow = new CQuorlinDlg(0);
+        m_pWindow->Initialize();
+        ASSERT_EQ(m_messages.messages.size(), 1u);
+        EXPECT_EQ(m_messages.messages[0].text, c.said);
+        EXPECT_EQ(m_messages.messages[0].caption, "Info");
+        MarkRunEnded(c.run);
+    }
 }
 
 TEST_F(MainWindowTest, AnotherCompetitionStartsWithoutADateLimitAndSaysSo)
