@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "storage/competition_file.h"
 #include "storage/competition_file_walk.h"
+#include "storage/unfinished_runs.h"
 #include "update/import_support.h"
 #include "update/new_leagues_section.h"
 #include "update/results_section.h"
@@ -296,7 +297,10 @@ bool CNewLeaguesRun::Apply(long count, CCompetitionFileFailures* leftAlone)
     if (m_plans.empty())
         return true;
     // The seasons change from here; the results section changes more of them
-    // after this step, and a crash anywhere between leaves the mark.
+    // after this step, and a crash anywhere between leaves the mark. A mark
+    // that an earlier run left still tells of its seasons after a run that
+    // puts its own changes back.
+    const bool earlierMark = FindRunMark(LongRun::ResultsImport).has_value();
     if (!MarkImportStarted(LongRun::ResultsImport, leftAlone))
         return false;
     CRollback rollback;
@@ -316,7 +320,7 @@ bool CNewLeaguesRun::Apply(long count, CCompetitionFileFailures* leftAlone)
             written = false; // the file to be replaced could not be kept
         }
         if (!written || !m_progress.KeepGoing()) {
-            if (rollback.Undo())
+            if (rollback.Undo() && !earlierMark)
                 MarkRunEnded(LongRun::ResultsImport);
             return false;
         }

@@ -110,6 +110,7 @@ public:
     }
 
     int Run(uint64_t length);
+    const CCompetitionFileIndex& GetIndex() const { return m_index; }
     // True when the user asked to quit and the run stopped on the way.
     bool WasStopped() const { return m_bStopped; }
 
@@ -132,10 +133,6 @@ private:
 
 int CResultsRun::Run(uint64_t length)
 {
-    // The list is rebuilt from the files found: one in a folder that could
-    // not be listed would drop its competition.
-    if (RefuseForUnlistedFolders(m_index, &m_leftAlone))
-        return kUpdateFailed;
     g_arrActualCompetitions = MakeCompetitionList(m_section.competitions, m_index);
     m_progress.SetStatusText("Preparing competitions results update");
     const uint64_t end = length + length / 15;
@@ -321,9 +318,13 @@ int ImportResults(CByteStream& file, bool readHeader, std::string& dateText, int
     CCompetitionFileFailures& failures = leftAlone ? *leftAlone : ownList;
     // From here seasons change one by one: a run killed on the way leaves
     // the mark, and the next start says that the import did not finish.
+    CResultsRun run(section, dateText, dateNumber, progress, failures);
+    // The list is rebuilt from the files found: one in a folder that could
+    // not be listed would drop its competition.
+    if (RefuseForUnlistedFolders(run.GetIndex(), &failures))
+        return kUpdateFailed;
     if (!MarkImportStarted(LongRun::ResultsImport, &failures))
         return kUpdateFailed;
-    CResultsRun run(section, dateText, dateNumber, progress, failures);
     const int result = run.Run(file.GetLength());
     if (!run.WasStopped())
         MarkRunEnded(LongRun::ResultsImport);

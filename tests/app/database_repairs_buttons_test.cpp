@@ -283,9 +283,7 @@ TEST_F(DatabaseRepairsButtonsTest, AToolThatLeftASeasonUndoneIsSaidAtTheNextStar
         DamageBeta();
         m_messages.answers = {MessageAnswer::Yes};
         Click(c.command);
-        const std::optional<CRunMark> mark = FindRunMark(c.run);
-        ASSERT_TRUE(mark);
-        EXPECT_TRUE(mark->leftUndone);
+        EXPECT_TRUE(FindRunMark(c.run).value_or(CRunMark{}).leftUndone) << "the mark stays, as left undone";
         WriteSeason("Beta 2024.qr"); // readable again
 
         for (int start = 0; start < 2; ++start) {

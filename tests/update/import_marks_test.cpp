@@ -4,6 +4,7 @@
 // a season alone.
 
 #include "import_flow_fixture.h"
+#include "model/helpers.h"
 #include "storage/competition_file_walk.h"
 #include "storage/unfinished_runs.h"
 #include "update/import_support.h"
@@ -98,8 +99,8 @@ TEST_F(ImportMarksTest, AnImportKilledAfterItsFirstWriteLeavesItsMark)
         {LocalImport::OpenedLeagueFile, "", PackedLeagueFile(), LongRun::LeagueImport},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(GetRunMarkName(c.run) + (" from " + c.name));
         const std::string path = c.name.empty() ? GetOpenedLeagueFilePath() : build + "/" + c.name;
+        SCOPED_TRACE(GetRunMarkName(c.run) + (" from " + GetFileName(path)));
         WriteWholeFile(path, c.packed);
         ASSERT_FALSE(FindRunMark(c.run));
         EXPECT_TRUE(KilledAfterFirstWrite([&] {
@@ -107,10 +108,10 @@ TEST_F(ImportMarksTest, AnImportKilledAfterItsFirstWriteLeavesItsMark)
             RunLocalImport(c.kind, path, progress);
         })) << "the import wrote nothing";
         const std::optional<CRunMark> mark = FindRunMark(c.run);
-        ASSERT_TRUE(mark) << "a crash after the first write would go unnamed";
-        EXPECT_FALSE(mark->leftUndone);
+        EXPECT_TRUE(mark) << "a crash after the first write would go unnamed";
+        EXPECT_FALSE(mark.value_or(CRunMark{}).leftUndone);
         if (c.run == LongRun::LeagueImport) {
-            EXPECT_EQ(mark->detail, "League2026.qr");
+            EXPECT_EQ(mark.value_or(CRunMark{}).detail, "League2026.qr");
         }
 
         // The work files of the killed import are left to the next start.
