@@ -14,8 +14,8 @@ extern const char* const kDataDirectoryLockFileName; // "Quorlin.lock"
 // another running program holds shows so, as a message, and ends here, having
 // read and written no data file. Once the lock is held, the temporary files of
 // saves and the work files of imports that a killed program left are removed.
-// Then the field cipher, the
-// default settings and "Quorlin.cfg" over them, the start mode.
+// Then the field cipher, the default settings and "Quorlin.cfg" over them, the
+// start mode.
 // False, with the reason, when the program cannot start: the data directory is
 // in use, or the cipher cannot be set up.
 //

@@ -42,23 +42,21 @@ void CQuorlinDlg::FinishInterruptedRuns()
             g_nPowerCalculationType = *type;
             SetPowerChangeFactor();
         }
-        ShowMessage(std::string("The recalculation of powers under the new power calculation type ") +
+        ShowMessage("The recalculation of powers under the new power calculation type " +
                         DescribeUnfinishedWalk(*mark) + ".\nIt is finished now.",
                     "Info", MessageIcon::Information);
         RunPowerRecalculation();
     }
     if (const std::optional<CRunMark> mark = FindRunMark(LongRun::RepairPowers)) {
-        const std::string said = std::string("\"Repair powers\" ") +
-                                 DescribeUnfinishedWalk(*mark) +
-                                 ": some powers were not repaired.";
+        const std::string said =
+            "\"Repair powers\" " + DescribeUnfinishedWalk(*mark) + ": some powers were not repaired.";
         if (m_nStartMode != kMaintenanceStartMode)
             ShowMessage(said + "\nStart the maintenance mode to finish it.", "Info", MessageIcon::Warning);
         else if (AskYesNo(said + "\nDo you want to finish it now ?", "Fix DB"))
             m_pMaintenanceStrip->RepairAllPowers();
     }
     if (const std::optional<CRunMark> mark = FindRunMark(LongRun::FixDatabase))
-        ShowMessage(std::string("\"Fix database\" ") +
-                        DescribeUnfinishedWalk(*mark) +
+        ShowMessage("\"Fix database\" " + DescribeUnfinishedWalk(*mark) +
                         ": \"Statistics.dat\" was not written.\nRun \"Fix database\" again.",
                     "Info", MessageIcon::Warning);
     if (FindRunMark(LongRun::ResultsImport))

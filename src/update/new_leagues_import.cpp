@@ -6,7 +6,6 @@
 #include "platform/exceptions.h"
 #include "platform/messages.h"
 #include "storage/competition_file.h"
-#include "storage/competition_file_walk.h"
 #include "storage/unfinished_runs.h"
 #include "update/import_support.h"
 #include "update/new_leagues_section.h"

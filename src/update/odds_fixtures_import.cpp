@@ -8,7 +8,6 @@
 #include "platform/messages.h"
 #include "platform/number_text.h"
 #include "storage/competition_file.h"
-#include "storage/competition_file_walk.h"
 #include "storage/data_files.h"
 #include "update/import_support.h"
 #include "update/odds_section.h"
