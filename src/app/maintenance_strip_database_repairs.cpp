@@ -33,8 +33,10 @@ void CMaintenanceStrip::OnFixDatabase()
         },
         true,
         [&leftAlone](bool walked) {
+            // A walk that passed a season by keeps its mark: the next start
+            // says that it is still to be run.
             if (walked)
-                MarkRunEnded(LongRun::FixDatabase);
+                MarkRunReachedEnd(LongRun::FixDatabase, leftAlone);
             // Statistics of a walk that broke off, or that passed a season
             // by, would lack leagues and make a lopsided archive: the old
             // "Statistics.dat" stays.
@@ -67,18 +69,26 @@ void CMaintenanceStrip::RepairAllPowers()
         ShowError(marked.GetProblemText() + "\nPowers were not repaired.", "Error");
         return;
     }
+    bool leftAlone = false;
     const bool complete = RunCompetitionFileTool(
-        [](const CWalkProgress& progress, CCompetitionFileFailures& failures) {
+        [&leftAlone](const CWalkProgress& progress, CCompetitionFileFailures& failures) {
             RepairPowersFolder({}, progress, failures);
+            leftAlone = !failures.IsEmpty();
             return CFileResult::Done({});
         },
         true,
-        [](bool walked) {
+        [&leftAlone](bool walked) {
+            // A season passed by keeps its old powers: the mark stays, and
+            // the next start offers to run the repair again.
             if (walked)
-                MarkRunEnded(LongRun::RepairPowers);
+                MarkRunReachedEnd(LongRun::RepairPowers, leftAlone);
         });
-    if (complete)
+    if (complete && !leftAlone)
         ShowMessage("Powers repaired..", "Info", MessageIcon::Information);
+    else if (complete)
+        ShowMessage("Powers were not all repaired.\n"
+                    "Run \"Repair powers\" again once the files named before can be read and written.",
+                    "Info", MessageIcon::Warning);
 }
 
 void CMaintenanceStrip::OnChangeFiles()

@@ -165,15 +165,17 @@ bool RunPowerRecalculation()
                     MessageIcon::Warning);
         return false;
     }
-    MarkRunEnded(LongRun::PowerRecalculation);
+    // The files that could not be read or written were left as they were,
+    // under the old type, while the configuration names the new one: the mark
+    // stays, so that the next start walks them again.
+    MarkRunReachedEnd(LongRun::PowerRecalculation, !failures.empty(), std::to_string(g_nPowerCalculationType));
     if (failures.empty()) {
         ShowMessage("Powers succesfully recalculated", "Info", MessageIcon::Information);
     } else {
-        // The files that could not be read were left as they were.
         std::string text = "Powers recalculated, but these files could not be recalculated:";
         for (const CRecalculationFailure& failure : failures)
             text += "\n" + failure.reason;
-        ShowMessage(text, "Info", MessageIcon::Warning);
+        ShowMessage(text + "\nThe recalculation will be finished at the next start.", "Info", MessageIcon::Warning);
     }
     return true;
 }

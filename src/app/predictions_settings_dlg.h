@@ -25,9 +25,9 @@ private:
 // Replays every league used for calculations under the power calculation type
 // in force, under the wait window, and tells how it went. A mark of the run
 // with the type (storage/unfinished_runs.h) and the configuration are written
-// first, so that a run killed on the way is finished at the next start. False
-// when the run could not start (said) or was stopped before its end (its mark
-// stays).
+// first, so that a run killed on the way is finished at the next start; a run
+// that could not read or write a file keeps its mark too. False when the run
+// could not start (said) or was stopped before its end (its mark stays).
 bool RunPowerRecalculation();
 
 class CPredictionsSettingsDlg : public QDialog

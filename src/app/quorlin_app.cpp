@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "storage/data_files.h"
 #include "storage/field_cipher.h"
+#include "update/update_file.h"
 
 #include <QLockFile>
 #include <QString>
@@ -48,6 +49,7 @@ bool InitializeApplication(const std::string& dataDirectory, int startMode, std:
     case LockOutcome::Taken:
         // Only now: before, they could be the saves in progress of the program that holds the lock.
         RemoveTemporaryFiles(dataDirectory);
+        RemoveImportLeftovers(dataDirectory);
         break;
     case LockOutcome::NotPossible: break;
     }

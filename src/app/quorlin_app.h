@@ -13,8 +13,9 @@ extern const char* const kDataDirectoryLockFileName; // "Quorlin.lock"
 // save over each other's changes unseen, so a start on a data directory that
 // another running program holds shows so, as a message, and ends here, having
 // read and written no data file. Once the lock is held, the temporary files of
-// saves that a killed program left are removed. Then the field cipher, the
-// default settings and "Quorlin.cfg" over them, the start mode.
+// saves and the work files of imports that a killed program left are removed.
+// Then the field cipher, the default settings and "Quorlin.cfg" over them, the
+// start mode.
 // False, with the reason, when the program cannot start: the data directory is
 // in use, or the cipher cannot be set up.
 //

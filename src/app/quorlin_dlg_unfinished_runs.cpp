@@ -23,37 +23,53 @@ std::optional<int> MarkedPowerType(const std::string& detail)
     return std::nullopt;
 }
 
+// How a walk that did not finish ended: cut short, or at its end with files
+// it could not read or write.
+std::string DescribeUnfinishedWalk(const CRunMark& mark)
+{
+    return mark.leftUndone ? "left some files undone" : "was interrupted";
+}
+
 } // namespace
 
 void CQuorlinDlg::FinishInterruptedRuns()
 {
     const CNotReady notReady(*this);
-    if (const std::optional<std::string> mark = FindRunMark(LongRun::PowerRecalculation)) {
+    if (const std::optional<CRunMark> mark = FindRunMark(LongRun::PowerRecalculation)) {
         // The seasons are on two types: only the walk under the new type,
         // which the mark names, brings them together again.
-        if (const std::optional<int> type = MarkedPowerType(*mark)) {
+        if (const std::optional<int> type = MarkedPowerType(mark->detail)) {
             g_nPowerCalculationType = *type;
             SetPowerChangeFactor();
         }
-        ShowMessage("The recalculation of powers under the new power calculation type was interrupted.\n"
-                    "It is finished now.",
+        ShowMessage("The recalculation of powers under the new power calculation type " +
+                        DescribeUnfinishedWalk(*mark) + ".\nIt is finished now.",
                     "Info", MessageIcon::Information);
         RunPowerRecalculation();
     }
-    if (FindRunMark(LongRun::RepairPowers)) {
-        const char* interrupted = "\"Repair powers\" was interrupted: some powers were not repaired.";
+    if (const std::optional<CRunMark> mark = FindRunMark(LongRun::RepairPowers)) {
+        const std::string said =
+            "\"Repair powers\" " + DescribeUnfinishedWalk(*mark) + ": some powers were not repaired.";
         if (m_nStartMode != kMaintenanceStartMode)
-            ShowMessage(std::string(interrupted) + "\nStart the maintenance mode to finish it.", "Info",
-                        MessageIcon::Warning);
-        else if (AskYesNo(std::string(interrupted) + "\nDo you want to finish it now ?", "Fix DB"))
+            ShowMessage(said + "\nStart the maintenance mode to finish it.", "Info", MessageIcon::Warning);
+        else if (AskYesNo(said + "\nDo you want to finish it now ?", "Fix DB"))
             m_pMaintenanceStrip->RepairAllPowers();
     }
-    if (FindRunMark(LongRun::FixDatabase))
-        ShowMessage("\"Fix database\" was interrupted: \"Statistics.dat\" was not written.\n"
-                    "Run \"Fix database\" again.",
+    if (const std::optional<CRunMark> mark = FindRunMark(LongRun::FixDatabase))
+        ShowMessage("\"Fix database\" " + DescribeUnfinishedWalk(*mark) +
+                        ": \"Statistics.dat\" was not written.\nRun \"Fix database\" again.",
                     "Info", MessageIcon::Warning);
     if (FindRunMark(LongRun::ResultsImport))
         ShowMessage("The last results import was interrupted: some seasons may not be imported.\n"
                     "Import the results again.",
+                    "Info", MessageIcon::Warning);
+    if (FindRunMark(LongRun::OddsImport))
+        ShowMessage("The last odds import was interrupted: some odds may not be imported.\n"
+                    "Import the odds again.",
+                    "Info", MessageIcon::Warning);
+    if (const std::optional<CRunMark> mark = FindRunMark(LongRun::LeagueImport))
+        ShowMessage("The last league import was interrupted: " +
+                        (mark->detail.empty() ? std::string("the league") : "\"" + mark->detail + "\"") +
+                        " may not be imported.\nOpen it and import the league again.",
                     "Info", MessageIcon::Warning);
 }

@@ -22,6 +22,8 @@ constexpr size_t kTemporaryUniqueLength = 6;
 // The links a write follows to its file, as many as the system follows itself.
 constexpr int kMaxLinkHops = 40;
 
+CFileReplacedHook g_fileReplacedHook = nullptr;
+
 CFileException::Cause CauseOfErrno(int error, CFileException::Cause fallback)
 {
     switch (error) {
@@ -214,6 +216,13 @@ void CBinaryFile::Close()
                              std::strerror(error));
     }
     SyncFolder(FolderOf(m_strTargetPath));
+    if (g_fileReplacedHook)
+        g_fileReplacedHook(m_strTargetPath);
+}
+
+void SetFileReplacedHook(CFileReplacedHook hook)
+{
+    g_fileReplacedHook = hook;
 }
 
 void CBinaryFile::Abort() noexcept

@@ -119,6 +119,13 @@ bool IsTemporaryFileName(const std::string& name);
 // its write in progress would be lost. Links to folders are not followed.
 void RemoveTemporaryFiles(const std::string& folder);
 
+// A kill point for the tests: called with the path of each file that a
+// CBinaryFile write has put in place, right after it is there. A test ends
+// its process in it to see what a crash right after that write leaves behind.
+// Nothing else sets it; null (the default) calls nothing.
+using CFileReplacedHook = void (*)(const std::string& path);
+void SetFileReplacedHook(CFileReplacedHook hook);
+
 // The whole content of a file, or throws CFileException.
 std::string ReadWholeFile(const std::string& path);
 // Replaces a file's content safely (see CBinaryFile).

@@ -6,6 +6,22 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The second line of a mark that a run kept at its end.
+const char* const kLeftUndoneLine = "left undone";
+
+CFileResult WriteRunMark(LongRun run, const std::string& text)
+{
+    const std::string path = GetDataFilePath(GetRunMarkName(run));
+    // CBinaryFile puts the file in place only once it is complete and synced:
+    // a mark is either whole or the old one.
+    return RunFileOperation(FileAccess::Write, path, [&] { WriteWholeFile(path, text); });
+}
+
+} // namespace
 
 const char* GetRunMarkName(LongRun run)
 {
@@ -14,16 +30,15 @@ const char* GetRunMarkName(LongRun run)
     case LongRun::FixDatabase: return "FixDatabase.pending";
     case LongRun::RepairPowers: return "RepairPowers.pending";
     case LongRun::ResultsImport: return "ResultsImport.pending";
+    case LongRun::OddsImport: return "OddsImport.pending";
+    case LongRun::LeagueImport: return "LeagueImport.pending";
     }
     return "Run.pending";
 }
 
 CFileResult MarkRunStarted(LongRun run, const std::string& detail)
 {
-    const std::string path = GetDataFilePath(GetRunMarkName(run));
-    // CBinaryFile puts the file in place only once it is complete and synced:
-    // a mark is either whole or the old one.
-    return RunFileOperation(FileAccess::Write, path, [&] { WriteWholeFile(path, detail + "\n"); });
+    return WriteRunMark(run, detail + "\n");
 }
 
 CFileResult MarkRunEnded(LongRun run)
@@ -34,15 +49,30 @@ CFileResult MarkRunEnded(LongRun run)
     return CFileResult::Done(path);
 }
 
-std::optional<std::string> FindRunMark(LongRun run)
+CFileResult MarkRunLeftUndone(LongRun run, const std::string& detail)
+{
+    return WriteRunMark(run, detail + "\n" + kLeftUndoneLine + "\n");
+}
+
+CFileResult MarkRunReachedEnd(LongRun run, bool leftUndone, const std::string& detail)
+{
+    return leftUndone ? MarkRunLeftUndone(run, detail) : MarkRunEnded(run);
+}
+
+std::optional<CRunMark> FindRunMark(LongRun run)
 {
     const std::string path = GetDataFilePath(GetRunMarkName(run));
     if (!FileExists(path))
         return std::nullopt;
-    std::string detail;
-    RunFileOperation(FileAccess::Read, path, [&] { detail = ReadWholeFile(path); });
-    const size_t end = detail.find_first_of("\r\n");
-    if (end != std::string::npos)
-        detail.resize(end);
-    return detail;
+    std::string text;
+    RunFileOperation(FileAccess::Read, path, [&] { text = ReadWholeFile(path); });
+    CRunMark mark;
+    const size_t end = text.find_first_of("\r\n");
+    mark.detail = text.substr(0, end);
+    if (end != std::string::npos) {
+        const size_t second = text.find_first_not_of("\r\n", end);
+        mark.leftUndone = second != std::string::npos &&
+                          text.compare(second, std::strlen(kLeftUndoneLine), kLeftUndoneLine) == 0;
+    }
+    return mark;
 }

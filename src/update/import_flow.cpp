@@ -78,7 +78,7 @@ int RunEngines(DownloadImport kind, CBinaryFile& copy, IUpdateProgress& progress
     if (kind == DownloadImport::Results)
         return ImportResults(copy, true, dateText, dateNumber, progress, &leftAlone);
     if (kind == DownloadImport::OpenedLeague)
-        return ImportOpenedLeague(copy, progress);
+        return ImportOpenedLeague(copy, progress, &leftAlone);
     if (kind == DownloadImport::OddsFixtures)
         return ImportOddsFixtures(copy, progress, &leftAlone);
     const int leagues = ImportNewLeagues(copy, dateText, dateNumber, progress, &leftAlone);

@@ -24,6 +24,14 @@ bool RefuseForUnlistedFolders(const CCompetitionFileIndex& index, CCompetitionFi
     return !index.GetUnlistedFolders().empty();
 }
 
+bool MarkImportStarted(LongRun run, CCompetitionFileFailures* leftAlone, const std::string& detail)
+{
+    const CFileResult marked = MarkRunStarted(run, detail);
+    if (!marked && leftAlone)
+        leftAlone->Add(marked);
+    return static_cast<bool>(marked);
+}
+
 CFileResult LoadOpenCompetition(const std::string& path)
 {
     CCompetition competition;

@@ -8,6 +8,7 @@
 #include "platform/byte_stream.h"
 #include "storage/competition_file.h"
 #include "storage/file_result.h"
+#include "storage/unfinished_runs.h"
 #include "update/update_file.h"
 
 #include <cstdint>
@@ -20,6 +21,12 @@ class CCompetitionFileFailures;
 // An import refused for the folders its index could not list: each goes to
 // leftAlone (when given) as "File problem : <folder>". True when there were any.
 bool RefuseForUnlistedFolders(const CCompetitionFileIndex& index, CCompetitionFileFailures* leftAlone);
+
+// Writes the import's mark before its first change (storage/unfinished_runs.h):
+// false, with the mark's file in leftAlone (when given), when it cannot be
+// written, and the import must not change anything: a crash of it would go
+// unnoticed.
+bool MarkImportStarted(LongRun run, CCompetitionFileFailures* leftAlone, const std::string& detail = {});
 
 // Reads the season at path into the open competition (the globals), without
 // its chain of earlier seasons, which no import needs. The globals change only

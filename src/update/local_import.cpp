@@ -61,7 +61,7 @@ CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdat
             if (kind == LocalImport::ResultsFile) {
                 run.result = ImportResults(copy, true, dateText, dateNumber, progress, &leftAlone);
             } else if (kind == LocalImport::OpenedLeagueFile) {
-                run.result = ImportOpenedLeague(copy, progress);
+                run.result = ImportOpenedLeague(copy, progress, &leftAlone);
             } else if (kind == LocalImport::OddsFile) {
                 run.result = ImportOddsFixtures(copy, progress, &leftAlone);
             } else {

@@ -6,6 +6,7 @@
 #include "platform/exceptions.h"
 #include "platform/messages.h"
 #include "storage/competition_file.h"
+#include "storage/unfinished_runs.h"
 #include "update/import_support.h"
 #include "update/new_leagues_section.h"
 #include "update/results_section.h"
@@ -144,23 +145,29 @@ public:
         return !error && FolderExists(folder);
     }
     // Puts back what the run changed; what cannot be put back is left as the
-    // run made it.
-    void Undo() noexcept
+    // run made it. True when every file is as it was (an empty folder that
+    // stays changes no season).
+    bool Undo() noexcept
     {
+        bool whole = true;
         std::error_code error;
         for (auto it = m_replaced.rbegin(); it != m_replaced.rend(); ++it) {
             try {
                 WriteWholeFile(it->first, it->second);
             } catch (...) {
+                whole = false;
             }
         }
-        for (const std::string& path : m_created)
+        for (const std::string& path : m_created) {
             std::filesystem::remove(path, error);
+            whole = whole && !error;
+        }
         for (const std::string& folder : m_folders)
             std::filesystem::remove(folder, error); // only while empty
         m_replaced.clear();
         m_created.clear();
         m_folders.clear();
+        return whole;
     }
 
 private:
@@ -183,9 +190,11 @@ public:
     const CCompetitionFileIndex& GetIndex() const { return m_index; }
     // False when the season cannot be brought into its file.
     bool PlanRecord(const CNewLeagueRecord& record, long number);
-    // Writes the planned seasons; false (with everything put back) when one
-    // could not be written or the user asked to quit.
-    bool Apply(long count);
+    // Writes the planned seasons under the results import's mark, which
+    // stays for the results section that follows; false (with everything put
+    // back, and the mark gone unless something could not be put back) when
+    // the mark or a season could not be written or the user asked to quit.
+    bool Apply(long count, CCompetitionFileFailures* leftAlone);
 
 private:
     bool FindTarget(const CNewLeagueRecord& record, std::string& target);
@@ -282,8 +291,17 @@ bool CNewLeaguesRun::PlanRecord(const CNewLeagueRecord& record, long number)
     return true;
 }
 
-bool CNewLeaguesRun::Apply(long count)
+bool CNewLeaguesRun::Apply(long count, CCompetitionFileFailures* leftAlone)
 {
+    if (m_plans.empty())
+        return true;
+    // The seasons change from here; the results section changes more of them
+    // after this step, and a crash anywhere between leaves the mark. A mark
+    // that an earlier run left still tells of its seasons after a run that
+    // puts its own changes back.
+    const bool earlierMark = FindRunMark(LongRun::ResultsImport).has_value();
+    if (!MarkImportStarted(LongRun::ResultsImport, leftAlone))
+        return false;
     CRollback rollback;
     for (CPlannedSeason& plan : m_plans) {
         m_progress.SetStatusText(FormatCounterStatus(
@@ -301,7 +319,8 @@ bool CNewLeaguesRun::Apply(long count)
             written = false; // the file to be replaced could not be kept
         }
         if (!written || !m_progress.KeepGoing()) {
-            rollback.Undo();
+            if (rollback.Undo() && !earlierMark)
+                MarkRunEnded(LongRun::ResultsImport);
             return false;
         }
     }
@@ -353,5 +372,5 @@ int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumb
         progress.SetProgressPosition(ToProgressPosition(resultsPosition * static_cast<uint64_t>(k + 1) /
                                                         static_cast<uint64_t>(count)));
     }
-    return run.Apply(count) ? kUpdateDone : kUpdateFailed;
+    return run.Apply(count, leftAlone) ? kUpdateDone : kUpdateFailed;
 }

@@ -31,6 +31,13 @@ class CCompetitionFileFailures;
 // to quit) the files written before it are put back as they were and the
 // folders made for them removed.
 //
+// The first write comes under the results import's mark (MarkRunStarted with
+// LongRun::ResultsImport), which stays after kUpdateDone: the results import
+// of the same file, which the callers run next, removes it at its end, so a
+// crash anywhere between this step's first write and the results' last is
+// named at the next start. A run that puts its changes back removes the mark
+// it wrote (not one an earlier run left).
+//
 // Returns kUpdateOldVersion (the message was shown; nothing written),
 // kUpdateDone with the file at the first byte of the results section and
 // dateText and dateNumber (0 when the text is no date) set from the header,

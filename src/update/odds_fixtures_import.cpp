@@ -89,6 +89,8 @@ public:
 
     int Run(const std::vector<COddsUpdateSection>& sections, uint64_t length);
     const CCompetitionFileIndex& GetIndex() const { return m_index; }
+    // True when the user asked to quit and the run stopped on the way.
+    bool WasStopped() const { return m_bStopped; }
 
 private:
     SectionOutcome ImportSection(const COddsUpdateSection& section);
@@ -104,6 +106,7 @@ private:
     CMaintenanceLog& m_log;
     CCompetitionFileIndex m_index;
     bool m_bFixturesChanged = false;
+    bool m_bStopped = false;
 };
 
 int COddsRun::Run(const std::vector<COddsUpdateSection>& sections, uint64_t length)
@@ -119,8 +122,10 @@ int COddsRun::Run(const std::vector<COddsUpdateSection>& sections, uint64_t leng
         const COddsUpdateSection& section = sections[static_cast<size_t>(i)];
         if (ImportSection(section) == SectionOutcome::Failed)
             result = kUpdateFailed;
-        if (!m_progress.KeepGoing())
+        if (!m_progress.KeepGoing()) {
+            m_bStopped = true;
             return kUpdateFailed;
+        }
         m_progress.SetProgressPosition(ToProgressPosition(section.endPosition));
     }
 
@@ -306,5 +311,12 @@ int ImportOddsFixtures(CByteStream& file, IUpdateProgress& progress, CCompetitio
     COddsRun run(header.dateText, progress, log);
     if (RefuseForUnlistedFolders(run.GetIndex(), leftAlone))
         return kUpdateFailed;
-    return run.Run(sections, file.GetLength());
+    // From here competitions take their odds one by one: a run killed on the
+    // way leaves the mark, and the next start says that the odds are partly in.
+    if (!MarkImportStarted(LongRun::OddsImport, leftAlone))
+        return kUpdateFailed;
+    const int result = run.Run(sections, file.GetLength());
+    if (!run.WasStopped())
+        MarkRunEnded(LongRun::OddsImport);
+    return result;
 }

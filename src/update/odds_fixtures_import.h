@@ -39,4 +39,10 @@ extern const char* const kMaintenanceLogName;
 // the user asked to quit (the run stops at once); a competition file is
 // damaged (its section is passed over) or a competition or the fixtures file
 // could not be written (the other sections are imported).
+//
+// The run's mark (LongRun::OddsImport) is in place before the first
+// competition changes and goes only after the fixtures file, unless the user
+// asked to quit: a run cut short is named at the next start. A mark that
+// cannot be written stops the run before anything changes (kUpdateFailed, the
+// mark's file in leftAlone).
 int ImportOddsFixtures(CByteStream& file, IUpdateProgress& progress, CCompetitionFileFailures* leftAlone = nullptr);

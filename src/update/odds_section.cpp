@@ -13,19 +13,6 @@ constexpr size_t kOddsRecordBytes = kCodeFieldSize + 5 * kNumberFieldSize;
 constexpr size_t kEntryBytes = 9 * kNumberFieldSize;
 static_assert(kEntryBytes == kOddsEntryBytes);
 
-bool NamesParentFolder(const std::string& name)
-{
-    size_t begin = 0;
-    while (true) {
-        const size_t end = name.find_first_of("/\\", begin);
-        if (name.compare(begin, end == std::string::npos ? std::string::npos : end - begin, "..") == 0)
-            return true;
-        if (end == std::string::npos)
-            return false;
-        begin = end + 1;
-    }
-}
-
 void ReadEntry(CByteStream& file, COddsUpdateEntry& entry)
 {
     ReadFileCipherInt(file, entry.bookmakerId);

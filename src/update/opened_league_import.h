@@ -12,6 +12,8 @@
 
 #include <string>
 
+class CCompetitionFileFailures;
+
 // The league file of a competition file: its file name cut before its first
 // ".qr", followed by ".cqr" ("England 2007-2008.qr" gives "England 2007-2008.cqr").
 std::string GetLeagueFileName(const std::string& competitionFile);
@@ -44,6 +46,11 @@ void WriteLeagueFileBody(CByteStream& file, const CCompetition& season);
 // Returns kUpdateOldVersion (the message was shown; nothing changed),
 // kUpdateDone, or kUpdateFailed: no competition is open, the file is unreadable
 // or damaged, or the user asked to quit while it was read (nothing changed in
-// memory or on disk), or the store failed (its message was shown; the
-// competition in memory is the imported one).
-int ImportOpenedLeague(CByteStream& file, IUpdateProgress& progress);
+// memory or on disk), the run's mark could not be written (nothing changed on
+// disk; its file goes to leftAlone), or the store failed (its message was
+// shown; the competition in memory is the imported one).
+//
+// The run's mark (LongRun::LeagueImport, with the season's file name) is in
+// place before the store and goes after it, so a crash on the way is named at
+// the next start.
+int ImportOpenedLeague(CByteStream& file, IUpdateProgress& progress, CCompetitionFileFailures* leftAlone = nullptr);

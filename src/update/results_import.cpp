@@ -8,7 +8,6 @@
 #include "storage/competition_file.h"
 #include "storage/competition_file_walk.h"
 #include "storage/data_files.h"
-#include "storage/unfinished_runs.h"
 #include "update/import_support.h"
 #include "update/results_section.h"
 
@@ -111,6 +110,7 @@ public:
     }
 
     int Run(uint64_t length);
+    const CCompetitionFileIndex& GetIndex() const { return m_index; }
     // True when the user asked to quit and the run stopped on the way.
     bool WasStopped() const { return m_bStopped; }
 
@@ -133,10 +133,6 @@ private:
 
 int CResultsRun::Run(uint64_t length)
 {
-    // The list is rebuilt from the files found: one in a folder that could
-    // not be listed would drop its competition.
-    if (RefuseForUnlistedFolders(m_index, &m_leftAlone))
-        return kUpdateFailed;
     g_arrActualCompetitions = MakeCompetitionList(m_section.competitions, m_index);
     m_progress.SetStatusText("Preparing competitions results update");
     const uint64_t end = length + length / 15;
@@ -174,6 +170,12 @@ int CResultsRun::Run(uint64_t length)
 
 SeasonOutcome CResultsRun::ImportSeason(CSeasonRecords& season)
 {
+    // A path names no season of the data directory; the file that carries
+    // one is damaged or hostile, and the user must hear of it.
+    if (IsOutwardPath(season.fileName)) {
+        m_leftAlone.Add(CFileResult::Failed(FileStatus::Unreadable, season.fileName));
+        return SeasonOutcome::Failed;
+    }
     if (m_progress.IsOnlyFavorites() && !IsFavoriteFile(season.fileName))
         return SeasonOutcome::Skipped;
     const CFileResult found = m_index.LookUp(season.fileName, g_strCompetitionFile);
@@ -316,11 +318,13 @@ int ImportResults(CByteStream& file, bool readHeader, std::string& dateText, int
     CCompetitionFileFailures& failures = leftAlone ? *leftAlone : ownList;
     // From here seasons change one by one: a run killed on the way leaves
     // the mark, and the next start says that the import did not finish.
-    if (const CFileResult marked = MarkRunStarted(LongRun::ResultsImport); !marked) {
-        failures.Add(marked);
-        return kUpdateFailed;
-    }
     CResultsRun run(section, dateText, dateNumber, progress, failures);
+    // The list is rebuilt from the files found: one in a folder that could
+    // not be listed would drop its competition.
+    if (RefuseForUnlistedFolders(run.GetIndex(), &failures))
+        return kUpdateFailed;
+    if (!MarkImportStarted(LongRun::ResultsImport, &failures))
+        return kUpdateFailed;
     const int result = run.Run(file.GetLength());
     if (!run.WasStopped())
         MarkRunEnded(LongRun::ResultsImport);

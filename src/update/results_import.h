@@ -36,10 +36,16 @@ class CCompetitionFileFailures;
 // unreadable (nothing changed), a folder of the data directory cannot be
 // listed (nothing changed: the list would lose the competitions in it), the
 // user asked to quit (the run stops at once), or a season could not be read
-// or written or the fixtures file could not be written (the other seasons are
-// imported; a season that failed keeps its date). A season that is found but
+// or written or the fixtures file could not be written, or a season's name is
+// a path (IsOutwardPath: left alone) (the other seasons are imported; a season
+// that failed keeps its date). A season that is found but
 // cannot be opened is told at once as "Not loaded : <path>". Each season left
 // alone, and each folder that could not be listed, goes to leftAlone.
+//
+// The run's mark (LongRun::ResultsImport, which the new-leagues step may have
+// written already) is in place before the first season changes and goes only
+// after the fixtures file, unless the user asked to quit: a run cut short is
+// named at the next start.
 int ImportResults(CByteStream& file, bool readHeader, std::string& dateText, int32_t& dateNumber,
                   IUpdateProgress& progress, CCompetitionFileFailures* leftAlone = nullptr);
 

@@ -98,7 +98,10 @@ void ReadResultsSection(CByteStream& file, CResultsSection& section)
     while (GetBytesLeft(file) > 0) {
         CResultsSeasonSection& season = section.seasons.emplace_back();
         ReadFileCipherText(file, season.fileName);
-        season.fileName = CutToBareName(season.fileName);
+        // A path from anywhere is kept whole: its bare name could be an
+        // unrelated season of the data directory.
+        if (!IsOutwardPath(season.fileName))
+            season.fileName = CutToBareName(season.fileName);
         season.matches.assign(static_cast<size_t>(ReadFileCipherCount(file, kMatchRecordBytes)), {});
         for (CImportMatchData& match : season.matches)
             ReadImportMatch(file, match);

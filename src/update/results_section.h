@@ -54,7 +54,8 @@ void WriteResultsSeasonSection(CByteStream& file, const std::string& fileName,
                                const std::vector<CImportMatchData>& matches);
 
 // Reads the section from the current position to the end of the file. File
-// names lose any folder in front of them. Every count is checked against the
+// names lose any folder in front of them, but for a season's name that is a
+// path from anywhere (IsOutwardPath), which is kept as it is. Every count is checked against the
 // bytes left; a file that ends inside the section, or a part whose team names
 // would be stored as one (CheckTeamNamesKeepApart), throws CArchiveException,
 // and section then holds what was read before.

@@ -10,12 +10,17 @@
 #include "storage/record_io.h"
 #include "update/gzip_file.h"
 
+#include <cctype>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace {
 
 constexpr size_t kTextFieldBytes = 256;
+// The names of an import's work files end so.
+constexpr const char* kDownloadSuffix = ".download";
+constexpr const char* kUnpackedSuffix = ".unpacked";
 
 } // namespace
 
@@ -89,20 +94,60 @@ void RemoveImportWorkFolderIfEmpty()
         std::filesystem::remove(folder, error);
 }
 
+void RemoveImportLeftovers(const std::string& dataDirectory)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = JoinPath(dataDirectory, kImportWorkFolder);
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(folder, error)))
+        return;
+    std::vector<std::string> leftovers;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const bool workFile = name.ends_with(kUnpackedSuffix) || name.ends_with(kDownloadSuffix);
+        std::error_code status;
+        if (workFile && fs::is_regular_file(it->symlink_status(status)))
+            leftovers.push_back(it->path().string());
+    }
+    for (const std::string& path : leftovers)
+        fs::remove(path, error);
+    fs::remove(folder, error); // only while empty
+}
+
 std::string CutToBareName(const std::string& name)
 {
     const size_t separator = FindLastPathSeparator(name);
     return separator == std::string::npos ? name : name.substr(separator + 1);
 }
 
+bool NamesParentFolder(const std::string& name)
+{
+    size_t begin = 0;
+    while (true) {
+        const size_t end = name.find_first_of("/\\", begin);
+        if (name.compare(begin, end == std::string::npos ? std::string::npos : end - begin, "..") == 0)
+            return true;
+        if (end == std::string::npos)
+            return false;
+        begin = end + 1;
+    }
+}
+
+bool IsOutwardPath(const std::string& name)
+{
+    const bool absolute = !name.empty() && (name[0] == '/' || name[0] == '\\');
+    const bool drive = name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]));
+    return absolute || drive || NamesParentFolder(name);
+}
+
 std::string GetImportDownloadName(const std::string& name)
 {
-    return JoinPath(kImportWorkFolder, CutToBareName(name) + ".download");
+    return JoinPath(kImportWorkFolder, CutToBareName(name) + kDownloadSuffix);
 }
 
 std::string GetUnpackedCopyPath(const std::string& name)
 {
-    return JoinPath(GetImportWorkFolder(), CutToBareName(name) + ".unpacked");
+    return JoinPath(GetImportWorkFolder(), CutToBareName(name) + kUnpackedSuffix);
 }
 
 int UnpackUpdateFile(CBinaryFile& file, const std::string& packedPath, const std::string& copyPath,

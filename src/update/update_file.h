@@ -99,12 +99,26 @@ inline constexpr uint64_t kMaxUnpackedUpdateSize = uint64_t{512} * 1024 * 1024;
 // The name after the last '/' or '\': the update files name competition files,
 // never places, so any folder in front is dropped.
 std::string CutToBareName(const std::string& name);
+// True when a part of the name between separators is "..".
+bool NamesParentFolder(const std::string& name);
+// True when a name is a path that leads from anywhere: absolute ('/' or '\'
+// first, or a drive letter) or with a ".." part. Cut to its bare name it
+// would hit a file of the data directory it never meant.
+bool IsOutwardPath(const std::string& name);
 
 std::string GetImportWorkFolder();
 // Creates the work folder; false when it cannot be made.
 bool CreateImportWorkFolder();
 // Removes the work folder when nothing is left in it; an error is ignored.
 void RemoveImportWorkFolderIfEmpty();
+// Removes what imports that a crash cut short left in the work folder of
+// dataDirectory: their downloads and unpacked copies (an unpacked copy may
+// hold up to kMaxUnpackedUpdateSize bytes), then the folder when that leaves
+// it empty. Only plain files of those names go: a user's file there, or a
+// link, stays, and a link in the folder's place is not followed. Only for a
+// data directory that this program holds (its lock taken): another program's
+// import would lose its files half way.
+void RemoveImportLeftovers(const std::string& dataDirectory);
 // The work files of the file of that name; only its bare name counts, so a
 // name read from a file stays inside the work folder. The download is named
 // inside the data directory, as HttpDownload takes it:

@@ -61,6 +61,22 @@ protected:
         return competition.header.nPointsWin;
     }
 
+    // Starts the program again in the maintenance mode, answering yes to what
+    // the start asks; returns what the start showed.
+    std::vector<std::string> StartAgain()
+    {
+        delete m_pWindow;
+        m_pWindow = nullptr;
+        ShutdownApplication();
+        m_messages.messages.clear();
+        m_messages.answers = {MessageAnswer::Yes};
+        std::string error;
+        EXPECT_TRUE(InitializeApplication(m_data.Path(), kMaintenanceStartMode, error)) << error;
+        m_pWindow = new CQuorlinDlg(kMaintenanceStartMode);
+        m_pWindow->Initialize();
+        return TakeTexts();
+    }
+
     // Damages "Beta 2024.qr"; returns its bytes.
     std::string DamageBeta()
     {
@@ -124,7 +140,9 @@ TEST_F(DatabaseRepairsButtonsTest, TheRepairsCloseEverythingAndSayTheDamagedFile
         {MaintenanceCommand::FixDatabase, true,
          "Database files were not all fixed: \"Statistics.dat\" was not written.\n"
          "Run \"Fix database\" again once the files named before can be read."},
-        {MaintenanceCommand::RepairPowers, true, "Powers repaired.."},
+        {MaintenanceCommand::RepairPowers, true,
+         "Powers were not all repaired.\n"
+         "Run \"Repair powers\" again once the files named before can be read and written."},
         {MaintenanceCommand::ChangeFiles, false, nullptr},
     };
     const std::string beta = DamageBeta();
@@ -194,7 +212,9 @@ TEST_F(DatabaseRepairsButtonsTest, FixDatabaseOverADamagedSeasonKeepsTheOldStati
     EXPECT_EQ(m_messages.messages.back().text,
               "Database files were not all fixed: \"Statistics.dat\" was not written.\n"
               "Run \"Fix database\" again once the files named before can be read.");
-    EXPECT_FALSE(FindRunMark(LongRun::FixDatabase)) << "the walk reached its end and said what it left";
+    const std::optional<CRunMark> mark = FindRunMark(LongRun::FixDatabase);
+    ASSERT_TRUE(mark) << "a walk that left a season undone is still to be run";
+    EXPECT_TRUE(mark->leftUndone);
 }
 
 // Each tool stopped after its first season, as the session ends the program; the next start names it (and offers
@@ -222,15 +242,7 @@ TEST_F(DatabaseRepairsButtonsTest, AToolKilledHalfWayIsSaidAtTheNextStartUntilAR
 
         // The next start, which finishes "Repair powers" when asked to.
         for (int start = 0; start < 2; ++start) {
-            delete m_pWindow;
-            ShutdownApplication();
-            m_messages.messages.clear();
-            m_messages.answers = {MessageAnswer::Yes};
-            std::string error;
-            ASSERT_TRUE(InitializeApplication(m_data.Path(), kMaintenanceStartMode, error)) << error;
-            m_pWindow = new CQuorlinDlg(kMaintenanceStartMode);
-            m_pWindow->Initialize();
-            const std::vector<std::string> texts = TakeTexts();
+            const std::vector<std::string> texts = StartAgain();
             const std::string said =
                 std::string(c.command == MaintenanceCommand::FixDatabase ? "Info: " : "Fix DB: ") + c.said;
             EXPECT_EQ(std::count(texts.begin(), texts.end(), said), start == 0 ? 1 : 0) << said;
@@ -244,6 +256,46 @@ TEST_F(DatabaseRepairsButtonsTest, AToolKilledHalfWayIsSaidAtTheNextStartUntilAR
         EXPECT_EQ(PointsForAWin("Beta 2024.qr"), 3) << "every season is done";
         std::filesystem::remove(m_data.File("Statistics.dat"));
         WriteSeason("Alpha 2024.qr");
+        WriteSeason("Beta 2024.qr");
+    }
+}
+
+// A tool that reached its end past a season it could not read keeps its mark:
+// the next start names it (and offers to finish "Repair powers") until a run
+// of it leaves nothing undone.
+TEST_F(DatabaseRepairsButtonsTest, AToolThatLeftASeasonUndoneIsSaidAtTheNextStartUntilARunLeavesNone)
+{
+    const struct
+    {
+        MaintenanceCommand command;
+        LongRun run;
+        const char* said;
+    } cases[] = {
+        {MaintenanceCommand::FixDatabase, LongRun::FixDatabase,
+         "Info: \"Fix database\" left some files undone: \"Statistics.dat\" was not written.\n"
+         "Run \"Fix database\" again."},
+        {MaintenanceCommand::RepairPowers, LongRun::RepairPowers,
+         "Fix DB: \"Repair powers\" left some files undone: some powers were not repaired.\n"
+         "Do you want to finish it now ?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        DamageBeta();
+        m_messages.answers = {MessageAnswer::Yes};
+        Click(c.command);
+        EXPECT_TRUE(FindRunMark(c.run).value_or(CRunMark{}).leftUndone) << "the mark stays, as left undone";
+        WriteSeason("Beta 2024.qr"); // readable again
+
+        for (int start = 0; start < 2; ++start) {
+            const std::vector<std::string> texts = StartAgain();
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), c.said), start == 0 ? 1 : 0) << start;
+            if (c.command == MaintenanceCommand::FixDatabase && start == 0) {
+                m_messages.answers = {MessageAnswer::Yes};
+                Click(MaintenanceCommand::FixDatabase);
+            }
+        }
+        EXPECT_FALSE(FindRunMark(c.run));
+        EXPECT_EQ(PointsForAWin("Beta 2024.qr"), 3) << "the season left undone is done";
         WriteSeason("Beta 2024.qr");
     }
 }

@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // The program started in a copy of the sample data directory.
 class MainWindowFixture : public ::testing::Test
@@ -52,6 +53,24 @@ protected:
     {
         delete m_pWindow;
         ShutdownApplication();
+    }
+
+    // Starts the program again on the data directory; returns the texts that
+    // the start showed.
+    std::vector<std::string> StartAgain()
+    {
+        delete m_pWindow;
+        m_pWindow = nullptr;
+        ShutdownApplication();
+        m_messages.messages.clear();
+        std::string error;
+        EXPECT_TRUE(InitializeApplication(m_data.Path(), 0, error)) << error;
+        m_pWindow = new CQuorlinDlg(0);
+        m_pWindow->Initialize();
+        std::vector<std::string> texts;
+        for (const CRecordingMessages::Message& message : m_messages.messages)
+            texts.push_back(message.text);
+        return texts;
     }
 
     void Choose(QComboBox& combo, const QString& team)

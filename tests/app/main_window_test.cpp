@@ -557,45 +557,57 @@ TEST_F(MainWindowTest, ARecalculationKilledHalfWayIsDurableAndTheNextStartFinish
     EXPECT_EQ(g_nPowerCalculationType, 2) << "the new type was saved before the walk";
 
     // The next start, after a run that never saved anything at its end.
-    delete m_pWindow;
-    ShutdownApplication();
-    m_messages.messages.clear();
-    std::string error;
-    ASSERT_TRUE(InitializeApplication(m_data.Path(), 0, error)) << error;
-    m_pWindow = new CQuorlinDlg(0);
-    m_pWindow->Initialize();
-
-    std::vector<std::string> texts;
-    for (const CRecordingMessages::Message& message : m_messages.messages)
-        texts.push_back(message.text);
-    EXPECT_EQ(texts, (std::vector<std::string> {"The recalculation of powers under the new power calculation type "
+    EXPECT_EQ(StartAgain(), (std::vector<std::string> {"The recalculation of powers under the new power calculation type "
                                                 "was interrupted.\nIt is finished now.",
                                                 "Powers succesfully recalculated"}));
     EXPECT_EQ(g_nPowerCalculationType, 2);
     EXPECT_EQ(changed(), static_cast<int>(leagues.size()));
 
     // Finished: the start after it says nothing.
-    delete m_pWindow;
-    ShutdownApplication();
-    m_messages.messages.clear();
-    ASSERT_TRUE(InitializeApplication(m_data.Path(), 0, error)) << error;
-    m_pWindow = new CQuorlinDlg(0);
-    m_pWindow->Initialize();
-    EXPECT_TRUE(m_messages.messages.empty());
+    EXPECT_TRUE(StartAgain().empty());
     g_nPowerCalculationType = 1;
     SetPowerChangeFactor();
 }
 
-TEST_F(MainWindowTest, AnInterruptedResultsImportIsSaidAtTheNextStart)
+// A recalculation that could not write a season kept its mark as left undone:
+// the next start says so and walks again under the type the mark names.
+TEST_F(MainWindowTest, ARecalculationThatLeftFilesUndoneIsFinishedAtTheNextStart)
 {
-    ASSERT_TRUE(MarkRunStarted(LongRun::ResultsImport));
-    delete m_pWindow;
-    m_messages.messages.clear();
-    m_pWindow = new CQuorlinDlg(0);
-    m_pWindow->Initialize();
-    ASSERT_EQ(m_messages.messages.size(), 1u);
-    EXPECT_EQ(m_messages.messages[0].text, "The last results import was interrupted: some seasons may not be "
-                                           "imported.\nImport the results again.");
+    ASSERT_TRUE(MarkRunLeftUndone(LongRun::PowerRecalculation, "2"));
+    EXPECT_EQ(StartAgain(), (std::vector<std::string> {"The recalculation of powers under the new power calculation type "
+                                                "left some files undone.\nIt is finished now.",
+                                                "Powers succesfully recalculated"}));
+    EXPECT_EQ(g_nPowerCalculationType, 2);
+    EXPECT_FALSE(FindRunMark(LongRun::PowerRecalculation));
+    g_nPowerCalculationType = 1;
+    SetPowerChangeFactor();
+}
+
+// The mark an import that a crash cut short left (the update tests kill each
+// import right after its first write) is named at the next start.
+TEST_F(MainWindowTest, AnInterruptedImportIsSaidAtTheNextStart)
+{
+    const struct
+    {
+        LongRun run;
+        const char* detail;
+        const char* said;
+    } cases[] = {
+        {LongRun::ResultsImport, "",
+         "The last results import was interrupted: some seasons may not be imported.\nImport the results again."},
+        {LongRun::OddsImport, "",
+         "The last odds import was interrupted: some odds may not be imported.\nImport the odds again."},
+        {LongRun::LeagueImport, "England Premier League 2024-2025.qr",
+         "The last league import was interrupted: \"England Premier League 2024-2025.qr\" may not be imported.\n"
+         "Open it and import the league again."},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(MarkRunStarted(c.run, c.detail));
+        EXPECT_EQ(StartAgain(), (std::vector<std::string> {c.said}));
+        ASSERT_EQ(m_messages.messages.size(), 1u);
+        EXPECT_EQ(m_messages.messages[0].caption, "Info");
+        MarkRunEnded(c.run);
+    }
 }
 
 TEST_F(MainWindowTest, AnotherCompetitionStartsWithoutADateLimitAndSaysSo)

@@ -3,6 +3,7 @@
 #include "platform/byte_stream.h"
 #include "storage/competition_file.h"
 #include "storage/field_cipher.h"
+#include "storage/unfinished_runs.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,21 @@ protected:
         SetPowerChangeFactor();
         g_strDataDir = m_savedDataDir;
         ReleaseFieldCipher();
+    }
+
+    // A league used for calculations with one match: a 1:0 win of its first team.
+    static void WriteLeague(const std::string& path)
+    {
+        CCompetitionHeader header;
+        header.nKind = 1;
+        header.bUseForCalculations = 1;
+        CTeamArray teams(2);
+        CMatchArray matches(1);
+        matches[0].SetTeams(0, 1);
+        matches[0].SetGoals(1, 0, {}, {}, {}, {});
+        if (const std::filesystem::path folder = std::filesystem::path(path).parent_path(); !folder.empty())
+            std::filesystem::create_directories(folder);
+        ASSERT_TRUE(WriteCompetitionFile(path, header, teams, matches));
     }
 
     static void Pick(CPredictionsSettingsDlg& dialog, const char* combo, const QString& item)
@@ -70,14 +86,7 @@ TEST_F(PredictionsSettingsTest, ChoicesComeOutOfTheGetters)
 
 TEST_F(PredictionsSettingsTest, RecalculateAsksAndReportsEveryFailure)
 {
-    CCompetitionHeader header;
-    header.nKind = 1;
-    header.bUseForCalculations = 1;
-    CTeamArray teams(2);
-    CMatchArray matches(1);
-    matches[0].SetTeams(0, 1);
-    matches[0].SetGoals(1, 0, {}, {}, {}, {});
-    ASSERT_TRUE(WriteCompetitionFile("League.qr", header, teams, matches));
+    WriteLeague("League.qr");
 
     CPredictionsSettingsDlg dialog;
     Pick(dialog, "powerCalculationType", "Soft");
@@ -115,15 +124,7 @@ TEST_F(PredictionsSettingsTest, RecalculateAsksAndReportsEveryFailure)
 
 TEST_F(PredictionsSettingsTest, AFolderThatCannotBeListedIsNamedAndNeverToldAsRecalculated)
 {
-    CCompetitionHeader header;
-    header.nKind = 1;
-    header.bUseForCalculations = 1;
-    CTeamArray teams(2);
-    CMatchArray matches(1);
-    matches[0].SetTeams(0, 1);
-    matches[0].SetGoals(1, 0, {}, {}, {}, {});
-    std::filesystem::create_directories(m_folder.File("Hidden"));
-    ASSERT_TRUE(WriteCompetitionFile(m_folder.File("Hidden/League.qr"), header, teams, matches));
+    WriteLeague(m_folder.File("Hidden/League.qr"));
     const std::string league = ReadWholeFile(m_folder.File("Hidden/League.qr"));
     // The data directory is the user's own: the run's mark goes there.
     SetPermissions(m_folder.Path(), 0777);
@@ -139,7 +140,50 @@ TEST_F(PredictionsSettingsTest, AFolderThatCannotBeListedIsNamedAndNeverToldAsRe
     }
     ASSERT_EQ(m_messages.messages.size(), 2u);
     EXPECT_EQ(m_messages.messages[1].text, "Powers recalculated, but these files could not be recalculated:\n"
-                                           "File problem : " + m_folder.File("Hidden"));
+                                           "File problem : " + m_folder.File("Hidden") +
+                                               "\nThe recalculation will be finished at the next start.");
     EXPECT_EQ(ReadWholeFile(m_folder.File("Hidden/League.qr")), league);
     EXPECT_FALSE(dialog.IsBusy());
+}
+
+// A season that cannot be written (a full disk, a folder made read-only) keeps
+// its powers under the old type while the configuration names the new one:
+// the run keeps its mark, and the walk that the next start makes over it
+// finishes the run.
+TEST_F(PredictionsSettingsTest, ARecalculationThatCouldNotWriteASeasonKeepsItsMarkUntilAWalkWritesIt)
+{
+    WriteLeague(m_folder.File("Locked/League.qr"));
+    const std::string league = ReadWholeFile(m_folder.File("Locked/League.qr"));
+    SetPermissions(m_folder.Path(), 0777);
+
+    CPredictionsSettingsDlg dialog;
+    Pick(dialog, "powerCalculationType", "Soft");
+    m_messages.answers = {MessageAnswer::Yes};
+    SetPermissions(m_folder.File("Locked"), 0555);
+    {
+        const CWithoutRootPowers user;
+        if (!user.IsEffective()) {
+            SetPermissions(m_folder.File("Locked"), 0755);
+            GTEST_SKIP() << "file permissions cannot be made to bite here";
+        }
+        dialog.findChild<QPushButton*>("recalculateButton")->click();
+    }
+    SetPermissions(m_folder.File("Locked"), 0755);
+    EXPECT_EQ(ReadWholeFile(m_folder.File("Locked/League.qr")), league);
+    EXPECT_EQ(m_messages.messages.back().text, "Powers recalculated, but these files could not be recalculated:\n"
+                                               "File problem : " + m_folder.File("Locked/League.qr") +
+                                                   "\nThe recalculation will be finished at the next start.");
+    const std::optional<CRunMark> mark = FindRunMark(LongRun::PowerRecalculation);
+    ASSERT_TRUE(mark) << "nothing else would ever bring the season to the new type";
+    EXPECT_TRUE(mark->leftUndone);
+    EXPECT_EQ(mark->detail, "0");
+    EXPECT_TRUE(dialog.IsPowersRecalculated());
+
+    // What the next start runs on finding the mark.
+    EXPECT_TRUE(RunPowerRecalculation());
+    EXPECT_EQ(m_messages.messages.back().text, "Powers succesfully recalculated");
+    EXPECT_FALSE(FindRunMark(LongRun::PowerRecalculation));
+    CCompetition replayed;
+    ASSERT_TRUE(ReadCompetitionFile(m_folder.File("Locked/League.qr"), replayed));
+    EXPECT_EQ(replayed.teams[0].GetOverallPower(), 1025) << "replayed under Soft";
 }

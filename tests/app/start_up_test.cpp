@@ -96,6 +96,49 @@ TEST_F(StartUpTest, ASecondStartOnTheDataDirectoryIsRefusedBeforeItTouchesAFile)
     ShutdownApplication();
 }
 
+// An import killed half way leaves its download and its unpacked copy (up to
+// 512 MB) in the work folder. A start refused beside the running program
+// leaves them (they may be that program's import in progress); the next start
+// that holds the data directory removes them, and a user's file there stays.
+TEST_F(StartUpTest, WorkFilesOfAKilledImportGoAtTheNextStartThatHoldsTheDataDirectory)
+{
+    ASSERT_TRUE(Start());
+    const std::string work = m_data.File("ImportWork");
+    fs::create_directories(work);
+    const std::string leftovers[] = {work + "/import.lqr.download", work + "/import.lqr.unpacked",
+                                     work + "/League2026.cqr.unpacked"};
+    for (const std::string& path : leftovers)
+        WriteWholeFile(path, "half an import");
+    {
+        CRecordingMessages messages;
+        std::string error;
+        EXPECT_FALSE(InitializeApplication(m_data.Path(), 0, error));
+    }
+    for (const std::string& path : leftovers)
+        EXPECT_TRUE(fs::exists(path)) << path;
+    ShutdownApplication();
+
+    {
+        CRecordingMessages messages;
+        ASSERT_TRUE(Start());
+    }
+    for (const std::string& path : leftovers)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    EXPECT_FALSE(fs::exists(work)) << "the work folder goes with its files";
+    ShutdownApplication();
+
+    fs::create_directories(work);
+    WriteWholeFile(work + "/notes.txt", "the user's");
+    WriteWholeFile(leftovers[1], "half an import");
+    {
+        CRecordingMessages messages;
+        ASSERT_TRUE(Start());
+    }
+    EXPECT_FALSE(fs::exists(leftovers[1]));
+    EXPECT_EQ(ReadWholeFile(work + "/notes.txt"), "the user's");
+    ShutdownApplication();
+}
+
 // The program itself holds its data directory for the whole run; killed, it
 // cannot release it, and the next start takes the lock over.
 TEST_F(StartUpTest, TheRunningProgramHoldsTheDataDirectoryAndALockOfAKilledOneDoesNotBlock)

@@ -9,6 +9,7 @@
 #include "storage/data_files.h"
 #include "update/gzip_file.h"
 #include "update/http_download.h"
+#include "update/opened_league_import.h"
 
 #include <filesystem>
 #include <map>
@@ -77,6 +78,18 @@ protected:
         std::filesystem::remove(plain);
         std::filesystem::remove(packed);
         return result;
+    }
+
+    // A league file of the open season with one match more.
+    std::string PackedLeagueFile() const
+    {
+        CCompetition server = ReadSeason("Data/Test/League2026.qr");
+        server.matches.emplace_back(CPlayerEventArray{}, CPlayerEventArray{}, CPlayerEventArray{},
+                                    CPlayerEventArray{}, 0, 0, 20260808, 1, 0, 2, 1, 1000, 1000, 1000, 1000, 0, 0, 0,
+                                    0);
+        CMemoryFile league("League2026.cqr");
+        WriteLeagueFile(league, "08.08.2026", server);
+        return Packed(league.GetBytes());
     }
 
     void Serve(std::map<std::string, CHttpReply> replies)

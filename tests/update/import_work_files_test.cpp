@@ -72,18 +72,6 @@ protected:
         }
         return names;
     }
-
-    // A league file of the open season with one match more.
-    std::string PackedLeagueFile() const
-    {
-        CCompetition server = ReadSeason("Data/Test/League2026.qr");
-        server.matches.emplace_back(CPlayerEventArray{}, CPlayerEventArray{}, CPlayerEventArray{},
-                                    CPlayerEventArray{}, 0, 0, 20260808, 1, 0, 2, 1, 1000, 1000, 1000, 1000, 0, 0, 0,
-                                    0);
-        CMemoryFile league("League2026.cqr");
-        WriteLeagueFile(league, "08.08.2026", server);
-        return Packed(league.GetBytes());
-    }
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "update/new_leagues_import.h"
 
 #include "import_fixture.h"
+#include "storage/unfinished_runs.h"
 #include "update/results_import.h"
 
 #include <gtest/gtest.h>
@@ -418,6 +419,34 @@ TEST_F(NewLeaguesImportTest, AQuitRequestStopsTheRunAsNotDone)
     EXPECT_FALSE(fs::exists(DataFile("Data/Spain/Liga2026.qr")));
     EXPECT_FALSE(fs::exists(DataFile("Data/Spain/Second2026.qr")));
     EXPECT_EQ(progress.busyChanges, (std::vector<bool>{true, false}));
+}
+
+// The new leagues write under the results import's mark, which stays for the
+// results that follow; a run that puts its seasons back takes away the mark
+// it wrote, but not one an earlier run left.
+TEST_F(NewLeaguesImportTest, TheMarkStaysForTheResultsAndGoesWithARunPutBack)
+{
+    const std::string bytes = LeaguesUpdateBytes("15.08.2026", {LigaRecord()}, LigaResults({}));
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "a mark an earlier run left" : "no mark before");
+        if (earlier) {
+            ASSERT_TRUE(MarkRunStarted(LongRun::ResultsImport));
+        }
+        CMemoryFile file("import.lqr_", bytes);
+        CScriptedProgress progress;
+        progress.stopAfter = 1; // stopped after the first write
+        EXPECT_EQ(Run(file, progress), kUpdateFailed);
+        EXPECT_FALSE(fs::exists(DataFile("Data/Spain/Liga2026.qr")));
+        EXPECT_EQ(FindRunMark(LongRun::ResultsImport).has_value(), earlier);
+    }
+    MarkRunEnded(LongRun::ResultsImport);
+
+    CMemoryFile file("import.lqr_", bytes);
+    CScriptedProgress progress;
+    ASSERT_EQ(Run(file, progress), kUpdateDone);
+    EXPECT_TRUE(FindRunMark(LongRun::ResultsImport)) << "the results are still to come";
+    EXPECT_EQ(ImportResults(file, false, m_strDateText, m_nDateNumber, progress), kUpdateDone);
+    EXPECT_FALSE(FindRunMark(LongRun::ResultsImport));
 }
 
 } // namespace

@@ -351,6 +351,43 @@ TEST_F(ResultsImportTest, ASeasonFoundTwiceIsLeftAloneAndSaid)
     EXPECT_EQ(g_arrActualCompetitions[0].GetName(), "Test League");
 }
 
+// A season named by a path that leads from anywhere names no season of the
+// data directory; cut to its bare name it would rebuild the league of that
+// name. It is left alone and named, and the run is not done. A plain folder in
+// front of a name is dropped as ever.
+TEST_F(ResultsImportTest, ASeasonNamedByAPathIsLeftAloneAndNamed)
+{
+    WriteSeason("../League2026.qr", kKindLeague, MakeTeams({"Alpha", "Beta", "Gamma"}));
+    const std::string outside = ReadWholeFile(m_root.Path() + "/League2026.qr");
+    const struct
+    {
+        const char* name;
+        bool leftAlone;
+    } cases[] = {
+        {"../League2026.qr", true},
+        {"..\\League2026.qr", true},
+        {"Data/../../League2026.qr", true},
+        {"/League2026.qr", true},
+        {"\\League2026.qr", true},
+        {"C:\\Data\\League2026.qr", true},
+        {"Data/Test/League2026.qr", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CResultsSection section = BaseSection();
+        section.seasons = {{c.name, {Record(0, 1, 20260801, 2, 0)}}, {"Cup2026.qr", {Record(0, 1, 20260802, 1, 0)}}};
+        CScriptedProgress progress;
+        CCompetitionFileFailures leftAlone;
+        EXPECT_EQ(Run(UpdateBytes("08.08.2026", section), progress, &leftAlone),
+                  c.leftAlone ? kUpdateFailed : kUpdateDone);
+        EXPECT_EQ(ReadSeason("Data/Test/League2026.qr").matches.size(), c.leftAlone ? 2u : 1u);
+        EXPECT_EQ(leftAlone.FormatText(),
+                  c.leftAlone ? "These files were not changed :\nFile problem : " + std::string(c.name) : "");
+        EXPECT_EQ(ReadSeason("Data/Test/Cup2026.qr").matches.size(), 1u) << "the other seasons are imported";
+        EXPECT_EQ(ReadWholeFile(m_root.Path() + "/League2026.qr"), outside);
+    }
+}
+
 TEST_F(ResultsImportTest, AQuitRequestStopsTheRunAsNotDone)
 {
     CResultsSection section = BaseSection();
