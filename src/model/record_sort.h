@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -81,64 +82,168 @@ void QuickSortRange(int first, int last, ComesBefore&& comesBefore, Exchange&& e
     }
 }
 
-// A closed range of positions.
-struct CRecordRange
+// The passes of QuickSortRange over list[first..last] whose first position lies
+// below limit, for a comparison of keys, where every record that does not
+// come after nth is near and the others far (at least limit records of the
+// list are near, so every far record ends at or beyond limit). Parts that lie
+// wholly at or beyond limit are left in no set order. Two kinds of passes are
+// known without making them:
+// - A pass whose pivot no later record comes before moves nothing: such
+//   pivots are passed over, a run of them after one look at the range.
+// - A far pivot keeps every near record in its first part, which holds the
+//   records that come before it in their order but for the last of them, which
+//   becomes the first and so the next pivot; its second part is far. So the
+//   pivots from a far one on are the records that come before all records
+//   behind them, taken from the end, up to the first near one; and that one
+//   then leads the records that came before the last far pivot, in their
+//   order. One look from the end and one compaction give that range.
+template <class Record, class ComesBefore>
+void SortFirstOfRange(std::span<Record> list, int first, int last, int limit, const Record* nth,
+                      ComesBefore& comesBefore, std::vector<Record>& lowest)
 {
-    int first;
-    int last;
-};
+    const auto isFar = [&](const Record& record) { return nth != nullptr && comesBefore(*nth, record); };
+    while (first < last && first < limit) {
+        if (isFar(list[first])) {
+            // A near record lies in the range (its first position is near).
+            Record bound = list[first];
+            int j = last;
+            for (;;) {
+                while (j > first && !comesBefore(list[j], bound))
+                    --j;
+                if (j == first || !isFar(list[j]))
+                    break;
+                bound = list[j];
+                --j;
+            }
+            if (j == first) {
+                // Nothing comes before it: its pass would move nothing (only
+                // with a bound too low, which the caller finds out).
+                ++first;
+                continue;
+            }
+            std::swap(list[first], list[j]);
+            int kept = first + 1;
+            for (int k = first + 1; k < j; ++k) {
+                if (comesBefore(list[k], bound)) {
+                    if (kept != k)
+                        std::swap(list[kept], list[k]);
+                    ++kept;
+                }
+            }
+            last = kept - 1;
+            continue;
+        }
 
-// The passes of QuickSortRange over a closed range whose first position lies
-// below limit, except that a part of a partition lying wholly at or beyond
-// limit is not sorted but added to aside. The two parts of a partition are
-// sorted each on its own, so leaving one aside changes nothing in the other:
-// every position below limit ends holding exactly the record that
-// QuickSortRange puts there, ties included, and sorting the ranges set aside
-// (each with QuickSortRange, in any order) gives the rest of its order. A
-// reader of the nearest few records of a long list pays for those alone.
-template <class ComesBefore, class Exchange>
-void QuickSortRangeBelow(int first, int last, int limit, ComesBefore&& comesBefore, Exchange&& exchange,
-                         bool keysInOrder, std::vector<CRecordRange>& aside)
-{
-    assert(first < limit || first >= last);
-    bool lookForOrder = keysInOrder;
-    while (first < last) {
-        const int i = PartitionRange(first, last, lookForOrder, comesBefore, exchange);
-        if (i < 0)
-            return;
-        lookForOrder = keysInOrder && (i == first || i == last);
-
+        // The pass of PartitionRange, with no branch on the comparison: each
+        // record lands where the exchange would put it, moved or not.
+        const Record pivot = list[first];
+        int i = first;
+        for (int j = first + 1; j <= last; ++j) {
+            const Record record = list[j];
+            const bool before = comesBefore(record, pivot);
+            const int target = before ? i + 1 : j;
+            list[j] = list[target];
+            list[target] = record;
+            i += before;
+        }
+        if (i != first)
+            std::swap(list[first], list[i]);
+        if (i == first) {
+            // The run of pivots that nothing behind them comes before.
+            ++first;
+            if (first >= last)
+                return;
+            lowest.resize(static_cast<size_t>(last - first + 1));
+            // lowest[k - start]: the lowest record of list[k..last].
+            const int start = first;
+            lowest.back() = list[last];
+            for (int k = last - 1; k >= start; --k) {
+                const Record& behind = lowest[static_cast<size_t>(k + 1 - start)];
+                lowest[static_cast<size_t>(k - start)] = comesBefore(list[k], behind) ? list[k] : behind;
+            }
+            while (first < last && first < limit &&
+                   !comesBefore(lowest[static_cast<size_t>(first + 1 - start)], list[first]))
+                ++first;
+            continue;
+        }
         if (i + 1 >= limit) {
-            // A part of one record is in its place already.
-            if (i + 1 < last)
-                aside.push_back({i + 1, last});
             last = i - 1;
         } else if (i - first < last - i) {
-            QuickSortRangeBelow(first, i - 1, limit, comesBefore, exchange, keysInOrder, aside);
+            SortFirstOfRange(list, first, i - 1, limit, nth, comesBefore, lowest);
             first = i + 1;
         } else {
-            QuickSortRangeBelow(i + 1, last, limit, comesBefore, exchange, keysInOrder, aside);
+            SortFirstOfRange(list, i + 1, last, limit, nth, comesBefore, lowest);
             last = i - 1;
         }
     }
 }
 
+// The first count records of the whole sort of list (SortRecordsByKey over
+// all of it), ties included, at their places; the records behind them are the
+// rest in no set order. comesBefore(record, pivot) compares keys (a strict
+// weak order); restore(list) puts the list back in the order it came in. It
+// costs a pass or two over the list and the passes of the scheme over little
+// more than the first count records, whatever the order the list comes in: a
+// list in order, or close to it, costs no more than one in no order.
+template <class Record, class ComesBefore, class Restore>
+void SortFirstRecordsByKey(std::span<Record> list, int count, ComesBefore& comesBefore, Restore&& restore)
+{
+    const int size = static_cast<int>(list.size());
+    count = std::min(count, size);
+    if (size < 2 || count <= 0)
+        return;
+    std::vector<Record> lowest;
+    const auto sortBelow = [&](const Record* nth) {
+        SortFirstOfRange<Record>(list, 0, size - 1, count, nth, comesBefore, lowest);
+    };
+    if (count == size) {
+        sortBelow(nullptr);
+        return;
+    }
+    // A bound taken from a sample of the list, below which a few times count
+    // records most likely lie; the first count records sorted all lying
+    // below it shows that at least count do, so that the order holds.
+    const size_t total = list.size();
+    const size_t samples = std::min<size_t>(1024, total / 4);
+    const size_t expected = static_cast<size_t>(count) * samples / total;
+    for (size_t rank = 2 * expected + 8; samples >= 64 && rank < samples / 2; rank *= 4) {
+        std::vector<Record> sample;
+        sample.reserve(samples);
+        for (size_t i = 0; i < samples; ++i)
+            sample.push_back(list[i * total / samples]);
+        std::nth_element(sample.begin(), sample.begin() + static_cast<std::ptrdiff_t>(rank), sample.end(),
+                         comesBefore);
+        const Record bound = sample[rank];
+        sortBelow(&bound);
+        if (std::none_of(list.begin(), list.begin() + count,
+                         [&](const Record& record) { return comesBefore(bound, record); }))
+            return;
+        restore(list);
+    }
+    std::vector<Record> copy(list.begin(), list.end());
+    std::nth_element(copy.begin(), copy.begin() + (count - 1), copy.end(), comesBefore);
+    const Record nth = copy[static_cast<size_t>(count) - 1];
+    sortBelow(&nth);
+}
+
 // A list ordered on the scheme only as far as it is read: the records below
 // GetSortedCount() stand where SortRecordsByKey puts them, ties included, and
 // reading further sorts further. comesBefore(record, pivot) compares keys (a
-// strict weak order). The list must not change otherwise while it is read.
+// strict weak order). Each sort starts from the list's own order: restore puts
+// the list back in it, or else the list is copied first. The list must not
+// change otherwise while it is read.
 template <class Record, class ComesBefore>
 class CRecordsSortedAsRead
 {
 public:
-    CRecordsSortedAsRead(std::span<Record> list, ComesBefore comesBefore)
-        : m_list(list), m_comesBefore(std::move(comesBefore))
+    using CRestore = std::function<void(std::span<Record>)>;
+
+    CRecordsSortedAsRead(std::span<Record> list, ComesBefore comesBefore, CRestore restore)
+        : m_list(list), m_comesBefore(std::move(comesBefore)), m_restore(std::move(restore))
     {
-        if (list.size() > 1)
-            m_aside.push_back({0, static_cast<int>(list.size()) - 1});
     }
     CRecordsSortedAsRead(std::vector<Record>& list, ComesBefore comesBefore)
-        : CRecordsSortedAsRead(std::span<Record>(list), std::move(comesBefore))
+        : m_list(list), m_comesBefore(std::move(comesBefore)), m_original(list.begin(), list.end())
     {
     }
 
@@ -151,18 +256,15 @@ public:
         count = std::min(count, GetCount());
         if (count <= m_nSorted)
             return;
-        std::vector<CRecordRange> ranges;
-        ranges.swap(m_aside);
-        for (const CRecordRange& range : ranges) {
-            if (range.first >= count) {
-                m_aside.push_back(range);
-                continue;
-            }
-            QuickSortRangeBelow(
-                range.first, range.last, count,
-                [this](int j, int pivot) { return m_comesBefore(m_list[j], m_list[pivot]); },
-                [this](int a, int b) { std::swap(m_list[a], m_list[b]); }, true, m_aside);
-        }
+        const auto restore = [this](std::span<Record> list) {
+            if (m_restore)
+                m_restore(list);
+            else
+                std::copy(m_original.begin(), m_original.end(), list.begin());
+        };
+        if (m_nSorted > 0)
+            restore(m_list);
+        SortFirstRecordsByKey(m_list, count, m_comesBefore, restore);
         m_nSorted = count;
     }
 
@@ -179,7 +281,8 @@ public:
 private:
     std::span<Record> m_list;
     ComesBefore m_comesBefore;
-    std::vector<CRecordRange> m_aside;
+    CRestore m_restore;
+    std::vector<Record> m_original;
     int m_nSorted = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "rating/archive_scan.h"
 #include "rating/prediction_factors.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -67,12 +68,27 @@ int IndexOf(const CArchiveCandidate<Distance>& candidate)
     return candidate.index;
 }
 
+int IndexOf(const CNeighborData& candidate)
+{
+    return candidate.GetIndex();
+}
+
 template <class Candidate>
 struct CNearer
 {
     bool operator()(const Candidate& candidate, const Candidate& pivot) const
     {
         return DistanceOf(candidate) < DistanceOf(pivot);
+    }
+};
+
+// Distances of one type compare as they are, which is the same order.
+template <class Distance>
+struct CNearer<CArchiveCandidate<Distance>>
+{
+    bool operator()(const CArchiveCandidate<Distance>& candidate, const CArchiveCandidate<Distance>& pivot) const
+    {
+        return candidate.distance < pivot.distance;
     }
 };
 
@@ -83,7 +99,16 @@ template <class Candidate>
 class CNearestFirst
 {
 public:
-    explicit CNearestFirst(std::span<Candidate> list) : m_sorted(list, CNearer<Candidate>()) {}
+    // The candidates come in the archive's order, which is that of their indexes.
+    explicit CNearestFirst(std::span<Candidate> list)
+        : m_sorted(list, CNearer<Candidate>(), [](std::span<Candidate> candidates) {
+              std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+                  return IndexOf(a) < IndexOf(b);
+              });
+          })
+    {
+    }
+    explicit CNearestFirst(std::vector<Candidate>& list) : CNearestFirst(std::span<Candidate>(list)) {}
 
     int GetCount() const { return m_sorted.GetCount(); }
     void SortFirst(int count) { m_sorted.SortFirst(count); }
