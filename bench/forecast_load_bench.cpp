@@ -4,6 +4,7 @@
 // decipher of the same bytes, its floor.
 
 #include "bench_archives.h"
+#include "bench_decipher.h"
 #include "platform/byte_stream.h"
 #include "platform/qt/qt_ui_service.h"
 
@@ -65,14 +66,7 @@ void BM_LoadForecast(benchmark::State& state)
 // The floor: the file's bytes deciphered and nothing more.
 void BM_RawDecipherOfForecast(benchmark::State& state)
 {
-    const std::string& bytes = FolderOf(static_cast<size_t>(state.range(0))).bytes;
-    std::string work;
-    for (auto _ : state) {
-        work = bytes;
-        g_pCipherContext->Decipher(reinterpret_cast<unsigned char*>(work.data()), work.size() / 8 * 8);
-        benchmark::DoNotOptimize(work.data());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    RawDecipher(state, FolderOf(static_cast<size_t>(state.range(0))).bytes);
 }
 
 } // namespace
