@@ -31,6 +31,9 @@
 // The sample's archive and the factor statistics of the sample and its copies.
 struct CBenchArchives
 {
+    // A Monday in the demo league's season "Demo League 2026-2027".
+    static constexpr int32_t kBuildDay = 20261214;
+
     std::string folder;
     std::vector<CForecastData> sample;
     CFactorStatisticsMap statistics;
@@ -44,7 +47,7 @@ struct CBenchArchives
             std::abort();
         folder = (std::filesystem::temp_directory_path() / "quorlin-bench-archives").string();
         std::filesystem::remove_all(folder);
-        BuildSampleDataDirectory(QUORLIN_SAMPLE_RESULTS, SampleFolder());
+        BuildSampleDataDirectory(QUORLIN_SAMPLE_RESULTS, SampleFolder(), kBuildDay);
         OpenDataDirectory(SampleFolder());
         LoadForecast();
         sample = g_arrForecastArchive;
@@ -56,6 +59,8 @@ struct CBenchArchives
     // The archive "Prediction method" with all five factors makes of that many
     // statistics entries, drawn from all with a fixed seed (fewer when there are
     // not so many): one entry each, in the order the rebuild stores.
+    std::string SampleFolder() const { return JoinPath(folder, "sample"); }
+
     std::vector<CForecastData> StoredArchive(size_t entries)
     {
         if (statistics.empty())
@@ -83,8 +88,6 @@ struct CBenchArchives
 
 private:
     int m_nCopies;
-
-    std::string SampleFolder() const { return JoinPath(folder, "sample"); }
 
     void CountStatistics()
     {
