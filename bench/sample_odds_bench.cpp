@@ -6,6 +6,7 @@
 // with one of 50,000 entries as "Prediction method" writes it.
 
 #include "bench_archives.h"
+#include "bench_odds_predictions.h"
 #include "rating/predictor.h"
 #include "views/odds_predictions.h"
 #include "views/odds_statistics.h"
@@ -64,21 +65,7 @@ void BM_OddsPredictionsSampleDemoLeague(benchmark::State& state)
         state.SkipWithError("the demo league could not be read");
         return;
     }
-    g_nPredictionType = kPredictionStandard;
-    g_nPredictView = 0;
-    COddsPredictionsFilter filter;
-    filter.fromDate = 20000101;
-    filter.toDate = 20301231;
-    size_t rows = 0;
-    for (auto _ : state) {
-        CViewTable table;
-        table.columns = BuildOddsPredictionsColumns(static_cast<int>(g_arrMatches.size()), kPredictionStandard);
-        COddsPredictionsState search;
-        FindOddsAndPredictions(filter, table, search, {});
-        rows = table.rows.size();
-        benchmark::DoNotOptimize(table);
-    }
-    state.counters["rows"] = static_cast<double>(rows);
+    SearchOddsAndPredictions(state, 20000101, 20301231);
     state.counters["entries"] = static_cast<double>(g_arrForecastArchive.size());
 }
 
