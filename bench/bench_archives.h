@@ -56,12 +56,13 @@ struct CBenchArchives
     CBenchArchives(const CBenchArchives&) = delete;
     CBenchArchives& operator=(const CBenchArchives&) = delete;
 
-    // The archive "Prediction method" with all five factors makes of that many
-    // statistics entries, drawn from all with a fixed seed (fewer when there are
-    // not so many): one entry each, in the order the rebuild stores.
     std::string SampleFolder() const { return JoinPath(folder, "sample"); }
 
-    std::vector<CForecastData> StoredArchive(size_t entries)
+    // The archive "Prediction method" makes of that many statistics entries,
+    // drawn from all with a fixed seed (fewer when there are not so many), in
+    // the order the rebuild stores: with all five factors chosen (names empty),
+    // one entry each; with fewer, the entries that agree in them merged.
+    std::vector<CForecastData> StoredArchive(size_t entries, std::vector<CFactorNameData> names = {})
     {
         if (statistics.empty())
             CountStatistics();
@@ -72,8 +73,8 @@ struct CBenchArchives
         CFactorStatisticsMap drawn;
         for (size_t i = 0; i < std::min(entries, all.size()); ++i)
             drawn.insert(*all[i]);
-        std::vector<CFactorNameData> names;
-        BuildAllFactorNames(names);
+        if (names.empty())
+            BuildAllFactorNames(names);
         return BuildForecastList(drawn, names);
     }
 

@@ -3,6 +3,10 @@
 // archive; 50,000 entries in the order "Prediction method" stores, the same
 // entries shuffled, and the stored ones with candidates that tie heavily at
 // the cut-off; and the growth from 12,500 to 100,000 entries in stored order.
+// The archive of heavy ties is what "Prediction method" makes of all the
+// statistics with "Overall Season Form" alone chosen: an entry a league and
+// value of that factor, so that every distance is shared by both sides of the
+// match's value in every league.
 // One iteration predicts a set of matches whose factors lie among the sample's
 // own (the five values of entries drawn across the sample's archive, each in
 // its entry's league), with the default settings' weights and range; the time
@@ -55,6 +59,9 @@ const std::vector<CForecastData>& ArchiveOf(const std::string& shape, size_t ent
     if (!archive) {
         if (shape == "sample") {
             archive = std::make_unique<std::vector<CForecastData>>(Archives().sample);
+        } else if (shape == "ties") {
+            archive = std::make_unique<std::vector<CForecastData>>(
+                Archives().StoredArchive(entries, {CFactorNameData(kFactorTags[0])}));
         } else {
             archive = std::make_unique<std::vector<CForecastData>>(Archives().StoredArchive(entries));
             if (shape == "shuffled")
@@ -64,16 +71,20 @@ const std::vector<CForecastData>& ArchiveOf(const std::string& shape, size_t ent
     return *archive;
 }
 
-void UseDefaultSettings()
+// The factor names that the archive was made with.
+void UseDefaultSettings(const std::string& shape)
 {
     SetDefaultConfiguration();
-    BuildAllFactorNames(g_arrFactorNames);
+    if (shape == "ties")
+        g_arrFactorNames = {CFactorNameData(kFactorTags[0])};
+    else
+        BuildAllFactorNames(g_arrFactorNames);
     g_nPredictionType = kPredictionStandard;
 }
 
 void BM_Predict(benchmark::State& state, const std::string& shape, size_t entries)
 {
-    UseDefaultSettings();
+    UseDefaultSettings(shape);
     g_arrForecastArchive = ArchiveOf(shape, entries);
     const std::vector<CQuery> queries = MakeQueries();
     int predicted = 0;
@@ -97,7 +108,7 @@ void BM_Predict(benchmark::State& state, const std::string& shape, size_t entrie
 // The floor: the scan alone of the same archive for the same matches.
 void BM_Scan(benchmark::State& state, const std::string& shape, size_t entries)
 {
-    UseDefaultSettings();
+    UseDefaultSettings(shape);
     const CForecastArchive archive(ArchiveOf(shape, entries));
     const std::vector<CQuery> queries = MakeQueries();
     std::vector<CArchiveCandidate<int32_t>> same(archive.size() + kCandidateListSlack);
@@ -109,6 +120,8 @@ void BM_Scan(benchmark::State& state, const std::string& shape, size_t entries)
             scan.weight = {g_nWeightOverallPower, g_nWeightCurrentPower, g_nWeightHomeAwayPower,
                            g_nWeightPrevOverallPower, g_nWeightPrevHomeAwayPower};
             scan.skipUnknown = {false, false, false, true, true};
+            if (shape == "ties")
+                scan.weight = {g_nWeightOverallPower, 0, 0, 0, 0};
             const CCandidateCounts counts = CollectArchiveCandidates(archive, scan, archive.FindLeague(query.league),
                                                                      same.data(), other.data());
             benchmark::DoNotOptimize(counts);
@@ -128,11 +141,12 @@ int main(int argc, char** argv)
         const char* shape;
         size_t entries;
     } archives[] = {
-        {"sample", 0},        {"stored", 50000},   {"shuffled", 50000}, {"stored", 12500},
-        {"stored", 25000},    {"stored", 100000},
+        {"sample", 0},     {"stored", 50000}, {"shuffled", 50000}, {"ties", 1000000},
+        {"stored", 12500}, {"stored", 25000}, {"stored", 100000},
     };
     for (const auto& archive : archives) {
-        const std::string name = std::string(archive.shape) + (archive.entries ? "/" + std::to_string(archive.entries) : "");
+        const std::string name = std::string(archive.shape) +
+                                 (archive.entries && archive.entries < 1000000 ? "/" + std::to_string(archive.entries) : "");
         const std::string shape = archive.shape;
         const size_t entries = archive.entries;
         benchmark::RegisterBenchmark(("BM_Predict/" + name).c_str(),

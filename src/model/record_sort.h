@@ -82,14 +82,60 @@ void QuickSortRange(int first, int last, ComesBefore&& comesBefore, Exchange&& e
     }
 }
 
+// Records looked at side by side where few of them are expected to count.
+constexpr int kBlock = 8;
+
+// Whether none of the kBlock records from records on comes before bound.
+template <class Record, class ComesBefore>
+bool NoneBefore(const Record* records, const Record& bound, ComesBefore& comesBefore)
+{
+    bool any = false;
+    for (int k = 0; k < kBlock; ++k)
+        any |= comesBefore(records[k], bound);
+    return !any;
+}
+
+// The first record of [from, to) that comes before bound, or to; the last
+// one, or from - 1. A comparison may offer faster looks of its own, as
+// FirstBefore(from, to, bound) and LastBefore(from, to, bound).
+template <class Record, class ComesBefore>
+Record* FindFirstBefore(Record* from, Record* to, const Record& bound, ComesBefore& comesBefore)
+{
+    if constexpr (requires { comesBefore.FirstBefore(from, to, bound); }) {
+        return comesBefore.FirstBefore(from, to, bound);
+    } else {
+        while (to - from >= kBlock && NoneBefore(from, bound, comesBefore))
+            from += kBlock;
+        while (from != to && !comesBefore(*from, bound))
+            ++from;
+        return from;
+    }
+}
+
+template <class Record, class ComesBefore>
+Record* FindLastBefore(Record* from, Record* to, const Record& bound, ComesBefore& comesBefore)
+{
+    if constexpr (requires { comesBefore.LastBefore(from, to, bound); }) {
+        return comesBefore.LastBefore(from, to, bound);
+    } else {
+        while (to - from >= kBlock && NoneBefore(to - kBlock, bound, comesBefore))
+            to -= kBlock;
+        while (to != from && !comesBefore(*(to - 1), bound))
+            --to;
+        return to - 1;
+    }
+}
+
 // The passes of QuickSortRange over list[first..last] whose first position lies
 // below limit, for a comparison of keys, where every record that does not
-// come after nth is near and the others far (at least limit records of the
-// list are near, so every far record ends at or beyond limit). Parts that lie
+// come after nth (the record that ends at limit - 1) is near and the others
+// far, so that every far record ends at or beyond limit. Parts that lie
 // wholly at or beyond limit are left in no set order. Two kinds of passes are
 // known without making them:
 // - A pass whose pivot no later record comes before moves nothing: such
-//   pivots are passed over, a run of them after one look at the range.
+//   pivots are passed over, a run of them after one look at the range. A
+//   pass with any other near pivot is made, without a branch on its
+//   comparisons, whose outcome cannot be guessed.
 // - A far pivot keeps every near record in its first part, which holds the
 //   records that come before it in their order but for the last of them, which
 //   becomes the first and so the next pivot; its second part is far. So the
@@ -108,27 +154,30 @@ void SortFirstOfRange(std::span<Record> list, int first, int last, int limit, co
             Record bound = list[first];
             int j = last;
             for (;;) {
-                while (j > first && !comesBefore(list[j], bound))
-                    --j;
+                j = static_cast<int>(
+                    FindLastBefore(list.data() + first + 1, list.data() + j + 1, bound, comesBefore) - list.data());
+                if (j < first)
+                    j = first;
                 if (j == first || !isFar(list[j]))
                     break;
                 bound = list[j];
                 --j;
             }
             if (j == first) {
-                // Nothing comes before it: its pass would move nothing (only
-                // with a bound too low, which the caller finds out).
+                // Nothing comes before it (which a near record in the range
+                // rules out): its pass would move nothing.
                 ++first;
                 continue;
             }
             std::swap(list[first], list[j]);
+            // Few records are kept: the look for the next one may pass over many.
             int kept = first + 1;
-            for (int k = first + 1; k < j; ++k) {
-                if (comesBefore(list[k], bound)) {
-                    if (kept != k)
-                        std::swap(list[kept], list[k]);
-                    ++kept;
-                }
+            for (Record* next = list.data() + first + 1;; ++next) {
+                next = FindFirstBefore(next, list.data() + j, bound, comesBefore);
+                if (next == list.data() + j)
+                    break;
+                std::swap(list[kept], *next);
+                ++kept;
             }
             last = kept - 1;
             continue;
@@ -181,12 +230,11 @@ void SortFirstOfRange(std::span<Record> list, int first, int last, int limit, co
 // The first count records of the whole sort of list (SortRecordsByKey over
 // all of it), ties included, at their places; the records behind them are the
 // rest in no set order. comesBefore(record, pivot) compares keys (a strict
-// weak order); restore(list) puts the list back in the order it came in. It
-// costs a pass or two over the list and the passes of the scheme over little
-// more than the first count records, whatever the order the list comes in: a
-// list in order, or close to it, costs no more than one in no order.
-template <class Record, class ComesBefore, class Restore>
-void SortFirstRecordsByKey(std::span<Record> list, int count, ComesBefore& comesBefore, Restore&& restore)
+// weak order). It costs two passes over the list and the passes of the scheme
+// over little more than the first count records, whatever the order the list
+// comes in: a list in order, or close to it, costs no more than one in none.
+template <class Record, class ComesBefore>
+void SortFirstRecordsByKey(std::span<Record> list, int count, ComesBefore& comesBefore)
 {
     const int size = static_cast<int>(list.size());
     count = std::min(count, size);
@@ -200,12 +248,14 @@ void SortFirstRecordsByKey(std::span<Record> list, int count, ComesBefore& comes
         sortBelow(nullptr);
         return;
     }
-    // A bound taken from a sample of the list, below which a few times count
-    // records most likely lie; the first count records sorted all lying
-    // below it shows that at least count do, so that the order holds.
+    // The record that ends at count - 1, found among the records below a
+    // bound taken from a sample of the list, below which a few times count
+    // records most likely lie (a higher one when fewer do).
     const size_t total = list.size();
-    const size_t samples = std::min<size_t>(1024, total / 4);
+    const size_t samples = std::min<size_t>(512, total / 4);
     const size_t expected = static_cast<size_t>(count) * samples / total;
+    std::vector<Record> below;
+    below.reserve(4 * static_cast<size_t>(count));
     for (size_t rank = 2 * expected + 8; samples >= 64 && rank < samples / 2; rank *= 4) {
         std::vector<Record> sample;
         sample.reserve(samples);
@@ -214,15 +264,21 @@ void SortFirstRecordsByKey(std::span<Record> list, int count, ComesBefore& comes
         std::nth_element(sample.begin(), sample.begin() + static_cast<std::ptrdiff_t>(rank), sample.end(),
                          comesBefore);
         const Record bound = sample[rank];
-        sortBelow(&bound);
-        if (std::none_of(list.begin(), list.begin() + count,
-                         [&](const Record& record) { return comesBefore(bound, record); }))
-            return;
-        restore(list);
+        below.clear();
+        for (Record* next = list.data();; ++next) {
+            next = FindFirstBefore(next, list.data() + size, bound, comesBefore);
+            if (next == list.data() + size)
+                break;
+            below.push_back(*next);
+        }
+        const size_t found = below.size();
+        if (found >= static_cast<size_t>(count))
+            break;
     }
-    std::vector<Record> copy(list.begin(), list.end());
-    std::nth_element(copy.begin(), copy.begin() + (count - 1), copy.end(), comesBefore);
-    const Record nth = copy[static_cast<size_t>(count) - 1];
+    if (below.size() < static_cast<size_t>(count))
+        below.assign(list.begin(), list.end());
+    std::nth_element(below.begin(), below.begin() + (count - 1), below.end(), comesBefore);
+    const Record nth = below[static_cast<size_t>(count) - 1];
     sortBelow(&nth);
 }
 
@@ -256,15 +312,13 @@ public:
         count = std::min(count, GetCount());
         if (count <= m_nSorted)
             return;
-        const auto restore = [this](std::span<Record> list) {
+        if (m_nSorted > 0) {
             if (m_restore)
-                m_restore(list);
+                m_restore(m_list);
             else
-                std::copy(m_original.begin(), m_original.end(), list.begin());
-        };
-        if (m_nSorted > 0)
-            restore(m_list);
-        SortFirstRecordsByKey(m_list, count, m_comesBefore, restore);
+                std::copy(m_original.begin(), m_original.end(), m_list.begin());
+        }
+        SortFirstRecordsByKey(m_list, count, m_comesBefore);
         m_nSorted = count;
     }
 

@@ -92,6 +92,25 @@ struct CNearer<CArchiveCandidate<Distance>>
     }
 };
 
+// The sort's looks for the few near candidates among many, eight at a time.
+template <>
+struct CNearer<CArchiveCandidate<int32_t>>
+{
+    using CCandidate = CArchiveCandidate<int32_t>;
+    bool operator()(const CCandidate& candidate, const CCandidate& pivot) const
+    {
+        return candidate.distance < pivot.distance;
+    }
+    CCandidate* FirstBefore(CCandidate* from, CCandidate* to, const CCandidate& bound) const
+    {
+        return FindFirstNearer(from, to, bound.distance);
+    }
+    CCandidate* LastBefore(CCandidate* from, CCandidate* to, const CCandidate& bound) const
+    {
+        return FindLastNearer(from, to, bound.distance);
+    }
+};
+
 // A candidate list nearest first, sorted only as far as it is read: a
 // prediction reads its first range candidates or a few more, of tens of
 // thousands.

@@ -243,8 +243,7 @@ TEST(RecordSort, TheFirstRecordsOfLongListsInAnyOrderAreThoseOfTheWholeSort)
         SortRecordsByKey(whole, 0, size - 1, byKey);
         for (const int count : {1, 50, 250, size / 3, size - 1, size}) {
             std::vector<Record> partial = list;
-            SortFirstRecordsByKey(std::span<Record>(partial), count, byKey,
-                                  [&list](std::span<Record> records) { std::copy(list.begin(), list.end(), records.begin()); });
+            SortFirstRecordsByKey(std::span<Record>(partial), count, byKey);
             ASSERT_TRUE(std::equal(whole.begin(), whole.begin() + count, partial.begin()))
                 << "round " << round << ", count " << count;
         }
