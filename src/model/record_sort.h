@@ -148,7 +148,18 @@ void SortFirstOfRange(std::span<Record> list, int first, int last, int limit, co
                       ComesBefore& comesBefore, std::vector<Record>& lowest)
 {
     const auto isFar = [&](const Record& record) { return nth != nullptr && comesBefore(*nth, record); };
+    // A range in order (all equal, say) comes out of the passes as it is:
+    // looked at first, and where a pass found nothing before its pivot.
+    bool lookForOrder = true;
     while (first < last && first < limit) {
+        if (lookForOrder) {
+            lookForOrder = false;
+            int j = first + 1;
+            while (j <= last && !comesBefore(list[j], list[j - 1]))
+                ++j;
+            if (j > last)
+                return;
+        }
         if (isFar(list[first])) {
             // A near record lies in the range (its first position is near).
             Record bound = list[first];
@@ -199,6 +210,7 @@ void SortFirstOfRange(std::span<Record> list, int first, int last, int limit, co
             std::swap(list[first], list[i]);
         if (i == first) {
             // The run of pivots that nothing behind them comes before.
+            lookForOrder = true;
             ++first;
             if (first >= last)
                 return;
@@ -271,9 +283,18 @@ void SortFirstRecordsByKey(std::span<Record> list, int count, ComesBefore& comes
                 break;
             below.push_back(*next);
         }
-        const size_t found = below.size();
-        if (found >= static_cast<size_t>(count))
+        if (below.size() >= static_cast<size_t>(count))
             break;
+        // Fewer lie below the bound, but with those equal to it enough: the
+        // record that ends at count - 1 is equal to the bound (all records
+        // equal, say).
+        int notAfter = 0;
+        for (int k = 0; k < size && notAfter < count; ++k)
+            notAfter += !comesBefore(bound, list[k]);
+        if (notAfter >= count) {
+            SortFirstOfRange<Record>(list, 0, size - 1, count, &bound, comesBefore, lowest);
+            return;
+        }
     }
     if (below.size() < static_cast<size_t>(count))
         below.assign(list.begin(), list.end());
