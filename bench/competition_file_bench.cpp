@@ -4,6 +4,7 @@
 // the sample data directory, against the raw Blowfish deciphering of the same
 // bytes. The heap keeps freed memory as the program's start sets it.
 
+#include "bench_decipher.h"
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "platform/byte_stream.h"
@@ -216,17 +217,6 @@ void BM_WriteSeason(benchmark::State& state)
     for (auto _ : state)
         WriteCompetitionFile("Bench 2025.qr", season.header, season.teams, season.matches);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Get().seasonBytes));
-}
-
-void RawDecipher(benchmark::State& state, const std::string& bytes)
-{
-    std::string work;
-    for (auto _ : state) {
-        work = bytes;
-        g_pCipherContext->Decipher(reinterpret_cast<unsigned char*>(work.data()), work.size() / 8 * 8);
-        benchmark::DoNotOptimize(work.data());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 
 // The floor of every read above: its bytes deciphered and nothing more.

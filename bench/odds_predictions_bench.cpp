@@ -3,6 +3,7 @@
 // current-power replay, two powers-at-date look-ups and an archive
 // prediction against 50,000 entries.
 
+#include "bench_odds_predictions.h"
 #include "bench_season.h"
 #include "model/competition_list.h"
 #include "model/globals.h"
@@ -27,22 +28,7 @@ void BM_OddsPredictionsSearch(benchmark::State& state)
     g_nCompetitionKind = kKindLeague;
     g_bUseForCalculations = 1;
     g_nOddsRecorded = 1;
-    g_nPredictionType = kPredictionStandard;
-    g_nPredictView = 0;
-
-    COddsPredictionsFilter filter;
-    filter.fromDate = 20230101;
-    filter.toDate = 20251231;
-    size_t rows = 0;
-    for (auto _ : state) {
-        CViewTable table;
-        table.columns = BuildOddsPredictionsColumns(static_cast<int>(g_arrMatches.size()), kPredictionStandard);
-        COddsPredictionsState search;
-        FindOddsAndPredictions(filter, table, search, {});
-        rows = table.rows.size();
-        benchmark::DoNotOptimize(table);
-    }
-    state.counters["rows"] = static_cast<double>(rows);
+    SearchOddsAndPredictions(state, 20230101, 20251231);
 }
 BENCHMARK(BM_OddsPredictionsSearch)->Unit(benchmark::kMillisecond);
 

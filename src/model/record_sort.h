@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -81,64 +82,245 @@ void QuickSortRange(int first, int last, ComesBefore&& comesBefore, Exchange&& e
     }
 }
 
-// A closed range of positions.
-struct CRecordRange
-{
-    int first;
-    int last;
-};
+// Records looked at side by side where few of them are expected to count.
+constexpr int kBlock = 8;
 
-// The passes of QuickSortRange over a closed range whose first position lies
-// below limit, except that a part of a partition lying wholly at or beyond
-// limit is not sorted but added to aside. The two parts of a partition are
-// sorted each on its own, so leaving one aside changes nothing in the other:
-// every position below limit ends holding exactly the record that
-// QuickSortRange puts there, ties included, and sorting the ranges set aside
-// (each with QuickSortRange, in any order) gives the rest of its order. A
-// reader of the nearest few records of a long list pays for those alone.
-template <class ComesBefore, class Exchange>
-void QuickSortRangeBelow(int first, int last, int limit, ComesBefore&& comesBefore, Exchange&& exchange,
-                         bool keysInOrder, std::vector<CRecordRange>& aside)
+// Whether none of the kBlock records from records on comes before bound.
+template <class Record, class ComesBefore>
+bool NoneBefore(const Record* records, const Record& bound, ComesBefore& comesBefore)
 {
-    assert(first < limit || first >= last);
-    bool lookForOrder = keysInOrder;
-    while (first < last) {
-        const int i = PartitionRange(first, last, lookForOrder, comesBefore, exchange);
-        if (i < 0)
-            return;
-        lookForOrder = keysInOrder && (i == first || i == last);
+    bool any = false;
+    for (int k = 0; k < kBlock; ++k)
+        any |= comesBefore(records[k], bound);
+    return !any;
+}
 
+// The first record of [from, to) that comes before bound, or to; the last
+// one, or from - 1. A comparison may offer faster looks of its own, as
+// FirstBefore(from, to, bound) and LastBefore(from, to, bound).
+template <class Record, class ComesBefore>
+Record* FindFirstBefore(Record* from, Record* to, const Record& bound, ComesBefore& comesBefore)
+{
+    if constexpr (requires { comesBefore.FirstBefore(from, to, bound); }) {
+        return comesBefore.FirstBefore(from, to, bound);
+    } else {
+        while (to - from >= kBlock && NoneBefore(from, bound, comesBefore))
+            from += kBlock;
+        while (from != to && !comesBefore(*from, bound))
+            ++from;
+        return from;
+    }
+}
+
+template <class Record, class ComesBefore>
+Record* FindLastBefore(Record* from, Record* to, const Record& bound, ComesBefore& comesBefore)
+{
+    if constexpr (requires { comesBefore.LastBefore(from, to, bound); }) {
+        return comesBefore.LastBefore(from, to, bound);
+    } else {
+        while (to - from >= kBlock && NoneBefore(to - kBlock, bound, comesBefore))
+            to -= kBlock;
+        while (to != from && !comesBefore(*(to - 1), bound))
+            --to;
+        return to - 1;
+    }
+}
+
+// The passes of QuickSortRange over list[first..last] whose first position lies
+// below limit, for a comparison of keys, where every record that does not
+// come after nth (the record that ends at limit - 1) is near and the others
+// far, so that every far record ends at or beyond limit. Parts that lie
+// wholly at or beyond limit are left in no set order. Two kinds of passes are
+// known without making them:
+// - A pass whose pivot no later record comes before moves nothing: such
+//   pivots are passed over, a run of them after one look at the range. A
+//   pass with any other near pivot is made, without a branch on its
+//   comparisons, whose outcome cannot be guessed.
+// - A far pivot keeps every near record in its first part, which holds the
+//   records that come before it in their order but for the last of them, which
+//   becomes the first and so the next pivot; its second part is far. So the
+//   pivots from a far one on are the records that come before all records
+//   behind them, taken from the end, up to the first near one; and that one
+//   then leads the records that came before the last far pivot, in their
+//   order. One look from the end and one compaction give that range.
+template <class Record, class ComesBefore>
+void SortFirstOfRange(std::span<Record> list, int first, int last, int limit, const Record* nth,
+                      ComesBefore& comesBefore, std::vector<Record>& lowest)
+{
+    const auto isFar = [&](const Record& record) { return nth != nullptr && comesBefore(*nth, record); };
+    // A range in order (all equal, say) comes out of the passes as it is:
+    // looked at first, and where a pass found nothing before its pivot.
+    bool lookForOrder = true;
+    while (first < last && first < limit) {
+        if (lookForOrder) {
+            lookForOrder = false;
+            int j = first + 1;
+            while (j <= last && !comesBefore(list[j], list[j - 1]))
+                ++j;
+            if (j > last)
+                return;
+        }
+        if (isFar(list[first])) {
+            // A near record lies in the range (its first position is near).
+            Record bound = list[first];
+            int j = last;
+            for (;;) {
+                j = static_cast<int>(
+                    FindLastBefore(list.data() + first + 1, list.data() + j + 1, bound, comesBefore) - list.data());
+                if (j < first)
+                    j = first;
+                if (j == first || !isFar(list[j]))
+                    break;
+                bound = list[j];
+                --j;
+            }
+            if (j == first) {
+                // Nothing comes before it (which a near record in the range
+                // rules out): its pass would move nothing.
+                ++first;
+                continue;
+            }
+            std::swap(list[first], list[j]);
+            // Few records are kept: the look for the next one may pass over many.
+            int kept = first + 1;
+            for (Record* next = list.data() + first + 1;; ++next) {
+                next = FindFirstBefore(next, list.data() + j, bound, comesBefore);
+                if (next == list.data() + j)
+                    break;
+                std::swap(list[kept], *next);
+                ++kept;
+            }
+            last = kept - 1;
+            continue;
+        }
+
+        // The pass of PartitionRange, with no branch on the comparison: each
+        // record lands where the exchange would put it, moved or not.
+        const Record pivot = list[first];
+        int i = first;
+        for (int j = first + 1; j <= last; ++j) {
+            const Record record = list[j];
+            const bool before = comesBefore(record, pivot);
+            const int target = before ? i + 1 : j;
+            list[j] = list[target];
+            list[target] = record;
+            i += before;
+        }
+        if (i != first)
+            std::swap(list[first], list[i]);
+        if (i == first) {
+            // The run of pivots that nothing behind them comes before.
+            lookForOrder = true;
+            ++first;
+            if (first >= last)
+                return;
+            lowest.resize(static_cast<size_t>(last - first + 1));
+            // lowest[k - start]: the lowest record of list[k..last].
+            const int start = first;
+            lowest.back() = list[last];
+            for (int k = last - 1; k >= start; --k) {
+                const Record& behind = lowest[static_cast<size_t>(k + 1 - start)];
+                lowest[static_cast<size_t>(k - start)] = comesBefore(list[k], behind) ? list[k] : behind;
+            }
+            while (first < last && first < limit &&
+                   !comesBefore(lowest[static_cast<size_t>(first + 1 - start)], list[first]))
+                ++first;
+            continue;
+        }
         if (i + 1 >= limit) {
-            // A part of one record is in its place already.
-            if (i + 1 < last)
-                aside.push_back({i + 1, last});
             last = i - 1;
         } else if (i - first < last - i) {
-            QuickSortRangeBelow(first, i - 1, limit, comesBefore, exchange, keysInOrder, aside);
+            SortFirstOfRange(list, first, i - 1, limit, nth, comesBefore, lowest);
             first = i + 1;
         } else {
-            QuickSortRangeBelow(i + 1, last, limit, comesBefore, exchange, keysInOrder, aside);
+            SortFirstOfRange(list, i + 1, last, limit, nth, comesBefore, lowest);
             last = i - 1;
         }
     }
 }
 
+// The first count records of the whole sort of list (SortRecordsByKey over
+// all of it), ties included, at their places; the records behind them are the
+// rest in no set order. comesBefore(record, pivot) compares keys (a strict
+// weak order). It costs two passes over the list and the passes of the scheme
+// over little more than the first count records, whatever the order the list
+// comes in: a list in order, or close to it, costs no more than one in none.
+template <class Record, class ComesBefore>
+void SortFirstRecordsByKey(std::span<Record> list, int count, ComesBefore& comesBefore)
+{
+    const int size = static_cast<int>(list.size());
+    count = std::min(count, size);
+    if (size < 2 || count <= 0)
+        return;
+    std::vector<Record> lowest;
+    const auto sortBelow = [&](const Record* nth) {
+        SortFirstOfRange<Record>(list, 0, size - 1, count, nth, comesBefore, lowest);
+    };
+    if (count == size) {
+        sortBelow(nullptr);
+        return;
+    }
+    // The record that ends at count - 1, found among the records below a
+    // bound taken from a sample of the list, below which a few times count
+    // records most likely lie (a higher one when fewer do).
+    const size_t total = list.size();
+    const size_t samples = std::min<size_t>(512, total / 4);
+    const size_t expected = static_cast<size_t>(count) * samples / total;
+    std::vector<Record> below;
+    below.reserve(4 * static_cast<size_t>(count));
+    for (size_t rank = 2 * expected + 8; samples >= 64 && rank < samples / 2; rank *= 4) {
+        std::vector<Record> sample;
+        sample.reserve(samples);
+        for (size_t i = 0; i < samples; ++i)
+            sample.push_back(list[i * total / samples]);
+        std::nth_element(sample.begin(), sample.begin() + static_cast<std::ptrdiff_t>(rank), sample.end(),
+                         comesBefore);
+        const Record bound = sample[rank];
+        below.clear();
+        for (Record* next = list.data();; ++next) {
+            next = FindFirstBefore(next, list.data() + size, bound, comesBefore);
+            if (next == list.data() + size)
+                break;
+            below.push_back(*next);
+        }
+        if (below.size() >= static_cast<size_t>(count))
+            break;
+        // Fewer lie below the bound, but with those equal to it enough: the
+        // record that ends at count - 1 is equal to the bound (all records
+        // equal, say).
+        int notAfter = 0;
+        for (int k = 0; k < size && notAfter < count; ++k)
+            notAfter += !comesBefore(bound, list[k]);
+        if (notAfter >= count) {
+            SortFirstOfRange<Record>(list, 0, size - 1, count, &bound, comesBefore, lowest);
+            return;
+        }
+    }
+    if (below.size() < static_cast<size_t>(count))
+        below.assign(list.begin(), list.end());
+    std::nth_element(below.begin(), below.begin() + (count - 1), below.end(), comesBefore);
+    const Record nth = below[static_cast<size_t>(count) - 1];
+    sortBelow(&nth);
+}
+
 // A list ordered on the scheme only as far as it is read: the records below
 // GetSortedCount() stand where SortRecordsByKey puts them, ties included, and
 // reading further sorts further. comesBefore(record, pivot) compares keys (a
-// strict weak order). The list must not change otherwise while it is read.
+// strict weak order). Each sort starts from the list's own order: restore puts
+// the list back in it, or else the list is copied first. The list must not
+// change otherwise while it is read.
 template <class Record, class ComesBefore>
 class CRecordsSortedAsRead
 {
 public:
-    CRecordsSortedAsRead(std::span<Record> list, ComesBefore comesBefore)
-        : m_list(list), m_comesBefore(std::move(comesBefore))
+    using CRestore = std::function<void(std::span<Record>)>;
+
+    CRecordsSortedAsRead(std::span<Record> list, ComesBefore comesBefore, CRestore restore)
+        : m_list(list), m_comesBefore(std::move(comesBefore)), m_restore(std::move(restore))
     {
-        if (list.size() > 1)
-            m_aside.push_back({0, static_cast<int>(list.size()) - 1});
     }
     CRecordsSortedAsRead(std::vector<Record>& list, ComesBefore comesBefore)
-        : CRecordsSortedAsRead(std::span<Record>(list), std::move(comesBefore))
+        : m_list(list), m_comesBefore(std::move(comesBefore)), m_original(list.begin(), list.end())
     {
     }
 
@@ -151,18 +333,13 @@ public:
         count = std::min(count, GetCount());
         if (count <= m_nSorted)
             return;
-        std::vector<CRecordRange> ranges;
-        ranges.swap(m_aside);
-        for (const CRecordRange& range : ranges) {
-            if (range.first >= count) {
-                m_aside.push_back(range);
-                continue;
-            }
-            QuickSortRangeBelow(
-                range.first, range.last, count,
-                [this](int j, int pivot) { return m_comesBefore(m_list[j], m_list[pivot]); },
-                [this](int a, int b) { std::swap(m_list[a], m_list[b]); }, true, m_aside);
+        if (m_nSorted > 0) {
+            if (m_restore)
+                m_restore(m_list);
+            else
+                std::copy(m_original.begin(), m_original.end(), m_list.begin());
         }
+        SortFirstRecordsByKey(m_list, count, m_comesBefore);
         m_nSorted = count;
     }
 
@@ -179,7 +356,8 @@ public:
 private:
     std::span<Record> m_list;
     ComesBefore m_comesBefore;
-    std::vector<CRecordRange> m_aside;
+    CRestore m_restore;
+    std::vector<Record> m_original;
     int m_nSorted = 0;
 };
 

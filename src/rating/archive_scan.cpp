@@ -148,9 +148,65 @@ __attribute__((target("avx2"))) size_t WriteLanes(const CForecastArchive& archiv
     }
     return count;
 }
+
+// Whether any of the eight candidates from candidates on lies nearer than the
+// distance in all lanes: the distances are the even 32-bit lanes.
+__attribute__((target("avx2"))) bool AnyNearer(const CArchiveCandidate<int32_t>* candidates, __m256i distance)
+{
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(candidates));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(candidates + 4));
+    const __m256i nearer = _mm256_or_si256(_mm256_cmpgt_epi32(distance, low), _mm256_cmpgt_epi32(distance, high));
+    return (LaneBits(nearer) & 0x55u) != 0;
+}
+
+__attribute__((target("avx2"))) CArchiveCandidate<int32_t>* SkipFarLanes(CArchiveCandidate<int32_t>* from,
+                                                                         CArchiveCandidate<int32_t>* to,
+                                                                         int32_t distance)
+{
+    const __m256i lanes = _mm256_set1_epi32(distance);
+    while (to - from >= kLanes && !AnyNearer(from, lanes))
+        from += kLanes;
+    return from;
+}
+
+__attribute__((target("avx2"))) CArchiveCandidate<int32_t>* SkipFarLanesBack(CArchiveCandidate<int32_t>* from,
+                                                                             CArchiveCandidate<int32_t>* to,
+                                                                             int32_t distance)
+{
+    const __m256i lanes = _mm256_set1_epi32(distance);
+    while (to - from >= kLanes && !AnyNearer(to - kLanes, lanes))
+        to -= kLanes;
+    return to;
+}
+
+const bool g_bLanes = __builtin_cpu_supports("avx2");
 #endif
 
 } // namespace
+
+CArchiveCandidate<int32_t>* FindFirstNearer(CArchiveCandidate<int32_t>* from, CArchiveCandidate<int32_t>* to,
+                                            int32_t distance)
+{
+#ifdef QUORLIN_SCAN_LANES
+    if (g_bLanes)
+        from = SkipFarLanes(from, to, distance);
+#endif
+    while (from != to && !(from->distance < distance))
+        ++from;
+    return from;
+}
+
+CArchiveCandidate<int32_t>* FindLastNearer(CArchiveCandidate<int32_t>* from, CArchiveCandidate<int32_t>* to,
+                                           int32_t distance)
+{
+#ifdef QUORLIN_SCAN_LANES
+    if (g_bLanes)
+        to = SkipFarLanesBack(from, to, distance);
+#endif
+    while (to != from && !((to - 1)->distance < distance))
+        --to;
+    return to - 1;
+}
 
 bool FitsThirtyTwoBits(const CArchiveQuery& query)
 {

@@ -63,3 +63,11 @@ CCandidateCounts CollectArchiveCandidates(const CForecastArchive& archive, const
 CCandidateCounts CollectArchiveCandidates(const CForecastArchive& archive, const CArchiveQuery& query, int32_t league,
                                           CArchiveCandidate<double>* sameLeague,
                                           CArchiveCandidate<double>* otherLeague);
+
+// The first candidate of [from, to) nearer than distance, or to; the last
+// one, or from - 1. The lists of a search are long and few of their
+// candidates near, so the look runs over eight at a time where it can.
+CArchiveCandidate<int32_t>* FindFirstNearer(CArchiveCandidate<int32_t>* from, CArchiveCandidate<int32_t>* to,
+                                            int32_t distance);
+CArchiveCandidate<int32_t>* FindLastNearer(CArchiveCandidate<int32_t>* from, CArchiveCandidate<int32_t>* to,
+                                           int32_t distance);

@@ -6,6 +6,7 @@
 #include "rating/archive_scan.h"
 #include "rating/prediction_factors.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -67,12 +68,46 @@ int IndexOf(const CArchiveCandidate<Distance>& candidate)
     return candidate.index;
 }
 
+int IndexOf(const CNeighborData& candidate)
+{
+    return candidate.GetIndex();
+}
+
 template <class Candidate>
 struct CNearer
 {
     bool operator()(const Candidate& candidate, const Candidate& pivot) const
     {
         return DistanceOf(candidate) < DistanceOf(pivot);
+    }
+};
+
+// Distances of one type compare as they are, which is the same order.
+template <class Distance>
+struct CNearer<CArchiveCandidate<Distance>>
+{
+    bool operator()(const CArchiveCandidate<Distance>& candidate, const CArchiveCandidate<Distance>& pivot) const
+    {
+        return candidate.distance < pivot.distance;
+    }
+};
+
+// The sort's looks for the few near candidates among many, eight at a time.
+template <>
+struct CNearer<CArchiveCandidate<int32_t>>
+{
+    using CCandidate = CArchiveCandidate<int32_t>;
+    bool operator()(const CCandidate& candidate, const CCandidate& pivot) const
+    {
+        return candidate.distance < pivot.distance;
+    }
+    CCandidate* FirstBefore(CCandidate* from, CCandidate* to, const CCandidate& bound) const
+    {
+        return FindFirstNearer(from, to, bound.distance);
+    }
+    CCandidate* LastBefore(CCandidate* from, CCandidate* to, const CCandidate& bound) const
+    {
+        return FindLastNearer(from, to, bound.distance);
     }
 };
 
@@ -83,7 +118,16 @@ template <class Candidate>
 class CNearestFirst
 {
 public:
-    explicit CNearestFirst(std::span<Candidate> list) : m_sorted(list, CNearer<Candidate>()) {}
+    // The candidates come in the archive's order, which is that of their indexes.
+    explicit CNearestFirst(std::span<Candidate> list)
+        : m_sorted(list, CNearer<Candidate>(), [](std::span<Candidate> candidates) {
+              std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+                  return IndexOf(a) < IndexOf(b);
+              });
+          })
+    {
+    }
+    explicit CNearestFirst(std::vector<Candidate>& list) : CNearestFirst(std::span<Candidate>(list)) {}
 
     int GetCount() const { return m_sorted.GetCount(); }
     void SortFirst(int count) { m_sorted.SortFirst(count); }

@@ -11,6 +11,7 @@ namespace {
 
 constexpr size_t kScoreBytes = 16;
 constexpr size_t kUnderOverBytes = 40;
+constexpr int32_t kForecastEntriesPerPump = 256;
 
 const CDataFileMessages kForecastMessages = {"Error",
                                      "New default forecast file will be created.",
@@ -27,8 +28,11 @@ void ReadForecast(CArchive& ar)
     int32_t entries;
     ReadCipherInt(ar, entries);
     for (int32_t i = 0; i < entries; ++i) {
-        // A long archive must not freeze the windows shown while it loads.
-        PumpMessages();
+        // A long archive must not freeze the windows shown while it loads; a
+        // chunk of entries deciphers in well under a frame, and the waiting
+        // events are dispatched between chunks.
+        if (i % kForecastEntriesPerPump == 0)
+            PumpMessages();
         std::string league;
         ReadCipherCode(ar, league);
         int32_t values[8];

@@ -216,3 +216,36 @@ TEST(RecordSort, ARangeSortedAsReadHoldsTheWholeSortsFirstRecords)
         ASSERT_EQ(read, whole) << "round " << round;
     }
 }
+
+TEST(RecordSort, TheFirstRecordsOfLongListsInAnyOrderAreThoseOfTheWholeSort)
+{
+    // Distances from a point of records that come in the order of their
+    // position (as an archive sorted by its values), in reverse, in no order,
+    // and in few distinct distances: the first count records must be the whole
+    // sort's, ties included, for counts from one to the whole list.
+    uint32_t seed = 99;
+    const auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(range));
+    };
+    using Record = std::pair<int, int>;
+    auto byKey = [](const Record& a, const Record& pivot) { return a.first < pivot.first; };
+    for (int round = 0; round < 24; ++round) {
+        const int size = 2000 + next(3000);
+        const int point = next(size);
+        const int spread = round % 4 == 3 ? 4 : 1000;
+        std::vector<Record> list;
+        for (int i = 0; i < size; ++i) {
+            const int position = round % 4 == 1 ? size - i : round % 4 == 2 ? next(size) : i;
+            list.emplace_back(std::abs(position - point) * spread / size + next(round % 4 == 3 ? 2 : 40), i);
+        }
+        std::vector<Record> whole = list;
+        SortRecordsByKey(whole, 0, size - 1, byKey);
+        for (const int count : {1, 50, 250, size / 3, size - 1, size}) {
+            std::vector<Record> partial = list;
+            SortFirstRecordsByKey(std::span<Record>(partial), count, byKey);
+            ASSERT_TRUE(std::equal(whole.begin(), whole.begin() + count, partial.begin()))
+                << "round " << round << ", count " << count;
+        }
+    }
+}

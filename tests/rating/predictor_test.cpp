@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -330,10 +331,15 @@ private:
 
 constexpr int kPrevCodes[] = {4800, -4800, 4900, -4900, 9999, 0, 15, -30};
 
+// The orders an archive comes in: as drawn, and sorted by its factor values
+// as "Prediction method" stores it (each factor in the order of the tags, the
+// smallest first), and the reverse of that.
+enum class ArchiveOrder { Drawn, Stored, Reversed };
+
 // Factor values from a small spread, so that many distances tie; previous-
 // season values now and then a code; counts that are all 0 now and then, so
 // that a search reads past its range.
-void FillArchive(CDraw& draw, int count, int spread)
+void FillArchive(CDraw& draw, int count, int spread, ArchiveOrder order = ArchiveOrder::Drawn)
 {
     const std::string leagues[] = {kLeague, kOtherLeague, "ITA1"};
     g_arrForecastArchive.clear();
@@ -348,6 +354,17 @@ void FillArchive(CDraw& draw, int count, int spread)
                   empty ? 0 : draw(3), empty ? 0 : draw(2), empty ? 0 : draw(3), results);
         g_arrForecastArchive.push_back(entry);
     }
+    if (order == ArchiveOrder::Drawn)
+        return;
+    std::vector<CForecastData> entries = g_arrForecastArchive.GetEntries();
+    const auto factors = [](const CForecastData& entry) {
+        return std::array<int, 5> {entry.GetAfValue(), entry.GetCfValue(), entry.GetHaValue(), entry.GetHiaValue(),
+                                   entry.GetHihValue()};
+    };
+    std::stable_sort(entries.begin(), entries.end(), [&](const CForecastData& a, const CForecastData& b) {
+        return order == ArchiveOrder::Stored ? factors(a) < factors(b) : factors(b) < factors(a);
+    });
+    g_arrForecastArchive = std::move(entries);
 }
 
 } // namespace
@@ -375,11 +392,14 @@ TEST_F(PredictorTest, CountsTheEntriesOfAWholeSortOfTheCandidates)
         {4000, 200, 1000, 100, 2.0, 0, 1}, {600, 10, 250, 100, 0.8, 0, 1},
         // Differences whose weighted sum does not fit 32 bits, and a weight below 0.
         {2000, 30000, 250, 100, 1.5, 30000, 30000}, {2000, 8, 100, 60, 1.0, -2, 1},
+        // Hundreds of candidates at the distance of the cut-off.
+        {3000, 2, 250, 40, 1.5, 0, 1}, {3000, 1, 1000, 100, 1.0, 1, 0},
     };
     CDraw draw(11);
     int predicted = 0;
     for (const auto& c : cases) {
-        FillArchive(draw, c.entries, c.spread);
+      for (const ArchiveOrder order : {ArchiveOrder::Drawn, ArchiveOrder::Stored, ArchiveOrder::Reversed}) {
+        FillArchive(draw, c.entries, c.spread, order);
         g_nPredictionsRange = c.range;
         g_nMaxPartOfMatchesSet = c.part;
         g_dDeviationLimit = c.deviationLimit;
@@ -389,14 +409,15 @@ TEST_F(PredictorTest, CountsTheEntriesOfAWholeSortOfTheCandidates)
         g_nWeightPrevOverallPower = draw(3);
         for (const std::vector<CFactorNameData>& factors : factorSets) {
             g_arrFactorNames = factors;
-            for (int query = 0; query < 20; ++query) {
+            // The plain sort takes long over an archive in order: fewer searches there.
+            for (int query = 0; query < (order == ArchiveOrder::Drawn ? 20 : 6); ++query) {
                 const int type = query % 3;
                 g_nGoalsHandicap = draw(5) - 1;
                 const auto prev = [&] { return draw(2) == 0 ? draw.From(kPrevCodes) : draw(2 * c.spread) - c.spread; };
                 const std::array<int, 5> values = {draw(2 * c.spread) - c.spread, draw(2 * c.spread) - c.spread,
                                                    draw(c.spread), prev(), prev()};
                 const std::string league = query % 4 == 3 ? "NONE" : kLeague;
-                SCOPED_TRACE(testing::Message() << c.entries << " entries, weight " << g_nWeightOverallPower << ", range " << c.range << ", "
+                SCOPED_TRACE(testing::Message() << static_cast<int>(order) << " order, " << c.entries << " entries, weight " << g_nWeightOverallPower << ", range " << c.range << ", "
                                                 << factors.size() << " factors, query " << query);
 
                 EXPECT_EQ(FindPredictionEntries(type, values[0], values[1], values[2], values[3], values[4], league),
@@ -411,9 +432,10 @@ TEST_F(PredictorTest, CountsTheEntriesOfAWholeSortOfTheCandidates)
                 predicted += expected[0] != 0.0;
             }
         }
+      }
     }
     // Most searches find a prediction; the others end without one, alike.
-    EXPECT_GT(predicted, 400);
+    EXPECT_GT(predicted, 700);
 }
 
 TEST(UnderOverBounds, ByLine)

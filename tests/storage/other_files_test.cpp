@@ -92,6 +92,37 @@ TEST_F(DataFilesTest, ForecastRoundTrip)
     EXPECT_EQ(g_arrUnderOverArchive, std::vector<CUnderOverData> {underOver});
 }
 
+namespace {
+
+class CForecastPumpCount : public CRecordingMessages
+{
+public:
+    void PumpMessages() override { ++pumps; }
+    int pumps = 0;
+};
+
+} // namespace
+
+// The waiting events are dispatched between chunks of a long archive, not
+// before every entry: 600 entries take three pumps, and none is lost.
+TEST_F(DataFilesTest, ALongForecastArchiveLoadsInChunksBetweenPumps)
+{
+    CForecastData entry;
+    entry.Set("ANG2", -120, 32, -50, 100, 9999, 1, 0, 0, {CScoreData(2, 0)});
+    g_arrFactorNames = {CFactorNameData("_AF_")};
+    g_arrForecastArchive.assign(600, entry);
+    SaveForecast();
+    g_arrFactorNames.clear();
+    g_arrForecastArchive.clear();
+
+    CForecastPumpCount messages;
+    LoadForecast();
+    EXPECT_EQ(messages.pumps, 3);
+    EXPECT_TRUE(messages.messages.empty());
+    ASSERT_EQ(g_arrForecastArchive.size(), 600u);
+    EXPECT_EQ(g_arrForecastArchive[599], entry);
+}
+
 // A file that breaks off is kept aside, and what was read of it goes with it:
 // the run goes on with the defaults and the new file holds them, never the
 // part of the damaged file that could be read, which would read back as whole.

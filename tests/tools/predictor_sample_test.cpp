@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 TEST_F(SampleDataTest, PredictionsCountTheEntriesOfAWholeSortOfTheCandidates)
 {
@@ -27,11 +28,19 @@ TEST_F(SampleDataTest, PredictionsCountTheEntriesOfAWholeSortOfTheCandidates)
         int range;
         double deviationLimit;
     } settings[] = {{0, 1.0}, {50, 1.5}, {600, 1.2}};
+    // All five factors as the archive was made, and "_AF_" alone, under which
+    // every distance is shared by many entries, so that hundreds tie at the
+    // cut-off.
+    const std::vector<CFactorNameData> allNames = g_arrFactorNames;
+    const std::vector<CFactorNameData> factorSets[] = {allNames, {CFactorNameData("_AF_")}};
     int predicted = 0;
-    for (const auto& setting : settings) {
+    for (const std::vector<CFactorNameData>& names : factorSets) {
+      g_arrFactorNames = names;
+      for (const auto& setting : settings) {
         g_nPredictionsRange = setting.range;
         g_dDeviationLimit = setting.deviationLimit;
-        for (int query = 0; query < 60; ++query) {
+        // The plain sort is slow over so many ties: fewer searches there.
+        for (int query = 0; query < (names.size() == 1 ? 12 : 60); ++query) {
             const CForecastData& near = g_arrForecastArchive[static_cast<size_t>(
                 draw(static_cast<int>(g_arrForecastArchive.size())))];
             const std::array<int, 5> values = {near.GetAfValue() + draw(41) - 20, near.GetCfValue() + draw(21) - 10,
@@ -39,7 +48,8 @@ TEST_F(SampleDataTest, PredictionsCountTheEntriesOfAWholeSortOfTheCandidates)
                                                near.GetHihValue() + (draw(2) ? 0 : draw(11) - 5)};
             const int type = query % 3;
             const std::string league = leagues[query % 6];
-            SCOPED_TRACE(testing::Message() << "range " << setting.range << ", query " << query);
+            SCOPED_TRACE(testing::Message() << names.size() << " factors, range " << setting.range << ", query "
+                                            << query);
             EXPECT_EQ(FindPredictionEntries(type, values[0], values[1], values[2], values[3], values[4], league),
                       FindPredictionEntriesByFullSort(type, values, league));
             std::array<double, 5> odds {};
@@ -49,6 +59,8 @@ TEST_F(SampleDataTest, PredictionsCountTheEntriesOfAWholeSortOfTheCandidates)
             EXPECT_EQ(odds, PredictByFullSort(type, values, league));
             predicted += odds[0] != 0.0;
         }
+      }
     }
-    EXPECT_GT(predicted, 150);
+    g_arrFactorNames = allNames;
+    EXPECT_GT(predicted, 180);
 }
