@@ -3,6 +3,8 @@
 #include "model/globals.h"
 #include "platform/number_text.h"
 
+#include <utility>
+
 const char* const kFactorTags[5] = {"_AF_", "_CF_", "_HA_", "_HIA_", "_HIH_"};
 
 int CScoreData::GetHandicapDifference() const
@@ -19,7 +21,7 @@ int CScoreData::GetHandicapDifference() const
 }
 
 void CForecastData::Set(const std::string& leagueCode, int af, int cf, int ha, int hia, int hih, int homeWins,
-                        int draws, int awayWins, const CScoreArray& results)
+                        int draws, int awayWins, CScoreArray results)
 {
     m_strLeagueCode = leagueCode;
     m_nAf = static_cast<int16_t>(af);
@@ -30,7 +32,7 @@ void CForecastData::Set(const std::string& leagueCode, int af, int cf, int ha, i
     m_nHomeWins = homeWins;
     m_nDraws = draws;
     m_nAwayWins = awayWins;
-    m_arrResults = results;
+    m_arrResults = std::move(results);
 }
 
 void CForecastData::AddResults(const CScoreArray& results)
@@ -92,6 +94,14 @@ void CForecastArchive::push_back(CForecastData entry)
     m_arrEntries.push_back(std::move(entry));
 }
 
+void CForecastArchive::reserve(size_t count)
+{
+    m_arrEntries.reserve(count);
+    for (std::vector<int16_t>& factor : m_arrPackedFactors)
+        factor.reserve(count);
+    m_arrPackedLeagues.reserve(count);
+}
+
 void CForecastArchive::resize(size_t count)
 {
     if (count > m_arrEntries.size())
@@ -118,9 +128,17 @@ void CForecastArchive::AppendPacked(const CForecastData& entry, size_t count)
 {
     const int16_t values[5] = {entry.GetAfValue(), entry.GetCfValue(), entry.GetHaValue(), entry.GetHiaValue(),
                                entry.GetHihValue()};
+    // A league already numbered is only looked up: no node is made for it (the
+    // archive's load appends tens of thousands of entries of a few leagues).
+    const auto league = m_leagues.try_emplace(entry.GetLeagueCode(), static_cast<int32_t>(m_leagues.size())).first;
+    if (count == 1) {
+        for (size_t slot = 0; slot < 5; ++slot)
+            m_arrPackedFactors[slot].push_back(values[slot]);
+        m_arrPackedLeagues.push_back(league->second);
+        return;
+    }
     for (size_t slot = 0; slot < 5; ++slot)
         m_arrPackedFactors[slot].insert(m_arrPackedFactors[slot].end(), count, values[slot]);
-    const auto league = m_leagues.emplace(entry.GetLeagueCode(), static_cast<int32_t>(m_leagues.size())).first;
     m_arrPackedLeagues.insert(m_arrPackedLeagues.end(), count, league->second);
 }
 

@@ -71,8 +71,9 @@ class CForecastData
 public:
     CForecastData() = default;
 
+    // The results are taken by value: a reader hands over the list it built.
     void Set(const std::string& leagueCode, int af, int cf, int ha, int hia, int hih, int homeWins, int draws,
-             int awayWins, const CScoreArray& results);
+             int awayWins, CScoreArray results);
     void AddResults(const CScoreArray& results);
     // Equal values of the factors of g_arrFactorNames and the same league code.
     bool HasSameFactors(const CForecastData& other) const;
@@ -140,6 +141,7 @@ public:
 
     void clear();
     void push_back(CForecastData entry);
+    void reserve(size_t count);
     // New entries are default entries (no league, no factor set).
     void resize(size_t count);
     void assign(size_t count, const CForecastData& entry);

@@ -398,6 +398,14 @@ void CCipherFieldRun::ArchiveString(std::string& value)
         AssignTextOfField(value, Next(kStringFieldSize), kStringFieldSize);
 }
 
+void CCipherFieldRun::ArchiveCode(std::string& value)
+{
+    if (m_ar.IsStoring())
+        WriteCipherCode(m_ar, value);
+    else
+        AssignTextOfField(value, Next(kCodeFieldSize), kCodeFieldSize);
+}
+
 void CCipherFieldRun::Refill(size_t width)
 {
     const size_t kept = m_nEnd - m_nBegin;

@@ -142,6 +142,7 @@ public:
     void ArchiveInt(int32_t& value);
     void ArchiveDouble(double& value);
     void ArchiveString(std::string& value);
+    void ArchiveCode(std::string& value);
     // A list count, as ArchiveCipherCount passes it, checked against the
     // bytes left to the reader.
     int32_t ArchiveCount(int32_t count, size_t bytesPerEntry);

@@ -5,68 +5,116 @@
 #include "storage/field_cipher.h"
 #include "storage/record_io.h"
 
+#include <utility>
+
 const char* const kForecastFileName = "Forecast.dat";
 
 namespace {
 
 constexpr size_t kScoreBytes = 16;
 constexpr size_t kUnderOverBytes = 40;
-constexpr int32_t kForecastEntriesPerPump = 256;
+// A league code, eight integers and the count of results.
+constexpr size_t kMinimumEntryBytes = 80;
+constexpr int32_t kForecastEntriesPerPump = 2048;
 
 const CDataFileMessages kForecastMessages = {"Error",
                                      "New default forecast file will be created.",
                                      "No forecast file available."};
 
-void ReadForecast(CArchive& ar)
+// The fields of the archive read one at a time: the way for a file whose rest
+// is not whole cipher blocks, which is damaged, so that it fails at the same
+// field with the same error as ever.
+struct CFieldByField
 {
-    const int32_t names = ArchiveCipherCount(ar, 0, kStringFieldSize);
+    CArchive& ar;
+    int32_t Int() { int32_t value; ReadCipherInt(ar, value); return value; }
+    double Double() { double value; ReadCipherDouble(ar, value); return value; }
+    void Code(std::string& value) { ReadCipherCode(ar, value); }
+    void String(std::string& value) { ReadCipherString(ar, value); }
+    int32_t Count(size_t bytesPerEntry) { return ArchiveCipherCount(ar, 0, bytesPerEntry); }
+    uint64_t BytesLeft() const { return ar.GetBytesLeft(); }
+};
+
+// Every field of "Forecast.dat" is enciphered, so a sound file is deciphered a
+// buffer at a time: the archive then loads at about the speed of its decipher.
+struct CFieldRun
+{
+    CCipherFieldRun& run;
+    int32_t Int() { int32_t value = 0; run.ArchiveInt(value); return value; }
+    double Double() { double value = 0; run.ArchiveDouble(value); return value; }
+    void Code(std::string& value) { run.ArchiveCode(value); }
+    void String(std::string& value) { run.ArchiveString(value); }
+    int32_t Count(size_t bytesPerEntry) { return run.ArchiveCount(0, bytesPerEntry); }
+    uint64_t BytesLeft() const { return run.GetBytesLeft(); }
+};
+
+template <class Fields>
+void ReadForecastFields(Fields& fields)
+{
+    const int32_t names = fields.Count(kStringFieldSize);
     for (int32_t i = 0; i < names; ++i) {
         std::string name;
-        ReadCipherString(ar, name);
+        fields.String(name);
         g_arrFactorNames.emplace_back(name);
     }
-    int32_t entries;
-    ReadCipherInt(ar, entries);
+    const int32_t entries = fields.Int();
+    // The count is only trusted as far as the bytes left could hold it.
+    if (CountFits(entries, kMinimumEntryBytes, fields.BytesLeft()))
+        g_arrForecastArchive.reserve(static_cast<size_t>(entries));
     for (int32_t i = 0; i < entries; ++i) {
         // A long archive must not freeze the windows shown while it loads; a
-        // chunk of entries deciphers in well under a frame, and the waiting
-        // events are dispatched between chunks.
+        // chunk of entries deciphers in a few milliseconds, well under a frame,
+        // and the waiting events are dispatched between chunks. A dispatch
+        // costs as much as a few dozen entries, so chunks are not made smaller.
         if (i % kForecastEntriesPerPump == 0)
             PumpMessages();
         std::string league;
-        ReadCipherCode(ar, league);
+        fields.Code(league);
         int32_t values[8];
         for (int32_t& value : values)
-            ReadCipherInt(ar, value);
-        const int32_t count = ArchiveCipherCount(ar, 0, kScoreBytes);
+            value = fields.Int();
+        const int32_t count = fields.Count(kScoreBytes);
         CScoreArray results;
         results.reserve(static_cast<size_t>(count));
         for (int32_t r = 0; r < count; ++r) {
-            int32_t home, away;
-            ReadCipherInt(ar, home);
-            ReadCipherInt(ar, away);
+            const int32_t home = fields.Int();
+            const int32_t away = fields.Int();
             results.emplace_back(home, away);
         }
         CForecastData entry;
         entry.Set(league, values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7],
-                  results);
+                  std::move(results));
         g_arrForecastArchive.push_back(std::move(entry));
     }
-    const int32_t underOver = ArchiveCipherCount(ar, 0, kUnderOverBytes);
+    const int32_t underOver = fields.Count(kUnderOverBytes);
     g_arrUnderOverArchive.clear();
     for (int32_t i = 0; i < underOver; ++i) {
         std::string league;
-        double first, second, third;
-        int32_t goals;
-        ReadCipherCode(ar, league);
-        ReadCipherDouble(ar, first);
-        ReadCipherDouble(ar, second);
-        ReadCipherDouble(ar, third);
-        ReadCipherInt(ar, goals);
+        fields.Code(league);
+        const double first = fields.Double();
+        const double second = fields.Double();
+        const double third = fields.Double();
+        const int32_t goals = fields.Int();
         CUnderOverData entry;
         entry.Set(league, first, second, third, goals);
         g_arrUnderOverArchive.push_back(entry);
     }
+}
+
+void ReadForecast(CArchive& ar)
+{
+    if (!CCipherFieldRun::IsRestOfArchiveWholeBlocks(ar)) {
+        CFieldByField fields{ar};
+        ReadForecastFields(fields);
+        CheckNothingLeft(ar);
+        return;
+    }
+    CCipherFieldRun run(ar);
+    CFieldRun fields{run};
+    ReadForecastFields(fields);
+    if (run.GetBytesLeft() > 0)
+        ar.ThrowDamaged(CArchiveException::badData, "bytes after the end of the content");
+    CheckNothingLeft(ar);
 }
 
 void WriteForecast(CArchive& ar)
@@ -111,7 +159,6 @@ void LoadForecast()
         [](CByteStream& file) {
             CArchive ar(file, CArchive::Mode::Load);
             ReadForecast(ar);
-            CheckNothingLeft(ar);
         },
         kForecastMessages);
     if (result)

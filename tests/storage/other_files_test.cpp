@@ -110,7 +110,7 @@ TEST_F(DataFilesTest, ALongForecastArchiveLoadsInChunksBetweenPumps)
     CForecastData entry;
     entry.Set("ANG2", -120, 32, -50, 100, 9999, 1, 0, 0, {CScoreData(2, 0)});
     g_arrFactorNames = {CFactorNameData("_AF_")};
-    g_arrForecastArchive.assign(600, entry);
+    g_arrForecastArchive.assign(4100, entry);
     SaveForecast();
     g_arrFactorNames.clear();
     g_arrForecastArchive.clear();
@@ -119,8 +119,8 @@ TEST_F(DataFilesTest, ALongForecastArchiveLoadsInChunksBetweenPumps)
     LoadForecast();
     EXPECT_EQ(messages.pumps, 3);
     EXPECT_TRUE(messages.messages.empty());
-    ASSERT_EQ(g_arrForecastArchive.size(), 600u);
-    EXPECT_EQ(g_arrForecastArchive[599], entry);
+    ASSERT_EQ(g_arrForecastArchive.size(), 4100u);
+    EXPECT_EQ(g_arrForecastArchive[4099], entry);
 }
 
 // A file that breaks off is kept aside, and what was read of it goes with it:
