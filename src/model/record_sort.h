@@ -97,19 +97,16 @@ bool NoneBefore(const Record* records, const Record& bound, ComesBefore& comesBe
 
 // The first record of [from, to) that comes before bound, or to; the last
 // one, or from - 1. A comparison may offer faster looks of its own, as
-// FirstBefore(from, to, bound) and LastBefore(from, to, bound).
+// LastBefore(from, to, bound), and for the looks over all of a range below,
+// CopyBefore(from, to, bound, out) and MoveBeforeAhead(from, to, bound).
 template <class Record, class ComesBefore>
 Record* FindFirstBefore(Record* from, Record* to, const Record& bound, ComesBefore& comesBefore)
 {
-    if constexpr (requires { comesBefore.FirstBefore(from, to, bound); }) {
-        return comesBefore.FirstBefore(from, to, bound);
-    } else {
-        while (to - from >= kBlock && NoneBefore(from, bound, comesBefore))
-            from += kBlock;
-        while (from != to && !comesBefore(*from, bound))
-            ++from;
-        return from;
-    }
+    while (to - from >= kBlock && NoneBefore(from, bound, comesBefore))
+        from += kBlock;
+    while (from != to && !comesBefore(*from, bound))
+        ++from;
+    return from;
 }
 
 template <class Record, class ComesBefore>
@@ -123,6 +120,51 @@ Record* FindLastBefore(Record* from, Record* to, const Record& bound, ComesBefor
         while (to != from && !comesBefore(*(to - 1), bound))
             --to;
         return to - 1;
+    }
+}
+
+// The records of [from, to) that come before bound, in order, appended to out.
+// Where a comparison copies them itself (CopyBefore, which returns the end of
+// the copies), it does so a stretch at a time into room of a known size.
+template <class Record, class ComesBefore>
+void AppendBefore(Record* from, Record* to, const Record& bound, ComesBefore& comesBefore, std::vector<Record>& out)
+{
+    if constexpr (requires(Record* room) { comesBefore.CopyBefore(from, to, bound, room); }) {
+        constexpr std::ptrdiff_t kStretch = 32 * kBlock;
+        Record copies[kStretch];
+        while (from != to) {
+            Record* const end = from + std::min(kStretch, to - from);
+            out.insert(out.end(), copies, comesBefore.CopyBefore(from, end, bound, copies));
+            from = end;
+        }
+    } else {
+        for (;; ++from) {
+            from = FindFirstBefore(from, to, bound, comesBefore);
+            if (from == to)
+                break;
+            out.push_back(*from);
+        }
+    }
+}
+
+// The records of [from, to) that come before bound moved to its front in
+// order, each exchanged with the first record behind those moved so far;
+// returns the end of the moved ones.
+template <class Record, class ComesBefore>
+Record* MoveBeforeAhead(Record* from, Record* to, const Record& bound, ComesBefore& comesBefore)
+{
+    if constexpr (requires { comesBefore.MoveBeforeAhead(from, to, bound); }) {
+        return comesBefore.MoveBeforeAhead(from, to, bound);
+    } else {
+        Record* ahead = from;
+        for (Record* next = from;; ++next) {
+            next = FindFirstBefore(next, to, bound, comesBefore);
+            if (next == to)
+                break;
+            std::swap(*ahead, *next);
+            ++ahead;
+        }
+        return ahead;
     }
 }
 
@@ -181,16 +223,9 @@ void SortFirstOfRange(std::span<Record> list, int first, int last, int limit, co
                 continue;
             }
             std::swap(list[first], list[j]);
-            // Few records are kept: the look for the next one may pass over many.
-            int kept = first + 1;
-            for (Record* next = list.data() + first + 1;; ++next) {
-                next = FindFirstBefore(next, list.data() + j, bound, comesBefore);
-                if (next == list.data() + j)
-                    break;
-                std::swap(list[kept], *next);
-                ++kept;
-            }
-            last = kept - 1;
+            last = static_cast<int>(
+                       MoveBeforeAhead(list.data() + first + 1, list.data() + j, bound, comesBefore) - list.data()) -
+                   1;
             continue;
         }
 
@@ -277,12 +312,7 @@ void SortFirstRecordsByKey(std::span<Record> list, int count, ComesBefore& comes
                          comesBefore);
         const Record bound = sample[rank];
         below.clear();
-        for (Record* next = list.data();; ++next) {
-            next = FindFirstBefore(next, list.data() + size, bound, comesBefore);
-            if (next == list.data() + size)
-                break;
-            below.push_back(*next);
-        }
+        AppendBefore(list.data(), list.data() + size, bound, comesBefore, below);
         if (below.size() >= static_cast<size_t>(count))
             break;
         // Fewer lie below the bound, but with those equal to it enough: the

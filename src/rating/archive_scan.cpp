@@ -2,9 +2,11 @@
 
 #include "rating/prediction_factors.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #if defined(__GNUC__) && defined(__x86_64__)
 #include <immintrin.h>
@@ -56,27 +58,33 @@ void WriteEntry(const CForecastArchive& archive, const CArchiveQuery& query, int
 // build's target, and used where the processor has it.
 constexpr int kLanes = 8;
 
-// For each set of lanes (bit k for lane k) the lanes in order, so that one
-// permutation moves the candidates of a group to its front.
+// For each set of the items of a group (bit k for item k) the 32-bit lanes
+// of those items in order, Width lanes an item, so that one permutation moves
+// the items of a group to its front: lanes for the entries of the scan, pairs
+// of lanes for the candidates of a sort.
+template <int Width>
 struct CLaneOrders
 {
-    alignas(32) int32_t order[256][kLanes];
+    static constexpr int kItems = kLanes / Width;
+    alignas(32) int32_t order[1 << kItems][kLanes];
 };
 
-constexpr CLaneOrders MakeLaneOrders()
+template <int Width>
+constexpr CLaneOrders<Width> MakeLaneOrders()
 {
-    CLaneOrders orders {};
-    for (int bits = 0; bits < 256; ++bits) {
+    CLaneOrders<Width> orders {};
+    for (int bits = 0; bits < (1 << CLaneOrders<Width>::kItems); ++bits) {
         int next = 0;
-        for (int lane = 0; lane < kLanes; ++lane) {
-            if (bits & (1 << lane))
-                orders.order[bits][next++] = lane;
+        for (int item = 0; item < CLaneOrders<Width>::kItems; ++item) {
+            for (int lane = 0; lane < Width && (bits & (1 << item)); ++lane)
+                orders.order[bits][next++] = Width * item + lane;
         }
     }
     return orders;
 }
 
-constexpr CLaneOrders kLaneOrders = MakeLaneOrders();
+constexpr CLaneOrders<1> kLaneOrders = MakeLaneOrders<1>();
+constexpr CLaneOrders<2> kPairOrders = MakeLaneOrders<2>();
 
 static_assert(sizeof(CArchiveCandidate<int32_t>) == 8 && offsetof(CArchiveCandidate<int32_t>, distance) == 0 &&
                   offsetof(CArchiveCandidate<int32_t>, index) == 4,
@@ -159,14 +167,84 @@ __attribute__((target("avx2"))) bool AnyNearer(const CArchiveCandidate<int32_t>*
     return (LaneBits(nearer) & 0x55u) != 0;
 }
 
-__attribute__((target("avx2"))) CArchiveCandidate<int32_t>* SkipFarLanes(CArchiveCandidate<int32_t>* from,
-                                                                         CArchiveCandidate<int32_t>* to,
-                                                                         int32_t distance)
+// Bit k for each candidate k of the eight in low (0 to 3) and high (4 to 7)
+// that lies nearer than the distance in all lanes.
+__attribute__((target("avx2"))) unsigned NearerBits(__m256i low, __m256i high, __m256i distance)
+{
+    // The distances are the even lanes: bit 2k for candidate k, then bit k.
+    unsigned bits = (LaneBits(_mm256_cmpgt_epi32(distance, low)) & 0x55u) |
+                    ((LaneBits(_mm256_cmpgt_epi32(distance, high)) & 0x55u) << 8);
+    bits = (bits | bits >> 1) & 0x3333u;
+    bits = (bits | bits >> 2) & 0x0F0Fu;
+    return (bits | bits >> 4) & 0xFFu;
+}
+
+__attribute__((target("avx2"))) unsigned NearerBits(const CArchiveCandidate<int32_t>* candidates, __m256i distance)
+{
+    return NearerBits(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(candidates)),
+                      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(candidates + 4)), distance);
+}
+
+// Writes the candidates of those bits among the four in lanes, in order, at
+// out: always four candidates, of which out goes on by those of the bits.
+__attribute__((target("avx2"))) CArchiveCandidate<int32_t>* AppendPairs(unsigned bits, __m256i lanes,
+                                                                        CArchiveCandidate<int32_t>* out)
+{
+    const __m256i order = _mm256_load_si256(reinterpret_cast<const __m256i*>(kPairOrders.order[bits]));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_permutevar8x32_epi32(lanes, order));
+    return out + __builtin_popcount(bits);
+}
+
+// The candidates are many and those nearer than the bound of a sort few, but
+// too many in some lists for a branch on each group to be guessed: the groups
+// of eight are copied and moved with no branch on their distances.
+__attribute__((target("avx2"))) CArchiveCandidate<int32_t>* CopyNearerInLanes(CArchiveCandidate<int32_t>*& from,
+                                                                              CArchiveCandidate<int32_t>* to,
+                                                                              int32_t distance,
+                                                                              CArchiveCandidate<int32_t>* out)
 {
     const __m256i lanes = _mm256_set1_epi32(distance);
-    while (to - from >= kLanes && !AnyNearer(from, lanes))
-        from += kLanes;
-    return from;
+    for (; to - from >= kLanes; from += kLanes) {
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 4));
+        const unsigned bits = NearerBits(low, high, lanes);
+        out = AppendPairs(bits & 0xFu, low, out);
+        out = AppendPairs(bits >> 4, high, out);
+    }
+    return out;
+}
+
+// The positions of the near candidates of a stretch are written first, then
+// the candidates exchanged: an exchange only touches positions up to the
+// candidate's own, so those behind it still hold what was looked at.
+constexpr ptrdiff_t kStretch = 64 * kLanes;
+
+__attribute__((target("avx2"))) CArchiveCandidate<int32_t>* MoveNearerAheadInLanes(CArchiveCandidate<int32_t>*& from,
+                                                                                   CArchiveCandidate<int32_t>* to,
+                                                                                   int32_t distance,
+                                                                                   CArchiveCandidate<int32_t>* ahead)
+{
+    const __m256i lanes = _mm256_set1_epi32(distance);
+    const __m256i laneNumbers = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    alignas(32) int32_t positions[kStretch + kLanes];
+    while (to - from >= kLanes) {
+        CArchiveCandidate<int32_t>* const end = from + std::min(kStretch, (to - from) / kLanes * kLanes);
+        int count = 0;
+        for (int32_t group = 0; group < end - from; group += kLanes) {
+            const unsigned bits = NearerBits(from + group, lanes);
+            const __m256i order = _mm256_load_si256(reinterpret_cast<const __m256i*>(kLaneOrders.order[bits]));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(positions + count),
+                                _mm256_permutevar8x32_epi32(
+                                    _mm256_add_epi32(_mm256_set1_epi32(group), laneNumbers), order));
+            count += __builtin_popcount(bits);
+        }
+        for (int k = 0; k < count; ++k) {
+            std::swap(*ahead, from[positions[k]]);
+            ++ahead;
+        }
+        from = end;
+    }
+    return ahead;
 }
 
 __attribute__((target("avx2"))) CArchiveCandidate<int32_t>* SkipFarLanesBack(CArchiveCandidate<int32_t>* from,
@@ -184,18 +262,6 @@ const bool g_bLanes = __builtin_cpu_supports("avx2");
 
 } // namespace
 
-CArchiveCandidate<int32_t>* FindFirstNearer(CArchiveCandidate<int32_t>* from, CArchiveCandidate<int32_t>* to,
-                                            int32_t distance)
-{
-#ifdef QUORLIN_SCAN_LANES
-    if (g_bLanes)
-        from = SkipFarLanes(from, to, distance);
-#endif
-    while (from != to && !(from->distance < distance))
-        ++from;
-    return from;
-}
-
 CArchiveCandidate<int32_t>* FindLastNearer(CArchiveCandidate<int32_t>* from, CArchiveCandidate<int32_t>* to,
                                            int32_t distance)
 {
@@ -206,6 +272,37 @@ CArchiveCandidate<int32_t>* FindLastNearer(CArchiveCandidate<int32_t>* from, CAr
     while (to != from && !((to - 1)->distance < distance))
         --to;
     return to - 1;
+}
+
+CArchiveCandidate<int32_t>* CopyNearer(CArchiveCandidate<int32_t>* from, CArchiveCandidate<int32_t>* to,
+                                       int32_t distance, CArchiveCandidate<int32_t>* out)
+{
+#ifdef QUORLIN_SCAN_LANES
+    if (g_bLanes)
+        out = CopyNearerInLanes(from, to, distance, out);
+#endif
+    for (; from != to; ++from) {
+        if (from->distance < distance)
+            *out++ = *from;
+    }
+    return out;
+}
+
+CArchiveCandidate<int32_t>* MoveNearerAhead(CArchiveCandidate<int32_t>* from, CArchiveCandidate<int32_t>* to,
+                                            int32_t distance)
+{
+    CArchiveCandidate<int32_t>* ahead = from;
+#ifdef QUORLIN_SCAN_LANES
+    if (g_bLanes)
+        ahead = MoveNearerAheadInLanes(from, to, distance, ahead);
+#endif
+    for (; from != to; ++from) {
+        if (from->distance < distance) {
+            std::swap(*ahead, *from);
+            ++ahead;
+        }
+    }
+    return ahead;
 }
 
 bool FitsThirtyTwoBits(const CArchiveQuery& query)

@@ -64,10 +64,16 @@ CCandidateCounts CollectArchiveCandidates(const CForecastArchive& archive, const
                                           CArchiveCandidate<double>* sameLeague,
                                           CArchiveCandidate<double>* otherLeague);
 
-// The first candidate of [from, to) nearer than distance, or to; the last
-// one, or from - 1. The lists of a search are long and few of their
-// candidates near, so the look runs over eight at a time where it can.
-CArchiveCandidate<int32_t>* FindFirstNearer(CArchiveCandidate<int32_t>* from, CArchiveCandidate<int32_t>* to,
+// The lists of a search are long and few of their candidates near, so the
+// looks for those nearer than a distance run over eight at a time where they
+// can. Those of [from, to), in order, copied to out (which needs room for as
+// many candidates as [from, to) holds), returning the end of the copies; or
+// moved to the front of [from, to) by exchanges, each with the first candidate
+// behind those moved so far, returning the end of the moved ones.
+CArchiveCandidate<int32_t>* CopyNearer(CArchiveCandidate<int32_t>* from, CArchiveCandidate<int32_t>* to,
+                                       int32_t distance, CArchiveCandidate<int32_t>* out);
+CArchiveCandidate<int32_t>* MoveNearerAhead(CArchiveCandidate<int32_t>* from, CArchiveCandidate<int32_t>* to,
                                             int32_t distance);
+// The last candidate of [from, to) nearer than distance, or from - 1.
 CArchiveCandidate<int32_t>* FindLastNearer(CArchiveCandidate<int32_t>* from, CArchiveCandidate<int32_t>* to,
                                            int32_t distance);

@@ -101,9 +101,13 @@ struct CNearer<CArchiveCandidate<int32_t>>
     {
         return candidate.distance < pivot.distance;
     }
-    CCandidate* FirstBefore(CCandidate* from, CCandidate* to, const CCandidate& bound) const
+    CCandidate* CopyBefore(CCandidate* from, CCandidate* to, const CCandidate& bound, CCandidate* out) const
     {
-        return FindFirstNearer(from, to, bound.distance);
+        return CopyNearer(from, to, bound.distance, out);
+    }
+    CCandidate* MoveBeforeAhead(CCandidate* from, CCandidate* to, const CCandidate& bound) const
+    {
+        return MoveNearerAhead(from, to, bound.distance);
     }
     CCandidate* LastBefore(CCandidate* from, CCandidate* to, const CCandidate& bound) const
     {
