@@ -37,14 +37,7 @@ int DownloadWorkFile(const std::string& url, const std::string& download, IUpdat
         return kDownloadConnectionError;
     CDownloadOptions options = GetUpdateFileDownloadOptions(maxFileSize);
     options.onWait = [&progress](uint64_t received) { return progress.KeepDownloading(received); };
-    struct CDownloadingScope
-    {
-        IUpdateProgress& progress;
-        explicit CDownloadingScope(IUpdateProgress& p) : progress(p) { progress.SetDownloading(true); }
-        ~CDownloadingScope() { progress.SetDownloading(false); }
-        CDownloadingScope(const CDownloadingScope&) = delete;
-        CDownloadingScope& operator=(const CDownloadingScope&) = delete;
-    } downloading(progress);
+    const CDownloadingScope downloading(progress);
     return HttpDownload(url, download, nullptr, options);
 }
 

@@ -54,16 +54,23 @@ std::string FormatCounterStatus(const char* format, long first, long second);
 // as long as the file is shorter than 2 GB.
 int ToProgressPosition(uint64_t position);
 
-// The busy state of the progress for one run of a flow or an engine; the
-// scopes of the engines nest in the flow's.
-class CBusyScope
+// One state of the progress (Set(true) at the start, Set(false) at the end)
+// for the object's lifetime.
+template <void (IUpdateProgress::*Set)(bool)>
+class CProgressStateScope
 {
 public:
-    explicit CBusyScope(IUpdateProgress& progress) : m_progress(progress) { m_progress.SetBusy(true); }
-    ~CBusyScope() { m_progress.SetBusy(false); }
-    CBusyScope(const CBusyScope&) = delete;
-    CBusyScope& operator=(const CBusyScope&) = delete;
+    explicit CProgressStateScope(IUpdateProgress& progress) : m_progress(progress) { (m_progress.*Set)(true); }
+    ~CProgressStateScope() { (m_progress.*Set)(false); }
+    CProgressStateScope(const CProgressStateScope&) = delete;
+    CProgressStateScope& operator=(const CProgressStateScope&) = delete;
 
 private:
     IUpdateProgress& m_progress;
 };
+
+// The busy state of the progress for one run of a flow or an engine; the
+// scopes of the engines nest in the flow's.
+using CBusyScope = CProgressStateScope<&IUpdateProgress::SetBusy>;
+// A download under way, which the progress may show and stop.
+using CDownloadingScope = CProgressStateScope<&IUpdateProgress::SetDownloading>;
