@@ -46,11 +46,32 @@ bool IsListablePart(const std::string& fileName, std::vector<std::string>& unlis
 }
 
 // unlistedFolders gets, on loading, the folders that hid a listed part.
+// Reads a list's count, then hands each element in turn to readOne, which
+// adds it to its list only once it is read whole. The count is not held
+// against the bytes left: a file cut inside a list keeps the elements read
+// before the cut (the archive error comes at the cut), where a check up
+// front would lose the whole list. Nothing is reserved by the count, so a
+// damaged count costs no memory; it ends at the file's end as a cut does.
+template <class ReadOne>
+void LoadEach(CArchive& ar, ReadOne readOne)
+{
+    int32_t count = 0;
+    ReadCipherInt(ar, count);
+    if (count < 0)
+        ar.ThrowDamaged(CArchiveException::badCount);
+    for (int32_t i = 0; i < count; ++i)
+        readOne();
+}
+
+void StoreCount(CArchive& ar, size_t count)
+{
+    WriteCipherInt(ar, static_cast<int32_t>(count));
+}
+
 void ArchiveCompetitionList(CArchive& ar, std::vector<std::string>& unlistedFolders)
 {
-    const int32_t count =
-        ArchiveCipherCount(ar, static_cast<int32_t>(g_arrActualCompetitions.size()), kStringFieldSize + kConfigIntBytes);
     if (ar.IsStoring()) {
+        StoreCount(ar, g_arrActualCompetitions.size());
         for (const CActualCompetition& competition : g_arrActualCompetitions) {
             WriteCipherString(ar, competition.GetName());
             WriteCipherInt(ar, competition.GetPartCount());
@@ -63,7 +84,7 @@ void ArchiveCompetitionList(CArchive& ar, std::vector<std::string>& unlistedFold
         return;
     }
     g_arrActualCompetitions.clear();
-    for (int32_t i = 0; i < count; ++i) {
+    LoadEach(ar, [&] {
         std::string name;
         ReadCipherString(ar, name);
         const int32_t partCount = ArchiveCipherCount(ar, 0, 2 * kStringFieldSize + kConfigIntBytes);
@@ -80,36 +101,56 @@ void ArchiveCompetitionList(CArchive& ar, std::vector<std::string>& unlistedFold
         }
         if (competition.GetPartCount() > 0 && competition.GetPartCount() == partCount && !name.empty())
             g_arrActualCompetitions.push_back(competition);
-    }
+    });
 }
 
-void ArchiveStringList(CArchive& ar, CStringArray& list)
+// Written empty; the entries an older file holds are read past.
+void ArchiveReservedList(CArchive& ar)
 {
-    const int32_t count = ArchiveCipherCount(ar, static_cast<int32_t>(list.size()), kStringFieldSize);
-    if (ar.IsLoading())
-        list.assign(static_cast<size_t>(count), std::string());
-    for (std::string& text : list)
-        ArchiveCipherString(ar, text);
+    if (ar.IsStoring()) {
+        StoreCount(ar, 0);
+        return;
+    }
+    LoadEach(ar, [&] {
+        std::string ignored;
+        ReadCipherString(ar, ignored);
+    });
 }
 
 void ArchiveFavoriteCompetitions(CArchive& ar)
 {
-    CStringArray names;
     if (ar.IsStoring()) {
+        StoreCount(ar, g_arrFavoriteCompetitions.size());
         for (const std::string& name : g_arrFavoriteCompetitions)
-            names.push_back(GetFileName(name));
-    }
-    ArchiveStringList(ar, names);
-    if (ar.IsStoring())
+            WriteCipherString(ar, GetFileName(name));
         return;
+    }
     g_arrFavoriteCompetitions.clear();
-    for (const std::string& stored : names) {
+    LoadEach(ar, [&] {
+        std::string stored;
+        ReadCipherString(ar, stored);
         const std::string name = GetFileName(stored);
         const bool listed = std::any_of(g_arrActualCompetitions.begin(), g_arrActualCompetitions.end(),
                                         [&](const CActualCompetition& c) { return c.GetName() == name; });
         if (listed)
             g_arrFavoriteCompetitions.push_back(name);
+    });
+}
+
+void ArchiveFavoriteBookmakers(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreCount(ar, g_arrFavoriteBookmakers.size());
+        for (const int id : g_arrFavoriteBookmakers)
+            WriteCipherInt(ar, id);
+        return;
     }
+    g_arrFavoriteBookmakers.clear();
+    LoadEach(ar, [&] {
+        int32_t id = 0;
+        ReadCipherInt(ar, id);
+        g_arrFavoriteBookmakers.push_back(id);
+    });
 }
 
 void ArchiveInts(CArchive& ar, std::initializer_list<int*> fields)
@@ -123,8 +164,7 @@ void ArchiveConfiguration(CArchive& ar, std::vector<std::string>& unlistedFolder
 {
     ArchiveCipherString(ar, g_strVersion);
     ArchiveCompetitionList(ar, unlistedFolders);
-    CStringArray reserved;
-    ArchiveStringList(ar, reserved);
+    ArchiveReservedList(ar);
     ArchiveFavoriteCompetitions(ar);
 
     ArchiveInts(ar, {&g_bShowOnlyFavorites, &g_bShowOnlyWithFixtures, &g_nPredictView,
@@ -153,11 +193,7 @@ void ArchiveConfiguration(CArchive& ar, std::vector<std::string>& unlistedFolder
                      &g_bGraphAwayApShow, &g_bGraphAwayApSeasonAvg, &g_bGraphAwayApLastSeasonAvg});
     ArchiveInts(ar, {&g_nPredictionType, &g_nGoalsHandicap, &g_nOddsSelection, &g_bOnlyFavoriteBookmakers});
 
-    const int32_t favorites = ArchiveCipherCount(ar, static_cast<int32_t>(g_arrFavoriteBookmakers.size()), kConfigIntBytes);
-    if (ar.IsLoading())
-        g_arrFavoriteBookmakers.assign(static_cast<size_t>(favorites), 0);
-    for (int& id : g_arrFavoriteBookmakers)
-        ArchiveCipherInt(ar, id);
+    ArchiveFavoriteBookmakers(ar);
 
     ArchiveInts(ar, {&g_nWeightOverallPower, &g_nWeightCurrentPower, &g_nWeightHomeAwayPower,
                      &g_nWeightPrevOverallPower, &g_nWeightPrevHomeAwayPower});

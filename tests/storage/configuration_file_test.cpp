@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -233,7 +234,8 @@ TEST_F(ConfigurationTest, ADamagedFileKeepsTheValuesReadBeforeTheDamage)
         {"first sort column", 1288, [] { return std::to_string(g_nOverallTableSortColumn); }},
         {"last graph switch", 1728, [] { return std::to_string(g_bGraphAwayApShow); }},
         {"prediction type", 1736, [] { return std::to_string(g_nPredictionType); }},
-        {"favourite bookmakers", 1784, [] { return std::to_string(g_arrFavoriteBookmakers.size()); }},
+        {"first favourite bookmaker", 1776,
+         [] { return g_arrFavoriteBookmakers.empty() ? "none" : std::to_string(g_arrFavoriteBookmakers[0]); }},
         {"deviation limit", 1832, [] { return std::to_string(g_dDeviationLimit); }},
         {"last field", 1952, [] { return std::to_string(g_nFilterPredictionTo); }},
     };
@@ -288,6 +290,84 @@ TEST_F(ConfigurationTest, ADamagedFileKeepsTheValuesReadBeforeTheDamage)
         EXPECT_TRUE(messages.messages.empty());
         for (size_t i = 0; i < probes.size(); ++i)
             EXPECT_EQ(probes[i].value(), kept[i]) << probes[i].name;
+    }
+}
+
+// Every list keeps the elements read whole before a damage, in order, and
+// none filled in: a list's count is no promise that its elements are there.
+// Six one-part competitions take 208 bytes each from byte 72, so the second
+// ends at 488, and a cut at 500 leaves far fewer bytes than six competitions
+// need; each favourite competition takes 64 bytes, each bookmaker id 8.
+TEST_F(ConfigurationTest, EveryListKeepsTheElementsReadWholeBeforeADamage)
+{
+    const std::vector<std::string> names = {"One", "Two", "Three", "Four", "Five", "Six"};
+    for (const std::string& name : names) {
+        WriteSeason(name + " 2006-2007.qr", {name + " A", name + " B"});
+        CActualCompetition competition(name);
+        competition.AddPart("C" + name, name + " 2006-2007.qr", 0);
+        g_arrActualCompetitions.push_back(competition);
+    }
+    g_arrFavoriteCompetitions = {"Six", "Two", "Four"};
+    g_arrFavoriteBookmakers = {5, 9, 12};
+    g_nPredictionType = 2;
+    SaveConfiguration();
+    const std::string bytes = ReadWholeFile(ConfigPath());
+    const size_t favoritesAt = 72 + 6 * 208 + 8;         // the favourites' count
+    const size_t bookmakersAt = favoritesAt + 8 + 3 * 64 + 992; // the bookmakers' count
+    ASSERT_EQ(bytes.size(), bookmakersAt + 8 + 3 * 8 + 168);
+
+    const auto joined = [](const auto& list) {
+        std::string text;
+        for (const auto& element : list) {
+            std::ostringstream one;
+            one << element;
+            text += one.str() + ";";
+        }
+        return text;
+    };
+    const struct
+    {
+        const char* label;
+        std::string damaged;
+        const char* competitions;
+        const char* favorites;
+        const char* bookmakers;
+    } cases[] = {
+        {"cut inside the third competition", bytes.substr(0, 500), "One;Two;", "", ""},
+        {"cut inside the third favourite", bytes.substr(0, favoritesAt + 8 + 2 * 64 + 30),
+         "One;Two;Three;Four;Five;Six;", "Six;Two;", ""},
+        {"the second bookmaker id damaged",
+         bytes.substr(0, bookmakersAt + 16) + EncipheredField("x9") + bytes.substr(bookmakersAt + 24),
+         "One;Two;Three;Four;Five;Six;", "Six;Two;Four;", "5;"},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.label);
+        WriteWholeFile(ConfigPath(), damage.damaged);
+        fs::remove(ConfigPath() + ".bad");
+        ClearConfiguration();
+        {
+            CRecordingMessages messages;
+            LoadConfiguration();
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0].text.rfind("Archive problem : " + ConfigPath(), 0), 0u);
+        }
+        const auto competitions = [] {
+            std::vector<std::string> listed;
+            for (const CActualCompetition& competition : g_arrActualCompetitions)
+                listed.push_back(competition.GetName());
+            return listed;
+        };
+        EXPECT_EQ(joined(competitions()), damage.competitions);
+        EXPECT_EQ(joined(g_arrFavoriteCompetitions), damage.favorites);
+        EXPECT_EQ(joined(g_arrFavoriteBookmakers), damage.bookmakers);
+        // The file written anew holds exactly what the run goes on with.
+        ClearConfiguration();
+        CRecordingMessages messages;
+        LoadConfiguration();
+        EXPECT_TRUE(messages.messages.empty());
+        EXPECT_EQ(joined(competitions()), damage.competitions);
+        EXPECT_EQ(joined(g_arrFavoriteCompetitions), damage.favorites);
+        EXPECT_EQ(joined(g_arrFavoriteBookmakers), damage.bookmakers);
     }
 }
 
