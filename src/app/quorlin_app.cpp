@@ -21,8 +21,6 @@ namespace {
 // Held from the start-up to the shutdown.
 std::unique_ptr<QLockFile> g_pDataDirectoryLock;
 
-enum class LockOutcome { Taken, HeldByAnother, NotPossible };
-
 LockOutcome LockDataDirectory(const std::string& dataDirectory)
 {
     const std::string path = JoinPath(dataDirectory, kDataDirectoryLockFileName);
@@ -30,11 +28,10 @@ LockOutcome LockDataDirectory(const std::string& dataDirectory)
     // The lock is held for the whole run: the age of the file says nothing,
     // only whether its holder still runs does.
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0) || TakeOverLockNamingNobody(*lock, path)) {
+    const LockOutcome outcome = TakeDataDirectoryLock(*lock, path);
+    if (outcome == LockOutcome::Taken)
         g_pDataDirectoryLock = std::move(lock);
-        return LockOutcome::Taken;
-    }
-    return lock->error() == QLockFile::LockFailedError ? LockOutcome::HeldByAnother : LockOutcome::NotPossible;
+    return outcome;
 }
 
 } // namespace
@@ -51,7 +48,8 @@ bool InitializeApplication(const std::string& dataDirectory, int startMode, std:
         RemoveTemporaryFiles(dataDirectory);
         RemoveImportLeftovers(dataDirectory);
         break;
-    case LockOutcome::NotPossible: break;
+    case LockOutcome::NotPossible:
+    case LockOutcome::Unremovable: break;
     }
     g_strDataDir = dataDirectory;
     // Every data file goes through the field cipher: without it nothing can be

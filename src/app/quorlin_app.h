@@ -20,7 +20,9 @@ extern const char* const kDataDirectoryLockFileName; // "Quorlin.lock"
 // in use, or the cipher cannot be set up.
 //
 // A data directory in which the lock file cannot be made (a folder the user may
-// not write in) is used without the lock: no program can save there.
+// not write in) is used without the lock: no program can save there. So is one
+// whose lock no running program holds but that cannot be removed (a directory
+// at its name, a folder that keeps its files): the start says to remove it.
 bool InitializeApplication(const std::string& dataDirectory, int startMode, std::string& error);
 // Releases what InitializeApplication set up, the data directory's lock last.
 void ShutdownApplication();

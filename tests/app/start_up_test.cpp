@@ -5,16 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QSysInfo>
 #include <QThread>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -237,6 +244,179 @@ TEST_F(StartUpTest, ALockThatNamesNobodyIsTakenOverUnlessALiveProcessHoldsIt)
         }
         fs::remove(LockFile());
         fs::remove(elsewhere);
+    }
+}
+
+// Opens a named pipe, for writing and for reading, again and again once a
+// start has not returned within a minute: a start that waits on the pipe then
+// goes on, and the test fails in place of hanging. A guard against a hanging
+// test, not a speed limit.
+class CPipeWatchdog
+{
+public:
+    explicit CPipeWatchdog(std::string pipe)
+        : m_thread([this, pipe = std::move(pipe)] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              auto wait = std::chrono::seconds(60);
+              while (!m_ended.wait_for(lock, wait, [this] { return m_bDone; })) {
+                  m_bFired = true;
+                  wait = std::chrono::seconds(1);
+                  for (const int mode : {O_WRONLY, O_RDONLY}) {
+                      const int fd = ::open(pipe.c_str(), mode | O_NONBLOCK);
+                      if (fd >= 0)
+                          ::close(fd);
+                  }
+              }
+          })
+    {
+    }
+    ~CPipeWatchdog() { Stop(); }
+    // True when the start had to be woken.
+    bool Stop()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_bDone = true;
+        }
+        m_ended.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_bFired;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_bDone = false;
+    bool m_bFired = false;
+    std::thread m_thread;
+};
+
+// No kind of file at the lock's name makes the start wait, and none refuses it
+// unless a live program holds it: a named pipe, a link to one and a file this
+// user cannot read are taken over (only the entry goes, never what a link
+// leads to); a directory, and the lock of an ended program in a folder that
+// keeps its files, cannot be removed, so the start goes on without the lock
+// and says to remove it. A file held by a live process stays refused.
+TEST_F(StartUpTest, NoKindOfLockFileHangsOrRefusesTheStartWithoutCause)
+{
+    const std::string pipe = m_data.File("elsewhere.pipe");
+    const auto endedProcess = [] {
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(0);
+        ::waitpid(child, nullptr, 0);
+        return child;
+    };
+    // Open to all, so that the watchdog can wake a start that waits on it.
+    const auto makePipe = [](const std::string& path) {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+        SetPermissions(path, 0666);
+    };
+    enum class Outcome { TakenOver, AskedToRemove, Refused };
+    struct Case
+    {
+        const char* label;
+        std::function<void(const std::string& lock)> make;
+        Outcome outcome;
+        const char* form;
+        unsigned folderMode = 0777; // as an ordinary user meets it
+        bool heldLive = false;
+    };
+    const std::vector<Case> cases = {
+        {"a named pipe", [&](const std::string& lock) { makePipe(lock); }, Outcome::TakenOver, "(a named pipe)"},
+        {"a link to a named pipe",
+         [&](const std::string& lock) {
+             makePipe(pipe);
+             fs::create_symlink(pipe, lock);
+         },
+         Outcome::TakenOver, "(a link to "},
+        {"a file this user cannot read",
+         [](const std::string& lock) {
+             WriteWholeFile(lock, "123\nquorlin\nhost\n");
+             SetPermissions(lock, 0);
+         },
+         Outcome::TakenOver, "(a file this user cannot read)"},
+        {"a file this user cannot read, held by a live process",
+         [](const std::string& lock) {
+             WriteWholeFile(lock, "");
+             SetPermissions(lock, 0600);
+         },
+         Outcome::Refused, "", 0777, true},
+        {"a directory",
+         [](const std::string& lock) {
+             fs::create_directory(lock);
+             WriteWholeFile(lock + "/kept.txt", "kept");
+         },
+         Outcome::AskedToRemove, "(a directory)"},
+        {"the lock of an ended program in a folder that keeps its files",
+         [&](const std::string& lock) {
+             WriteWholeFile(lock, std::to_string(endedProcess()) + "\nquorlin\n" +
+                                      QSysInfo::machineHostName().toStdString() + "\n");
+             SetPermissions(lock, 0666);
+         },
+         Outcome::AskedToRemove, "(the lock of a program that no longer runs)", 0555},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.make(LockFile());
+        const bool isPipe = fs::is_fifo(LockFile()) || fs::is_fifo(pipe);
+        // A descriptor of this process stands for a program that holds the file.
+        const int holder = c.heldLive ? ::open(LockFile().c_str(), O_RDONLY) : -1;
+        if (c.heldLive) {
+            ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+        }
+        SetPermissions(m_data.Path(), c.folderMode);
+        CRecordingMessages messages;
+        bool started = false;
+        {
+            const CWithoutRootPowers user;
+            if (!user.IsEffective()) {
+                SetPermissions(m_data.Path(), 0755);
+                GTEST_SKIP() << "file permissions cannot be made to bite here";
+            }
+            std::optional<CPipeWatchdog> watchdog;
+            if (isPipe)
+                watchdog.emplace(fs::is_fifo(pipe) ? pipe : LockFile());
+            started = Start();
+            if (watchdog) {
+                EXPECT_FALSE(watchdog->Stop()) << "the start waited on the pipe";
+            }
+            if (started)
+                ShutdownApplication();
+        }
+        SetPermissions(m_data.Path(), 0755);
+        if (holder >= 0)
+            ::close(holder);
+        EXPECT_EQ(started, c.outcome != Outcome::Refused);
+        EXPECT_EQ(ShowsRefusal(messages), c.outcome == Outcome::Refused);
+        ASSERT_FALSE(messages.messages.empty());
+        const std::string& text = messages.messages[0].text;
+        switch (c.outcome) {
+        case Outcome::TakenOver:
+            EXPECT_EQ(text.rfind("The lock of this data directory named no running program and was taken over:\n" +
+                                     LockFile() + "\n" + c.form,
+                                 0),
+                      0u)
+                << text;
+            EXPECT_FALSE(fs::exists(fs::symlink_status(LockFile()))) << "this run's lock is gone with the run";
+            break;
+        case Outcome::AskedToRemove:
+            EXPECT_EQ(text.rfind("The lock of this data directory names no running program, but it cannot be "
+                                 "removed:\n" + LockFile() + "\n" + c.form + "\nRemove it.",
+                                 0),
+                      0u)
+                << text;
+            EXPECT_TRUE(fs::exists(LockFile())) << "left as it was";
+            break;
+        case Outcome::Refused: EXPECT_TRUE(fs::exists(LockFile())); break;
+        }
+        if (fs::exists(fs::symlink_status(pipe))) {
+            EXPECT_TRUE(fs::is_fifo(pipe)) << "what the link led to stays";
+        }
+        fs::remove_all(LockFile());
+        fs::remove(pipe);
+        fs::remove(m_data.File("Quorlin.cfg"));
     }
 }
 
