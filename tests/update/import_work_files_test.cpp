@@ -295,12 +295,12 @@ TEST_F(ImportWorkFilesTest, NothingOutsideTheDataDirectoryIsWrittenOrRemovedThro
                 EXPECT_EQ(m_messages.messages[0].caption, "Error");
                 EXPECT_EQ(Bytes("Data/Test/League2026.qr"), season);
                 EXPECT_TRUE(fs::is_symlink(work)) << "the user's link stays";
-                RemoveImportLeftovers(m_strDataDir);
-                EXPECT_EQ(outsideNow(), theirs);
             } else {
                 EXPECT_EQ(m_messages.messages[0].text, import.message);
                 EXPECT_EQ(fs::is_symlink(work), place.outcome == LinkUsed);
             }
+            RemoveImportLeftovers(m_strDataDir);
+            EXPECT_EQ(outsideNow(), theirs);
         }
     }
 }
