@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -170,11 +171,58 @@ size_t OnBody(char* data, size_t size, size_t count, void* user)
     return bytes;
 }
 
+// The body bytes of a transfer's last stall window against the rate it must
+// keep (CDownloadTimeouts::stall). libcurl's own rule takes the speed of its
+// last few seconds only, which a server's burst now and then lifts over the
+// rate: a trickle of a dozen bytes a second in bursts would go on for ever.
+class CStallWatch
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    CStallWatch(const CDownloadTimeouts& timeouts, Clock::time_point start)
+        : m_window(timeouts.stall),
+          m_nLeast(timeouts.stallRate > 0 && timeouts.stall.count() > 0
+                       ? static_cast<uint64_t>(timeouts.stallRate) * static_cast<uint64_t>(timeouts.stall.count())
+                       : 0),
+          m_start(start)
+    {
+        m_seen.emplace_back(start, 0);
+    }
+
+    // True when a whole window has passed since the start and the last one
+    // brought fewer bytes than the rate asks of it.
+    bool IsStalled(Clock::time_point now, uint64_t received)
+    {
+        if (m_nLeast == 0)
+            return false;
+        // A count every look interval at the most: a fast transfer runs its
+        // loop far more often, and the window's start need be known no closer.
+        if (now - m_seen.back().first >= kWaitLookInterval)
+            m_seen.emplace_back(now, received);
+        const Clock::time_point windowStart = now - m_window;
+        if (windowStart < m_start)
+            return false;
+        // The count of the window's start: the last one taken at or before it.
+        while (m_seen.size() > 1 && m_seen[1].first <= windowStart)
+            m_seen.pop_front();
+        return received - m_seen.front().second < m_nLeast;
+    }
+
+private:
+    Clock::duration m_window;
+    uint64_t m_nLeast; // the bytes a window must bring, 0 for no rule
+    Clock::time_point m_start;
+    std::deque<std::pair<Clock::time_point, uint64_t>> m_seen; // the moments' counts, oldest first
+};
+
 // Runs the transfer of handle to its end, looking at the caller's stop flag
 // and onWait between the waits: libcurl's own loop would look only about once a
-// second while nothing arrives. Returns libcurl's result, or nothing when the
-// caller stopped the transfer.
-std::optional<CURLcode> PerformTransfer(CURL* handle, const CTransfer& transfer, const CDownloadOptions& options)
+// second while nothing arrives. A transfer that stalls (CStallWatch) ends as
+// a timeout. Returns libcurl's result, or nothing when the caller stopped the
+// transfer.
+std::optional<CURLcode> PerformTransfer(CURL* handle, const CTransfer& transfer, const CDownloadOptions& options,
+                                        const CDownloadTimeouts& timeouts)
 {
     const auto keepGoing = [&] {
         return !(options.stop && *options.stop) && (!options.onWait || options.onWait(transfer.received));
@@ -191,6 +239,7 @@ std::optional<CURLcode> PerformTransfer(CURL* handle, const CTransfer& transfer,
     } removal{multi.get(), handle};
 
     auto lastLook = std::chrono::steady_clock::now();
+    CStallWatch stall(timeouts, lastLook);
     for (;;) {
         int running = 0;
         if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
@@ -198,6 +247,8 @@ std::optional<CURLcode> PerformTransfer(CURL* handle, const CTransfer& transfer,
         if (running == 0)
             break;
         const auto now = std::chrono::steady_clock::now();
+        if (stall.IsStalled(now, transfer.received))
+            return CURLE_OPERATION_TIMEDOUT;
         if (now - lastLook >= kWaitLookInterval) {
             lastLook = now;
             if (!keepGoing())
@@ -285,12 +336,10 @@ int HttpDownload(const std::string& url, const std::string& fileName, std::strin
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
     // 0 is libcurl's "no limit" too.
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.total.count()));
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, timeouts.stallRate);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeouts.stall.count()));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
 
-    const std::optional<CURLcode> performed = PerformTransfer(handle, transfer, options);
+    const std::optional<CURLcode> performed = PerformTransfer(handle, transfer, options, timeouts);
     // A stopped transfer delivers nothing: a started file is dropped with it.
     if (!performed)
         return kDownloadStopped;

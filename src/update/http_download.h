@@ -21,8 +21,8 @@ constexpr int kDownloadStopped = 3;         // the caller's stop flag or onWait 
 
 // The bytes a second under which a transfer counts as stalled. No real line
 // stays under it for a whole minute, and a line that brings a few hundred bytes
-// a second still delivers; but a server that sends a byte now and then no
-// longer holds a download for ever.
+// a second still delivers; but a server that sends a byte or a burst now and
+// then no longer holds a download for ever.
 inline constexpr long kDownloadStallRate = 100;
 
 // Limits of every download: a start-up without a network must not hang, and
@@ -34,11 +34,14 @@ struct CDownloadTimeouts
     // wants its answer soon or not at all sets one: on a slow line a whole
     // file may take long.
     std::chrono::milliseconds total{0};
-    // A transfer that moves less than stallRate bytes a second for this long
-    // (no answer, a body that stopped coming, or one that only trickles) ends
-    // as kDownloadConnectionError. libcurl takes the speed over its last few
-    // seconds, so after a fast start a stall is seen up to about five seconds
-    // later.
+    // The window over which a transfer's pace is judged: once a whole window
+    // has passed since its start, a transfer whose last window brought less
+    // than stallRate body bytes a second (no answer, a body that stopped
+    // coming, or one that only trickles, in bursts or not) ends as
+    // kDownloadConnectionError. A burst lifts the pace of a few seconds but
+    // not that of the window, so a trickle in bursts ends as a steady one
+    // does, and bursts that bring the rate over each window arrive. A
+    // transfer younger than the window is not judged.
     std::chrono::seconds stall{60};
     long stallRate = kDownloadStallRate;
 };

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -28,13 +29,10 @@ const char* const kBookmakersFile = "Bookmakers.dat";
 
 // Downloads url into the work file download. The download lets input through
 // and can be stopped: the progress sees it begin and end, and is asked every
-// little while whether it goes on. A folder that cannot be made fails the
-// download as a file that cannot be written does.
+// little while whether it goes on.
 int DownloadWorkFile(const std::string& url, const std::string& download, IUpdateProgress& progress,
                      size_t maxFileSize)
 {
-    if (!CreateImportWorkFolder())
-        return kDownloadConnectionError;
     CDownloadOptions options = GetUpdateFileDownloadOptions(maxFileSize);
     options.onWait = [&progress](uint64_t received) { return progress.KeepDownloading(received); };
     const CDownloadingScope downloading(progress);
@@ -51,6 +49,17 @@ void ShowDownloadFailure(int downloaded)
         ShowMessage("Operation stopped !", "Information", MessageIcon::Information);
     else
         ShowMessage(kDownloadFailed, "Error", MessageIcon::Error);
+}
+
+// Readies the work folder for the work files at paths before the download;
+// false, with the user told, when the import cannot have it. A folder that
+// cannot be made fails the download as a file that cannot be written does.
+bool PrepareWorkFiles(const std::vector<std::string>& paths)
+{
+    const ImportWorkPlace place = PrepareImportWork(paths);
+    if (place == ImportWorkPlace::Unusable)
+        ShowDownloadFailure(kDownloadConnectionError);
+    return place == ImportWorkPlace::Ready;
 }
 
 // Work files go after use, and their folder with them once it is empty.
@@ -125,6 +134,8 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress, siz
     const std::string download = GetImportDownloadName(file);
     const std::string path = JoinPath(g_strDataDir, download);
     const std::string copyPath = GetUnpackedCopyPath(file);
+    if (!PrepareWorkFiles({path, copyPath}))
+        return run;
     progress.SetStatusText("Downloading data file");
     const int downloaded = DownloadWorkFile(MakeDownloadImportUrl(kind), download, progress, maxFileSize);
     // A league file may be small: whether it came whole shows in its first field.
@@ -178,6 +189,8 @@ bool RunBookmakersImport(IUpdateProgress& progress, size_t maxFileSize)
     const std::string path = JoinPath(g_strDataDir, download);
     progress.SetProgressRange(0, 100);
     progress.SetProgressPosition(0);
+    if (!PrepareWorkFiles({path}))
+        return false;
     progress.SetStatusText("Downloading data file");
     const int downloaded =
         DownloadWorkFile(MakeDownloadUrl("/download/bookmakers.dat"), download, progress, maxFileSize);

@@ -61,7 +61,9 @@ struct CImportRun
 // nothing more on kUpdateOldVersion. The download and the copy are work files
 // (GetImportDownloadName, GetUnpackedCopyPath), deleted whatever the outcome;
 // a file of the data directory with the import's name is never touched, so a
-// maintenance tool's build stays. A quit request ends it
+// maintenance tool's build stays. A work folder that leads outside the data
+// directory (PrepareImportWork) ends the import before the download, with its
+// own message alone. A quit request ends it
 // without a message. The opened-league import has no size test and sets no
 // date; a league file that does not unpack or does not begin with a dotted
 // version is deleted unread and told as "Download was not succesful !".
@@ -72,5 +74,5 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress,
 // more than 1000 bytes, at most maxFileSize, and read whole before it becomes
 // the bookmakers list and is written to "Bookmakers.dat"; otherwise "Download
 // was not succesful !" and the file and the list stay as they were. True when
-// the list was replaced.
+// the list was replaced. Its work folder is readied as the imports' is.
 bool RunBookmakersImport(IUpdateProgress& progress, size_t maxFileSize = kMaxUpdateFileSize);

@@ -50,10 +50,11 @@ CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdat
     // The copy goes to the work folder: the chosen file's own folder may be
     // one the user cannot write, and a file there may bear the copy's name.
     const std::string copyPath = GetUnpackedCopyPath(path);
+    // A folder that cannot be made fails the unpacking, which writes into it.
+    if (PrepareImportWork({copyPath}) == ImportWorkPlace::LeadsOutside)
+        return run;
     {
         CBinaryFile copy;
-        // A folder that cannot be made fails the unpacking, which writes into it.
-        CreateImportWorkFolder();
         run.result = UnpackUpdateFile(copy, path, copyPath, progress);
         if (run.result == kUpdateDone) {
             std::string dateText;

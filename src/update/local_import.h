@@ -44,4 +44,6 @@ struct CLocalImportRun
 // not succesful !" (and what was left alone, ShowImportFailure) on
 // kUpdateFailed, nothing more on kUpdateOldVersion. "F.c."
 // and "F.o." are busy meanwhile; "F.i." and "O.l.i" only show their status.
+// A work folder that leads outside the data directory (PrepareImportWork)
+// ends the import before the unpacking, with its own message alone.
 CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdateProgress& progress);

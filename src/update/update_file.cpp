@@ -22,6 +22,19 @@ constexpr size_t kTextFieldBytes = 256;
 constexpr const char* kDownloadSuffix = ".download";
 constexpr const char* kUnpackedSuffix = ".unpacked";
 
+// Clears the places of the work files of links: the writes follow links to
+// the file they lead to, wherever that lies. False when a link stays.
+bool PrepareWorkFilePlaces(const std::vector<std::string>& workFiles)
+{
+    namespace fs = std::filesystem;
+    for (const std::string& path : workFiles) {
+        std::error_code error;
+        if (fs::is_symlink(fs::symlink_status(path, error)) && !fs::remove(path, error))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool IsSupportedUpdateVersion(const std::string& version)
@@ -77,11 +90,37 @@ std::string GetImportWorkFolder()
     return JoinPath(g_strDataDir, kImportWorkFolder);
 }
 
-bool CreateImportWorkFolder()
+ImportWorkPlace PrepareImportWork(const std::vector<std::string>& workFiles)
 {
+    namespace fs = std::filesystem;
+    const std::string folder = GetImportWorkFolder();
     std::error_code error;
-    std::filesystem::create_directories(GetImportWorkFolder(), error);
-    return !error && std::filesystem::is_directory(GetImportWorkFolder(), error);
+    if (fs::is_symlink(fs::symlink_status(folder, error))) {
+        std::error_code unresolved;
+        const fs::path target = fs::canonical(folder, unresolved);
+        if (!unresolved && IsInsideDataDirectory(folder))
+            return fs::is_directory(target, error) && PrepareWorkFilePlaces(workFiles) ? ImportWorkPlace::Ready
+                                                                                      : ImportWorkPlace::Unusable;
+        // A link that leads nowhere, or to an empty folder, keeps nothing of
+        // the user's there: a folder of the imports' own takes its place.
+        // Any other would have the imports write and delete where the user
+        // keeps files of their own.
+        std::error_code looked;
+        const bool emptyFolder = !unresolved && fs::is_directory(target, looked) && fs::is_empty(target, looked) &&
+                                 !looked;
+        if (!unresolved && !emptyFolder) {
+            ShowError("The imports keep their work files in\n" + folder +
+                          "\nwhich leads outside the data directory, to\n" + target.string() +
+                          "\nNothing was imported. Remove the link: the next import makes a folder of its own there.",
+                      "Error");
+            return ImportWorkPlace::LeadsOutside;
+        }
+        fs::remove(folder, error); // the link itself
+    }
+    fs::create_directories(folder, error);
+    if (error || !fs::is_directory(fs::symlink_status(folder, error)))
+        return ImportWorkPlace::Unusable;
+    return PrepareWorkFilePlaces(workFiles) ? ImportWorkPlace::Ready : ImportWorkPlace::Unusable;
 }
 
 void RemoveImportWorkFolderIfEmpty()

@@ -107,8 +107,23 @@ bool NamesParentFolder(const std::string& name);
 bool IsOutwardPath(const std::string& name);
 
 std::string GetImportWorkFolder();
-// Creates the work folder; false when it cannot be made.
-bool CreateImportWorkFolder();
+
+// What an import finds when it asks for its work folder.
+enum class ImportWorkPlace
+{
+    Ready,        // a folder inside the data directory, the work files' places free of links
+    Unusable,     // no folder can be had there (a file stands in its place); nothing told
+    LeadsOutside, // a link to a place outside the data directory: the message naming it was shown
+};
+// Readies the work folder for an import that writes the work files at
+// workFiles (paths inside it). The folder is used only where it really lies
+// inside the data directory: a link that resolves inside is used as it is; a
+// dangling link, or one to an empty folder, is replaced by a folder of its
+// own; any other link leads outside and is refused with a message that names
+// it. A work file's place that holds a link is cleared of the link (never of
+// what it leads to): a write would follow it out of the folder. Nothing
+// outside the data directory is written or removed.
+ImportWorkPlace PrepareImportWork(const std::vector<std::string>& workFiles);
 // Removes the work folder when nothing is left in it; an error is ignored.
 void RemoveImportWorkFolderIfEmpty();
 // Removes what imports that a crash cut short left in the work folder of

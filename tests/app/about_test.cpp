@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -156,7 +157,14 @@ constexpr int kPatienceMs = 30000;
 TEST_F(LatestVersionCheckTest, TheAboutWindowShowsWhatTheServerSent)
 {
     const std::string longest(CLatestVersionCheck::kMaxTextSize, '9');
+    // The version two bytes a second: far under the rate the update files
+    // must keep, and within the check's own limit on the whole transfer.
+    CHttpReply trickle(HttpResponse("200 OK", "06.05"));
+    for (size_t at = trickle.bytes.size() - 4; at < trickle.bytes.size(); ++at)
+        trickle.pauseAt.push_back(at);
+    trickle.pause = std::chrono::milliseconds(500);
     CLoopbackServer server({
+        {"/trickle", trickle},
         {"/version", HttpResponse("200 OK", "06.05")},
         {"/markup", HttpResponse("200 OK", "<img width=2000 src=x>")},
         {"/longest", HttpResponse("200 OK", longest)},
@@ -171,6 +179,7 @@ TEST_F(LatestVersionCheckTest, TheAboutWindowShowsWhatTheServerSent)
     };
     const std::vector<Case> cases = {
         {"/version", "06.05"},
+        {"/trickle", "06.05"},
         {"/markup", "<img width=2000 src=x>"},
         {"/longest", longest},
         // Refused whole rather than cut.

@@ -377,6 +377,52 @@ TEST_F(HttpDownloadTest, ATrickleUnderTheStallRateEndsButAFewHundredBytesASecond
     EXPECT_EQ(arrived.get(), std::make_pair(kDownloadDone, body));
 }
 
+// Bursts are judged over the whole stall window, as the line's pace is. A
+// server that sends a few hundred bytes every few seconds lifts the pace of
+// the last few seconds over the rate with each burst, yet a window without
+// one brings nothing: it ends within about two windows. Bursts that bring
+// every window more than the rate arrive, and so does a steady line a little
+// over it; a download is not judged before its first window has passed. All
+// at once, on servers of their own, to keep the test short.
+TEST_F(HttpDownloadTest, BurstsAreJudgedOverTheWholeStallWindow)
+{
+    // Windows of two seconds, each to bring 200 bytes.
+    SetDownloadTimeouts({2s, 0ms, 2s});
+    const auto body = [](size_t size) { return std::string(size, 'b'); };
+    const struct
+    {
+        const char* label;
+        size_t size;
+        CHttpReply reply;
+        int result;
+    } cases[] = {
+        {"600 bytes every 6 s", 1800, BodyInPieces(body(1800), 600, 6s), kDownloadConnectionError},
+        {"1000 bytes every 6 s", 3000, BodyInPieces(body(3000), 1000, 6s), kDownloadConnectionError},
+        {"400 bytes every 1.5 s", 1600, BodyInPieces(body(1600), 400, 1500ms), kDownloadDone},
+        {"120 bytes a second", 600, BodyInPieces(body(600), 12, 100ms), kDownloadDone},
+        {"silent for most of the first window", 300, CHttpReply::Stalled(HttpResponse("200 OK", body(300)), 0, 1500ms),
+         kDownloadDone},
+    };
+    std::vector<std::unique_ptr<CLoopbackServer>> servers;
+    std::vector<std::future<std::pair<int, std::string>>> downloads;
+    for (const auto& c : cases) {
+        servers.push_back(std::make_unique<CLoopbackServer>(std::map<std::string, CHttpReply> {{"/b.dat", c.reply}}));
+        downloads.push_back(std::async(std::launch::async, [url = servers.back()->Url("/b.dat")] {
+            std::string text = "kept";
+            const int result = HttpDownload(url, "", &text);
+            return std::make_pair(result, text);
+        }));
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].label);
+        const auto [result, text] = downloads[i].get();
+        EXPECT_EQ(result, cases[i].result);
+        if (cases[i].result == kDownloadDone) {
+            EXPECT_EQ(text, body(cases[i].size));
+        }
+    }
+}
+
 TEST_F(HttpDownloadTest, ServerSettingFileNamesTheDownloadServer)
 {
     struct Case

@@ -310,6 +310,24 @@ TEST_F(ImportFlowTest, AnUpdateOnASlowLineIsImported)
     EXPECT_EQ(ReadSeason("Data/Test/League2026.qr").matches.size(), 28u);
 }
 
+// A server that sends a few hundred bytes every few seconds brings far less
+// than the rate over the stall window, though each burst lifts the pace of
+// the last few seconds: the download ends, says so, and nothing has changed.
+TEST_F(ImportFlowTest, AnUpdateThatComesInRareBurstsEndsAndChangesNothing)
+{
+    SetDownloadTimeouts({std::chrono::seconds(2), std::chrono::seconds(0), std::chrono::seconds(2)});
+    const std::string reply = HttpResponse("200 OK", Packed(LeaguesUpdateBytes("08.08.2026", {}, Section())));
+    Serve({{kResultsScript, CHttpReply::Paced(reply, 600, std::chrono::seconds(6))}});
+    CScriptedProgress progress;
+    const CImportRun run = RunDownloadImport(DownloadImport::ResultsNewLeagues, progress);
+    EXPECT_EQ(run.result, kUpdateFailed);
+    EXPECT_FALSE(run.dataChanged);
+    EXPECT_EQ(Texts(), (std::vector<std::string> {kDownloadFailed}));
+    EXPECT_EQ(Bytes("Data/Test/League2026.qr"), m_strSeason);
+    EXPECT_EQ(g_strLastResultsUpdate, "01 December 2026");
+    EXPECT_FALSE(fs::exists(DataFile(kImportWorkFolder)));
+}
+
 // A server that sends on and on is stopped at the size limit (here set just
 // under what is served): the download fails and leaves no file.
 TEST_F(ImportFlowTest, DownloadsOverTheSizeLimitFailAndLeaveNoFile)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 namespace {
@@ -198,4 +199,108 @@ TEST_F(ImportWorkFilesTest, ALocalImportWritesNothingBesideItsFile)
     SetPermissions(build, 0755);
     EXPECT_EQ(result, kUpdateDone);
     EXPECT_EQ(Texts(), (std::vector<std::string> {"Results/New leagues import finished"}));
+}
+
+// The user's files of the work files' names lie outside the data directory,
+// where a link of the work folder or of a work file leads. A link of the
+// folder to them is refused by name before anything is written; a dangling
+// link, or one to an empty folder, gives way to a folder of the imports' own;
+// a link that stays inside the data directory is used; a work file's link is
+// dropped, never followed. The user's files stay as they were, also through
+// the start-up's removal of leftovers.
+TEST_F(ImportWorkFilesTest, NothingOutsideTheDataDirectoryIsWrittenOrRemovedThroughALink)
+{
+    const std::string outside = m_root.Path() + "/outside";
+    const std::string build = m_root.Path() + "/build";
+    fs::create_directories(outside);
+    fs::create_directories(build);
+    const char* const workNames[] = {"import.lqr.download", "import.lqr.unpacked", "Bookmakers.dat.download"};
+    std::map<std::string, std::string> theirs;
+    for (const char* name : workNames) {
+        theirs[name] = std::string("the user's ") + name;
+        WriteWholeFile(outside + "/" + name, theirs[name]);
+    }
+    const auto outsideNow = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(outside))
+            files[entry.path().filename().string()] = ReadWholeFile(entry.path().string());
+        return files;
+    };
+    const std::string work = DataFile(kImportWorkFolder);
+    const std::string leadsOutside = "The imports keep their work files in\n" + work +
+                                     "\nwhich leads outside the data directory, to\n" +
+                                     fs::canonical(outside).string() + "\n";
+
+    const std::string update = Packed(LeaguesUpdateBytes("08.08.2026", {}, Section()));
+    WriteWholeFile(build + "/import.lqr", update);
+    Serve({{kResultsScript, HttpResponse("200 OK", update)},
+           {"/download/bookmakers.dat", HttpResponse("200 OK", BookmakersListBytes())}});
+    const struct
+    {
+        const char* name;
+        const char* message;
+        std::function<bool()> run; // true when it was done
+    } imports[] = {
+        {"a download", "Results/New leagues import finished",
+         [] {
+             CScriptedProgress progress;
+             return RunDownloadImport(DownloadImport::ResultsNewLeagues, progress).result == kUpdateDone;
+         }},
+        {"a local file", "Results/New leagues import finished",
+         [&] {
+             CScriptedProgress progress;
+             return RunLocalImport(LocalImport::LeagueFile, build + "/import.lqr", progress).result == kUpdateDone;
+         }},
+        {"the bookmakers", "Bookmakers import finished",
+         [] {
+             CScriptedProgress progress;
+             return RunBookmakersImport(progress);
+         }},
+    };
+    const std::string empty = m_root.Path() + "/empty";
+    fs::create_directories(empty);
+    fs::create_directories(DataFile("Work"));
+    enum Outcome { Refused, OwnFolder, LinkUsed };
+    const struct
+    {
+        const char* name;
+        std::function<void()> makeWork;
+        Outcome outcome;
+    } places[] = {
+        {"a link to the user's folder", [&] { fs::create_directory_symlink(outside, work); }, Refused},
+        {"a dangling link", [&] { fs::create_directory_symlink(outside + "/gone", work); }, OwnFolder},
+        {"a link to an empty folder", [&] { fs::create_directory_symlink(empty, work); }, OwnFolder},
+        {"a link inside the data directory", [&] { fs::create_directory_symlink("Work", work); }, LinkUsed},
+        {"a folder of links to the user's files",
+         [&] {
+             fs::create_directory(work);
+             for (const char* name : workNames)
+                 fs::create_symlink(outside + "/" + name, work + "/" + name);
+         },
+         OwnFolder},
+    };
+    for (const auto& place : places) {
+        for (const auto& import : imports) {
+            SCOPED_TRACE(std::string(place.name) + ", " + import.name);
+            fs::remove_all(work); // a link goes, not what it leads to
+            place.makeWork();
+            m_messages.messages.clear();
+            const std::string season = Bytes("Data/Test/League2026.qr");
+            EXPECT_EQ(import.run(), place.outcome != Refused);
+            EXPECT_EQ(outsideNow(), theirs);
+            EXPECT_TRUE(fs::is_empty(empty));
+            ASSERT_EQ(m_messages.messages.size(), 1u);
+            if (place.outcome == Refused) {
+                EXPECT_EQ(m_messages.messages[0].text.rfind(leadsOutside, 0), 0u) << m_messages.messages[0].text;
+                EXPECT_EQ(m_messages.messages[0].caption, "Error");
+                EXPECT_EQ(Bytes("Data/Test/League2026.qr"), season);
+                EXPECT_TRUE(fs::is_symlink(work)) << "the user's link stays";
+            } else {
+                EXPECT_EQ(m_messages.messages[0].text, import.message);
+                EXPECT_EQ(fs::is_symlink(work), place.outcome == LinkUsed);
+            }
+            RemoveImportLeftovers(m_strDataDir);
+            EXPECT_EQ(outsideNow(), theirs);
+        }
+    }
 }

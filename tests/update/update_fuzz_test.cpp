@@ -92,7 +92,7 @@ TEST_F(UpdateFuzzTest, APackedFileUnpacksWholeOrLeavesNoCopy)
     const std::string source = DataFile("plain");
     const std::string packed = DataFile("import.qri");
     const std::string copy = GetUnpackedCopyPath(packed);
-    ASSERT_TRUE(CreateImportWorkFolder());
+    ASSERT_EQ(PrepareImportWork({copy}), ImportWorkPlace::Ready);
     WriteWholeFile(source, plain);
     ASSERT_TRUE(GzipFile(source, packed));
     const std::string valid = ReadWholeFile(packed);
