@@ -315,6 +315,9 @@ void CTeamSettingsDlg::OnChangeName()
 {
     if (m_strNewTeamName.empty() || m_nSelectedTeam < 0)
         return;
+    // Apply carries the name into every season of the competition.
+    if (!CheckTypedName(m_strNewTeamName, "New team name"))
+        return;
     CTeamData& team = m_arrTeams[static_cast<size_t>(m_nSelectedTeam)];
     const std::string oldName = team.GetDisplayName();
     team.SetDisplayName(m_strNewTeamName);

@@ -2,6 +2,7 @@
 
 #include "maintenance/league_code.h"
 #include "model/globals.h"
+#include "model/helpers.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/competition_file.h"
 #include "storage/data_files.h"
@@ -76,8 +77,15 @@ CLeagueInfoDlg::CLeagueInfoDlg(const std::string& leagueName, const std::string&
     // A competition opened without a display name keeps the name as it is.
     m_pApplyName->setEnabled(!leagueName.empty());
     connect(m_pLeagueIdEdit, &QLineEdit::textChanged, this, &CLeagueInfoDlg::OnChangeLeagueId);
-    connect(m_pApplyName, &QPushButton::clicked, this, [this] { done(kApplyNameResult); });
-    connect(m_pApplyId, &QPushButton::clicked, this, [this] { done(kApplyIdResult); });
+    // A refused name or code stays in its edit to be mended.
+    connect(m_pApplyName, &QPushButton::clicked, this, [this] {
+        if (CheckTypedName(GetLeagueName(), "Name"))
+            done(kApplyNameResult);
+    });
+    connect(m_pApplyId, &QPushButton::clicked, this, [this] {
+        if (CheckTypedName(GetLeagueId(), "ID"))
+            done(kApplyIdResult);
+    });
     connect(applyCalc, &QPushButton::clicked, this, [this] { done(kApplyCalcResult); });
     OnChangeLeagueId();
 }

@@ -2,6 +2,7 @@
 
 #include "maintenance/team_rename.h"
 #include "model/globals.h"
+#include "model/helpers.h"
 #include "platform/qt/qt_ui_service.h"
 #include "ui/byte_length_validator.h"
 
@@ -61,6 +62,10 @@ void CTeamNameChangeDlg::OnOK()
 {
     if (!IsOkEnabled())
         return;
-    RenameTeam(g_arrTeams, m_nTeam, ToStdString(m_pNewNameEdit->text()));
+    const std::string name = ToStdString(m_pNewNameEdit->text());
+    // Refused, the name stays in the edit to be mended.
+    if (!CheckTypedName(name, "New name"))
+        return;
+    RenameTeam(g_arrTeams, m_nTeam, name);
     accept();
 }

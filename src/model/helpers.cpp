@@ -290,6 +290,47 @@ std::string FormatCsvCell(const std::string& text)
     return quoted + '"';
 }
 
+bool HoldsControlCharacter(std::string_view text)
+{
+    bool utf8 = true;
+    bool unicodeControl = false;
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F)
+            return true;
+        const size_t length = byte < 0x80 ? 1 : GetUtf8SequenceLength(text[i]);
+        const bool whole = length > 0 && i + length <= text.size() &&
+                           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                       text.begin() + static_cast<std::ptrdiff_t>(i + length), IsUtf8Continuation);
+        if (!whole) {
+            utf8 = false;
+            ++i;
+            continue;
+        }
+        const std::string_view character = text.substr(i, length);
+        // U+0080 to U+009F, U+2028 and U+2029.
+        if ((byte == 0xC2 && static_cast<unsigned char>(character[1]) <= 0x9F) || character == "\xE2\x80\xA8" ||
+            character == "\xE2\x80\xA9")
+            unicodeControl = true;
+        i += length;
+    }
+    return utf8 && unicodeControl;
+}
+
+std::string FormatControlCharacterRefusal(const std::string& where)
+{
+    return where + " : a name may not hold a line break, a tab or another control character";
+}
+
+bool CheckTypedName(const std::string& name, const std::string& field)
+{
+    if (!HoldsControlCharacter(name))
+        return true;
+    ShowError(FormatControlCharacterRefusal(field), "Error");
+    return false;
+}
+
 std::string CutUtf8Text(const std::string& text, size_t maxBytes)
 {
     return text.substr(0, GetUtf8CutLength(text, maxBytes));

@@ -87,6 +87,25 @@ size_t CountUtf8Characters(const std::string& text);
 // as it is.
 std::string FormatCsvCell(const std::string& text);
 
+// Names are data, not layout: a name that the program stores (a team's, a
+// competition's, a league code) is one line of text, which every list, combo
+// box and text export shows as it is. A C0 control (a line break, a tab...)
+// or DEL would break them, and so would a C1 control written in UTF-8 (NEL,
+// U+0085, is a line break to Unicode; the others have no place in a name) or
+// the line and paragraph separators, which Qt breaks lines at. A text that is
+// not UTF-8 throughout is a single-byte text of an old file, whose bytes 0x80
+// to 0x9F are letters (0x8A is an S with a caron in Windows-1250): only its
+// C0 controls and DEL count.
+bool HoldsControlCharacter(std::string_view text);
+// The refusal of such a name, naming the field it was typed into or the
+// record it was read from: "<where> : a name may not hold a line break, a tab
+// or another control character".
+std::string FormatControlCharacterRefusal(const std::string& where);
+// The check of a dialog before it stores a typed name: false, with the
+// refusal shown (naming the field, caption "Error"), when the name holds such
+// a character.
+bool CheckTypedName(const std::string& name, const std::string& field);
+
 // Paths are split at '/' and '\' alike; built paths use '/'.
 
 // The part after the last separator; the whole text when it holds none, or

@@ -89,6 +89,12 @@ void CheckTeamNamesKeepApart(const CByteStream& file, const std::vector<std::str
                                     "\" are stored alike");
 }
 
+CControlCharacterName::CControlCharacterName(const CByteStream& file, const std::string& record)
+    : CArchiveException(CArchiveException::badData, file.GetFilePath(), record + " holds a control character")
+    , m_strRefusal(FormatControlCharacterRefusal(record))
+{
+}
+
 void ReturnToPosition(CByteStream& file, uint64_t position)
 {
     file.SeekToBegin();

@@ -5,7 +5,9 @@
 // into the open competition, and moving through an update file whose counts
 // were checked beforehand.
 
+#include "model/helpers.h"
 #include "platform/byte_stream.h"
+#include "platform/exceptions.h"
 #include "storage/competition_file.h"
 #include "storage/file_result.h"
 #include "storage/unfinished_runs.h"
@@ -13,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -45,6 +48,29 @@ void ReadFileCipherTexts(CByteStream& file, std::vector<std::string>& texts);
 // store as one name make the file damaged (CArchiveException::badData): brought
 // in, they would make two teams one.
 void CheckTeamNamesKeepApart(const CByteStream& file, const std::vector<std::string>& names);
+
+// A record of an update file that gives a name holding a control character
+// (HoldsControlCharacter): thrown by the readers where they meet it, so that
+// the file is refused as damaged before anything changes. The engines catch
+// it before the other damage and show the refusal, which names the record.
+class CControlCharacterName : public CArchiveException
+{
+public:
+    CControlCharacterName(const CByteStream& file, const std::string& record);
+    // "<record> : a name may not hold ..." (FormatControlCharacterRefusal).
+    const std::string& GetRefusal() const { return m_strRefusal; }
+
+private:
+    std::string m_strRefusal;
+};
+// Throws CControlCharacterName when the name holds a control character;
+// record() says which record and field gave it, asked for only then.
+template <class Record>
+void CheckRecordName(const CByteStream& file, std::string_view name, const Record& record)
+{
+    if (HoldsControlCharacter(name))
+        throw CControlCharacterName(file, record());
+}
 // Goes back to an earlier position (the streams seek only to their start).
 void ReturnToPosition(CByteStream& file, uint64_t position);
 

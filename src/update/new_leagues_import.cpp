@@ -351,6 +351,9 @@ int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumb
         // nothing at all.
         CheckResultsSection(file);
         ReturnToPosition(file, resultsPosition);
+    } catch (const CControlCharacterName& refused) {
+        ShowError(refused.GetRefusal(), "Error");
+        return kUpdateFailed;
     } catch (const CArchiveException&) {
         return kUpdateFailed;
     } catch (const CFileException&) {

@@ -42,10 +42,13 @@ class CCompetitionFileFailures;
 // kUpdateDone with the file at the first byte of the results section and
 // dateText and dateNumber (0 when the text is no date) set from the header,
 // or kUpdateFailed with nothing changed: the file is unreadable or ends inside
-// a section; a record names a file or folder that is not a plain name, or an
-// earlier-season or related file that leads outside the data directory; a
-// folder of the data directory cannot be listed (a season in it would be
-// created a second time elsewhere; the folder goes to leftAlone); a season's
+// a section; a record gives a name that holds a control character, in the
+// new-leagues section or in the results section's competition list (the
+// refusal names the record); a record names a file or folder that is not a
+// plain name, or an earlier-season or related file that leads outside the
+// data directory; a folder of the data directory cannot be listed (a season
+// in it would be created a second time elsewhere; the folder goes to
+// leftAlone); a season's
 // file, or an earlier season it is placed beside, is found twice below the
 // data directory (said with both paths); a season's file exists but cannot be
 // read; a folder or a file cannot be written; or the user asked to quit.

@@ -4,6 +4,7 @@
 #include "model/globals.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
+#include "platform/messages.h"
 #include "storage/field_cipher.h"
 #include "storage/record_io.h"
 #include "update/import_support.h"
@@ -35,8 +36,9 @@ int32_t ReadCountAndSetting(CArchive& ar, int32_t& setting, size_t bytesPerRecor
 // Reads the body behind the common header. A match may name any team that
 // the open competition will have afterwards: the file's teams are paired with
 // the open ones by position and the rest appended. False when the user asked
-// to quit; throws CArchiveException on damaged data and CFileException when
-// the file cannot be read.
+// to quit; throws CArchiveException on damaged data, CControlCharacterName for
+// a name of a team to be appended that holds a control character, and
+// CFileException when the file cannot be read.
 bool ReadLeagueRecords(CByteStream& file, size_t openTeamCount, CLeagueRecords& records, IUpdateProgress& progress)
 {
     CArchive ar(file, CArchive::Mode::Load, kArchiveBufferBytes);
@@ -58,6 +60,14 @@ bool ReadLeagueRecords(CByteStream& file, size_t openTeamCount, CLeagueRecords& 
     const int32_t teamCount = ReadCountAndSetting(ar, version, kTeamBytes);
     if (!readEach(teamCount, records.teams, [&](CTeamData& team) { team.Archive(ar, version); }))
         return false;
+    // Only the teams beyond the open ones come in with their names.
+    for (size_t p = openTeamCount; p < records.teams.size(); ++p) {
+        const CTeamData& team = records.teams[p];
+        const auto where = [&] { return "team " + std::to_string(p + 1) + " of the league file"; };
+        CheckRecordName(file, team.GetName(), where);
+        CheckRecordName(file, team.GetAlias(), [&] { return where() + ", second name"; });
+        CheckRecordName(file, team.GetDisplayName(), [&] { return where() + ", shown name"; });
+    }
 
     int32_t overtimeFlag = 0;
     const int32_t matchCount = ReadCountAndSetting(ar, overtimeFlag, kMinimumMatchBytes);
@@ -152,6 +162,9 @@ int ImportOpenedLeague(CByteStream& file, IUpdateProgress& progress, CCompetitio
         progress.SetProgressPosition(0);
         if (!ReadLeagueRecords(file, g_arrTeams.size(), records, progress))
             return kUpdateFailed;
+    } catch (const CControlCharacterName& refused) {
+        ShowError(refused.GetRefusal(), "Error");
+        return kUpdateFailed;
     } catch (const CArchiveException&) {
         return kUpdateFailed;
     } catch (const CFileException&) {

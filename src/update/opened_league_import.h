@@ -45,10 +45,11 @@ void WriteLeagueFileBody(CByteStream& file, const CCompetition& season);
 //
 // Returns kUpdateOldVersion (the message was shown; nothing changed),
 // kUpdateDone, or kUpdateFailed: no competition is open, the file is unreadable
-// or damaged, or the user asked to quit while it was read (nothing changed in
-// memory or on disk), the run's mark could not be written (nothing changed on
-// disk; its file goes to leftAlone), or the store failed (its message was
-// shown; the competition in memory is the imported one).
+// or damaged, a team to be appended has a name that holds a control character
+// (the refusal names the team), or the user asked to quit while it was read
+// (nothing changed in memory or on disk), the run's mark could not be written
+// (nothing changed on disk; its file goes to leftAlone), or the store failed
+// (its message was shown; the competition in memory is the imported one).
 //
 // The run's mark (LongRun::LeagueImport, with the season's file name) is in
 // place before the store and goes after it, so a crash on the way is named at

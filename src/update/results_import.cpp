@@ -309,6 +309,9 @@ int ImportResults(CByteStream& file, bool readHeader, std::string& dateText, int
         }
         progress.SetStatusText("Checking and setting actual competitions");
         ReadResultsSection(file, section);
+    } catch (const CControlCharacterName& refused) {
+        ShowError(refused.GetRefusal(), "Error");
+        return kUpdateFailed;
     } catch (const CArchiveException&) {
         return kUpdateFailed;
     } catch (const CFileException&) {

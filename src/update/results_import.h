@@ -33,7 +33,9 @@ class CCompetitionFileFailures;
 //
 // Returns kUpdateOldVersion (readHeader only; the message was shown),
 // kUpdateDone, or kUpdateFailed: the file ends inside the section or is
-// unreadable (nothing changed), a folder of the data directory cannot be
+// unreadable (nothing changed), a name of its competition list holds a
+// control character (nothing changed; the refusal names the record), a
+// folder of the data directory cannot be
 // listed (nothing changed: the list would lose the competitions in it), the
 // user asked to quit (the run stops at once), or a season could not be read
 // or written or the fixtures file could not be written, or a season's name is

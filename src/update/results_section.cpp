@@ -17,48 +17,39 @@ constexpr size_t kPartEntryBytes = 2 * kResultsTextBytes + 2 * kResultsIntBytes;
 constexpr size_t kMatchFixedBytes = 7 * kResultsIntBytes + 1;
 constexpr size_t kMatchRecordBytes = kMatchFixedBytes + 4 * kResultsIntBytes;
 
-void SkipTexts(CByteStream& file)
+// The names that the list gives to the configuration's competition list and
+// to the seasons' teams.
+void CheckPartNames(const CByteStream& file, const CResultsPart& part, const std::string& where)
 {
-    SkipBytes(file, static_cast<uint64_t>(ReadFileCipherCount(file, kResultsTextBytes)) * kResultsTextBytes);
+    CheckRecordName(file, part.leagueCode, [&] { return where + ", league code"; });
+    for (size_t t = 0; t < part.teamNames.size(); ++t)
+        CheckRecordName(file, part.teamNames[t], [&] { return where + ", team " + std::to_string(t + 1); });
 }
 
+// Names that would be stored as one, or that hold a control character, are
+// damage as much as a cut file is.
 void ReadCompetitionList(CByteStream& file, CResultsSection& section)
 {
     section.competitions.assign(static_cast<size_t>(ReadFileCipherCount(file, kCompetitionEntryBytes)), {});
-    for (CResultsCompetition& competition : section.competitions) {
+    for (size_t c = 0; c < section.competitions.size(); ++c) {
+        CResultsCompetition& competition = section.competitions[c];
+        const std::string where = "competition " + std::to_string(c + 1) + " of the competition list";
         ReadFileCipherText(file, competition.name);
+        CheckRecordName(file, competition.name, [&] { return where; });
         competition.parts.assign(static_cast<size_t>(ReadFileCipherCount(file, kPartEntryBytes)), {});
-        for (CResultsPart& part : competition.parts) {
+        for (size_t p = 0; p < competition.parts.size(); ++p) {
+            CResultsPart& part = competition.parts[p];
             ReadFileCipherText(file, part.leagueCode);
             ReadFileCipherText(file, part.fileName);
             part.fileName = CutToBareName(part.fileName);
             ReadFileCipherTexts(file, part.teamNames);
             CheckTeamNamesKeepApart(file, part.teamNames);
+            CheckPartNames(file, part, where + ", part " + std::to_string(p + 1));
             ReadFileCipherInt(file, part.goalDetails);
         }
     }
     ReadFileCipherTexts(file, section.reservedA);
     ReadFileCipherTexts(file, section.reservedB);
-}
-
-void SkipCompetitionList(CByteStream& file)
-{
-    const int32_t competitions = ReadFileCipherCount(file, kCompetitionEntryBytes);
-    for (int32_t c = 0; c < competitions; ++c) {
-        SkipBytes(file, kResultsTextBytes);
-        const int32_t parts = ReadFileCipherCount(file, kPartEntryBytes);
-        for (int32_t p = 0; p < parts; ++p) {
-            SkipBytes(file, 2 * kResultsTextBytes);
-            // The team names are read: names that would be stored as one are
-            // damage as much as a cut file is.
-            CStringArray teamNames;
-            ReadFileCipherTexts(file, teamNames);
-            CheckTeamNamesKeepApart(file, teamNames);
-            SkipBytes(file, kResultsIntBytes);
-        }
-    }
-    SkipTexts(file);
-    SkipTexts(file);
 }
 
 } // namespace
@@ -111,7 +102,9 @@ void ReadResultsSection(CByteStream& file, CResultsSection& section)
 
 void CheckResultsSection(CByteStream& file)
 {
-    SkipCompetitionList(file);
+    // The list is read as the import reads it, its names checked alike.
+    CResultsSection list;
+    ReadCompetitionList(file, list);
     while (GetBytesLeft(file) > 0) {
         SkipBytes(file, kResultsTextBytes);
         const int32_t matches = ReadFileCipherCount(file, kMatchRecordBytes);

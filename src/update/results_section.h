@@ -58,10 +58,13 @@ void WriteResultsSeasonSection(CByteStream& file, const std::string& fileName,
 // path from anywhere (IsOutwardPath), which is kept as it is. Every count is checked against the
 // bytes left; a file that ends inside the section, or a part whose team names
 // would be stored as one (CheckTeamNamesKeepApart), throws CArchiveException,
-// and section then holds what was read before.
+// and section then holds what was read before. A competition name, league
+// code or team name of the list that holds a control character throws its
+// kind of it, CControlCharacterName, which names the competition, the part
+// and the team by their places in the list (from 1).
 void ReadResultsSection(CByteStream& file, CResultsSection& section);
 
 // Checks that a whole results section stands from the current position to the
-// end of the file, reading only counts and team names and passing over the
-// rest; throws as ReadResultsSection does.
+// end of the file, reading only the competition list and the counts and
+// passing over the rest; throws as ReadResultsSection does.
 void CheckResultsSection(CByteStream& file);

@@ -8,6 +8,7 @@
 #include "loopback_http_server.h"
 #include "main_window_fixture.h"
 #include "model/globals.h"
+#include "model/helpers.h"
 #include "platform/byte_stream.h"
 #include "platform/qt/qt_ui_service.h"
 #include "sample_data.h"
@@ -348,9 +349,9 @@ TEST_F(MainWindowTest, ARenamedTeamShowsItsNewNameAndStaysChosen)
 namespace {
 
 // Renames "Man City" in the Team settings dialog and applies.
-void RenameManCityWhenTheDialogRuns()
+void RenameManCityWhenTheDialogRuns(const QString& newName = QStringLiteral("Manchester City"))
 {
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [newName] {
         auto* dialog = qobject_cast<CTeamSettingsDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         auto* team = dialog->findChild<QComboBox*>("teamCombo");
@@ -362,7 +363,7 @@ void RenameManCityWhenTheDialogRuns()
         }
         team->setCurrentIndex(index);
         emit team->activated(index);
-        dialog->findChild<QLineEdit*>("newTeamNameEdit")->setText("Manchester City");
+        dialog->findChild<QLineEdit*>("newTeamNameEdit")->setText(newName);
         dialog->findChild<QPushButton*>("changeNameButton")->click();
         dialog->findChild<QPushButton*>("applyButton")->click();
     });
@@ -408,6 +409,29 @@ TEST_F(MainWindowTest, ATeamSettingsChangeThatCannotBeSavedIsReportedAndUndone)
     EXPECT_EQ(m_pWindow->GetHomeCombo().currentText(), "Man City");
     EXPECT_EQ(g_strAwayTeam, "Liverpool");
     EXPECT_EQ(m_pWindow->GetCommonMatchesList().GetItemCount(), 8);
+}
+
+// A name with a line break is refused where it is typed: applied, the season
+// and its earlier seasons keep the old name, and the window shows it.
+TEST_F(MainWindowTest, ATeamNameWithALineBreakIsNeverWritten)
+{
+    const std::string earlier = m_data.File("England/England Premier League 2017-2018.qr");
+    const std::string earlierBytes = ReadWholeFile(earlier);
+    m_pWindow->OpenCompetition("England Premier League 2018-2019.qr", "", -1);
+    RenameManCityWhenTheDialogRuns(QStringLiteral("Manchester\nCity"));
+    m_messages.answers = {MessageAnswer::Yes};
+    m_pWindow->GetButton(MainCommand::TeamSettings).click();
+
+    ASSERT_EQ(m_messages.messages.size(), 2u);
+    EXPECT_EQ(m_messages.messages[0].text,
+              "New team name : a name may not hold a line break, a tab or another control character");
+    EXPECT_EQ(m_messages.messages[1].text, "Do you really want to change data ?");
+    CCompetition saved;
+    ASSERT_TRUE(ReadCompetitionFile("England Premier League 2018-2019.qr", saved));
+    for (const CTeamData& team : saved.teams)
+        EXPECT_FALSE(HoldsControlCharacter(team.GetDisplayName())) << team.GetName();
+    EXPECT_EQ(ReadWholeFile(earlier), earlierBytes);
+    EXPECT_NE(m_pWindow->GetHomeCombo().findText("Man City"), -1);
 }
 
 TEST_F(MainWindowTest, ADamagedEarlierSeasonInTeamSettingsIsAMessage)

@@ -392,6 +392,44 @@ TEST_F(TeamSettingsTest, RenamingChangesOnlyTheCopyAndKeepsTheHomeMark)
     EXPECT_EQ(g_strHomeTeam, "Arsenal");
 }
 
+// A name is one line of text: one holding a line break, a tab or another
+// control character, typed or pasted, is refused with a message that names
+// the field, and the copy, the list and the team choice keep the old name.
+TEST_F(TeamSettingsTest, ANameHoldingAControlCharacterIsRefused)
+{
+    CRecordingMessages messages;
+    CTeamSettingsDlg dialog;
+    ChooseText(TeamCombo(dialog), "Arsenal");
+    const QString names[] = {
+        QStringLiteral("Gun\nners"),        QStringLiteral("Gunners\r\n"),     QStringLiteral("Gun\tners"),
+        QStringLiteral("Gun\x1Bners"),      QStringLiteral("Gunners\x7F"),      QStringLiteral("Gun\u0085ners"),
+        QStringLiteral("Gun\u2028ners"),
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(ToStdString(name));
+        messages.messages.clear();
+        NameEdit(dialog).setText(name);
+        ASSERT_EQ(NameEdit(dialog).text(), name) << "the edit keeps what was pasted";
+        ASSERT_TRUE(ChangeNameButton(dialog).isEnabled());
+        ChangeNameButton(dialog).click();
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text,
+                  "New team name : a name may not hold a line break, a tab or another control character");
+        EXPECT_EQ(messages.messages[0].caption, "Error");
+        EXPECT_EQ(dialog.GetTeamDisplayName(1), "Arsenal");
+        EXPECT_EQ(dialog.GetSelectedHomeTeam(), "Arsenal");
+        EXPECT_EQ(Column(List(dialog), 0), (Texts{"Liverpool", "Arsenal", "chelsea", "Everton"}));
+        EXPECT_EQ(ComboTexts(TeamCombo(dialog)), (Texts{"Arsenal", "chelsea", "Everton", "Liverpool"}));
+    }
+
+    // Letters beyond ASCII are text.
+    messages.messages.clear();
+    NameEdit(dialog).setText(QStringLiteral("Ars\u00E9nal \u2026"));
+    ChangeNameButton(dialog).click();
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(dialog.GetTeamDisplayName(1), "Ars\xC3\xA9nal \xE2\x80\xA6");
+}
+
 TEST_F(TeamSettingsTest, ChangeNameWithoutTeamOrNameDoesNothing)
 {
     CTeamSettingsDlg dialog;

@@ -245,6 +245,52 @@ TEST_F(LeagueInfoTest, ApplyIdGivesTheCodeToTheListedFileAndSavesTheConfiguratio
     EXPECT_TRUE(m_messages.messages.empty());
 }
 
+// The display name and the league code are one line of text each: "Apply
+// name" and "Apply ID" refuse one holding a line break, a tab or another
+// control character with a message that names the field, and the dialog
+// stays open; the competition file and the configuration keep their values.
+TEST_F(LeagueInfoTest, ANameOrCodeHoldingAControlCharacterIsRefused)
+{
+    OpenCompetition();
+    const std::string configuration = ReadWholeFile(m_data.File("Quorlin.cfg"));
+    const std::string competition = ReadWholeFile(m_data.File(kCompetition));
+    const struct
+    {
+        const char* button;
+        const char* field;
+        QString name;
+        QString code;
+    } cases[] = {
+        {"applyName", "Name", QStringLiteral("Czech\nLiga"), QStringLiteral("CES")},
+        {"applyName", "Name", QStringLiteral("Czech\tLiga"), QStringLiteral("CES")},
+        {"applyId", "ID", QStringLiteral("Czech Liga"), QStringLiteral("CZ\r1")},
+        {"applyId", "ID", QStringLiteral("Czech Liga"), QStringLiteral("CZ\u00851")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToStdString(c.name + " " + c.code));
+        m_messages.messages.clear();
+        bool open = false;
+        RunWith([&](CLeagueInfoDlg& dialog) {
+            NameEdit(dialog).setText(c.name);
+            IdEdit(dialog).setText(c.code);
+            Button(dialog, c.button).click();
+            open = dialog.isVisible();
+            dialog.reject();
+        });
+        EXPECT_TRUE(open) << "the value is left to be mended";
+        ASSERT_EQ(m_messages.messages.size(), 1u);
+        EXPECT_EQ(m_messages.messages[0].text, std::string(c.field) +
+                                                   " : a name may not hold a line break, a tab or another control "
+                                                   "character");
+        EXPECT_EQ(m_messages.messages[0].caption, "Error");
+        EXPECT_EQ(g_strCompetitionName, "Czech Liga");
+        EXPECT_EQ(g_strLeagueId, "CES");
+        EXPECT_EQ(g_arrActualCompetitions[0].GetPartLeagueCode(0), "CES");
+        EXPECT_EQ(ReadWholeFile(m_data.File(kCompetition)), competition);
+        EXPECT_EQ(ReadWholeFile(m_data.File("Quorlin.cfg")), configuration);
+    }
+}
+
 TEST_F(LeagueInfoTest, NothingChangesWithoutAListedFileOrAnApplyButton)
 {
     OpenCompetition();

@@ -2,6 +2,7 @@
 #include "maintenance/team_rename.h"
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,31 @@ TEST_F(TeamNameChangeTest, OkFollowsTheNewNameAndRenamesTheShownTeam)
     EXPECT_EQ(g_arrTeams[1].GetName(), "Man United");
     EXPECT_EQ(g_arrTeams[1].GetDisplayName(), "Man United");
     EXPECT_EQ(g_arrTeams[0].GetName(), "Arsenal");
+}
+
+// A name is one line of text: OK refuses one that holds a line break, a tab
+// or another control character, naming the field, and the dialog stays open
+// with the team's names as they were.
+TEST_F(TeamNameChangeTest, ANameHoldingAControlCharacterIsRefused)
+{
+    CRecordingMessages messages;
+    const CTeamArray before = g_arrTeams;
+    for (const QString& name : {QStringLiteral("Man\nUnited"), QStringLiteral("Man\tUnited"),
+                                QStringLiteral("Man United\x7F"), QStringLiteral("Man\u2029United")}) {
+        SCOPED_TRACE(ToStdString(name));
+        messages.messages.clear();
+        CTeamNameChangeDlg dialog(1);
+        dialog.GetNewNameEdit().setText(name);
+        ASSERT_TRUE(dialog.IsOkEnabled());
+        dialog.OnOK();
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text,
+                  "New name : a name may not hold a line break, a tab or another control character");
+        EXPECT_EQ(messages.messages[0].caption, "Error");
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.GetNewNameEdit().text(), name) << "left to be mended";
+        EXPECT_EQ(g_arrTeams, before);
+    }
 }
 
 TEST_F(TeamNameChangeTest, TypingGoesIntoTheNewName)

@@ -252,6 +252,43 @@ TEST(TextHelpers, Utf8TextsAreCutBetweenCharacters)
     EXPECT_EQ(CountUtf8Characters("\xC3\x96l"), 2u);
 }
 
+// Every character that a list, a combo box or a text export would show as
+// layout rather than as text: the C0 controls, DEL, the C1 controls and the
+// two separators of Unicode. The bytes of an old single-byte text are letters,
+// those of 0x80 to 0x9F too.
+TEST(TextHelpers, NamesHoldingControlCharacters)
+{
+    const struct
+    {
+        std::string text;
+        bool held;
+    } cases[] = {
+        {"Arsenal", false},
+        {"Sheffield Wed.", false},
+        {"\xC3\x96sters IF", false},                // UTF-8 letters
+        {"\xC2\xA0Nbsp", false},                    // U+00A0 follows the C1 controls
+        {"Kas\xE2\x80\xA6", false},                 // U+2026, beside the separators
+        {"\x8A\xE9" "a \x85 b", false},              // Windows-1250 and -1252 letters
+        {"\xC2\x85" "\xE9", false},                  // not UTF-8 throughout: single bytes
+        {"Man\nUnited", true},
+        {"Man\r\nUnited", true},
+        {"Man\tUnited", true},
+        {"\x01", true},
+        {"Man\x1BUnited", true},
+        {"Man United\x7F", true},
+        {"Man\x8AUnited\n", true},                   // a C0 control in a single-byte text
+        {"Man\xC2\x85United", true},                 // NEL
+        {"\xC2\x80", true},
+        {"Man\xC2\x9FUnited", true},
+        {"Man\xE2\x80\xA8United", true},             // line separator
+        {"Man\xE2\x80\xA9United", true},             // paragraph separator
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HoldsControlCharacter(c.text), c.held) << c.text;
+    EXPECT_EQ(FormatControlCharacterRefusal("New team name"),
+              "New team name : a name may not hold a line break, a tab or another control character");
+}
+
 TEST(TextHelpers, CupRoundNames)
 {
     EXPECT_EQ(GetCupRoundName(21), "1st Qualifying");
