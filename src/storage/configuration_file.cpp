@@ -206,9 +206,9 @@ void LoadConfiguration()
     SaveConfiguration();
 }
 
-void SaveConfiguration()
+CFileResult SaveConfiguration()
 {
-    SaveDataFile(
+    return SaveDataFile(
         kConfigurationFileName,
         [](CByteStream& file) {
             CArchive ar(file, CArchive::Mode::Store);
