@@ -25,6 +25,7 @@ void CMaintenanceStrip::OnFixDatabase()
     // The prediction method rebuilds the archive from the new statistics.
     g_arrForecastArchive.clear();
     bool leftAlone = false;
+    bool statisticsWritten = false;
     const bool complete = RunCompetitionFileTool(
         [&leftAlone](const CWalkProgress& progress, CCompetitionFileFailures& failures) {
             FixDatabaseFolder({}, g_mapFactorStatistics, progress, failures);
@@ -32,25 +33,32 @@ void CMaintenanceStrip::OnFixDatabase()
             return CFileResult::Done({});
         },
         true,
-        [&leftAlone](bool walked) {
-            // A walk that passed a season by keeps its mark: the next start
-            // says that it is still to be run.
-            if (walked)
-                MarkRunReachedEnd(LongRun::FixDatabase, leftAlone);
+        [&leftAlone, &statisticsWritten](bool walked) {
             // Statistics of a walk that broke off, or that passed a season
             // by, would lack leagues and make a lopsided archive: the old
             // "Statistics.dat" stays.
             if (walked && !leftAlone)
-                SaveStatistics();
+                statisticsWritten = static_cast<bool>(SaveStatistics());
             else
                 g_mapFactorStatistics.clear();
+            // The statistics are the run's last write: until they are in
+            // place the rewritten seasons stand beside the old statistics, so
+            // the mark goes only after them. A walk that passed a season by,
+            // or whose statistics could not be written (the save said so),
+            // keeps it: the next start says that the run is still to be made.
+            if (walked)
+                MarkRunReachedEnd(LongRun::FixDatabase, !statisticsWritten);
         });
-    if (complete && !leftAlone)
-        ShowMessage("Database files fixed ..", "Info", MessageIcon::Information);
-    else if (complete)
+    if (complete && leftAlone)
         ShowMessage("Database files were not all fixed: \"Statistics.dat\" was not written.\n"
                     "Run \"Fix database\" again once the files named before can be read.",
                     "Info", MessageIcon::Warning);
+    else if (complete && !statisticsWritten)
+        ShowMessage("Database files fixed, but \"Statistics.dat\" was not written.\n"
+                    "Run \"Fix database\" again once it can be written.",
+                    "Info", MessageIcon::Warning);
+    else if (complete)
+        ShowMessage("Database files fixed ..", "Info", MessageIcon::Information);
 }
 
 void CMaintenanceStrip::OnRepairPowers()

@@ -30,6 +30,16 @@ std::string DescribeUnfinishedWalk(const CRunMark& mark)
     return mark.leftUndone ? "left some files undone" : "was interrupted";
 }
 
+// What to import again after an import that did not finish: the update file
+// of the maintenance mode's local imports, which the mark names and which
+// stays where it was chosen, or else a new download of what.
+std::string DescribeImportAgain(const CRunMark& mark, const std::string& what)
+{
+    if (!mark.detail.empty())
+        return "Import the file \"" + mark.detail + "\" again.";
+    return "Import " + what + " again.";
+}
+
 } // namespace
 
 void CQuorlinDlg::FinishInterruptedRuns()
@@ -59,13 +69,13 @@ void CQuorlinDlg::FinishInterruptedRuns()
         ShowMessage("\"Fix database\" " + DescribeUnfinishedWalk(*mark) +
                         ": \"Statistics.dat\" was not written.\nRun \"Fix database\" again.",
                     "Info", MessageIcon::Warning);
-    if (FindRunMark(LongRun::ResultsImport))
-        ShowMessage("The last results import was interrupted: some seasons may not be imported.\n"
-                    "Import the results again.",
+    if (const std::optional<CRunMark> mark = FindRunMark(LongRun::ResultsImport))
+        ShowMessage("The last results import was interrupted: some seasons may not be imported.\n" +
+                        DescribeImportAgain(*mark, "the results"),
                     "Info", MessageIcon::Warning);
-    if (FindRunMark(LongRun::OddsImport))
-        ShowMessage("The last odds import was interrupted: some odds may not be imported.\n"
-                    "Import the odds again.",
+    if (const std::optional<CRunMark> mark = FindRunMark(LongRun::OddsImport))
+        ShowMessage("The last odds import was interrupted: some odds may not be imported.\n" +
+                        DescribeImportAgain(*mark, "the odds"),
                     "Info", MessageIcon::Warning);
     if (const std::optional<CRunMark> mark = FindRunMark(LongRun::LeagueImport))
         ShowMessage("The last league import was interrupted: " +

@@ -242,9 +242,9 @@ void LoadConfiguration()
     SaveConfiguration();
 }
 
-void SaveConfiguration()
+CFileResult SaveConfiguration()
 {
-    SaveDataFile(
+    return SaveDataFile(
         kConfigurationFileName,
         [](CByteStream& file) {
             CArchive ar(file, CArchive::Mode::Store);

@@ -23,7 +23,8 @@ extern const char* const kColorsFileName;        // "Colors.cfg"
 // one whose file is not found while a folder of the data directory cannot be
 // listed is kept, and a message names the folder ("File problem : <folder>").
 void LoadConfiguration();
-void SaveConfiguration();
+// Reports a failure in a message box and returns it.
+CFileResult SaveConfiguration();
 
 // "Bookmakers.dat" into and from g_arrBookmakers. SaveBookmakers reports a
 // failure in a message box and returns it.
@@ -40,8 +41,9 @@ CFileResult WriteBookmakersFile(const std::string& path, const std::vector<CBook
 void LoadForecast();
 void SaveForecast();
 
-// "Statistics.dat" from the factor statistics (written only).
-void SaveStatistics();
+// "Statistics.dat" from the factor statistics (written only). Reports a
+// failure in a message box and returns it.
+CFileResult SaveStatistics();
 
 // "Colors.cfg" into and from g_arrColors.
 void LoadColors();

@@ -22,10 +22,10 @@ const CDataFileMessages kColorsMessages = {"Error",
 
 } // namespace
 
-void SaveStatistics()
+CFileResult SaveStatistics()
 {
     CWaitCursor wait;
-    SaveDataFile(
+    return SaveDataFile(
         kStatisticsFileName,
         [](CByteStream& file) {
             CArchive ar(file, CArchive::Mode::Store);

@@ -28,10 +28,12 @@ enum class LongRun
     // "Repair powers": every competition used for calculations replayed.
     RepairPowers,
     // A results import, with the new leagues before it: every season the
-    // update file carries rebuilt.
+    // update file carries rebuilt. The mark holds the local update file that
+    // the data editors chose, empty for a download.
     ResultsImport,
     // An odds and fixtures import: the odds of every competition it carries
-    // merged, then the fixtures.
+    // merged, then the fixtures. The mark holds the local update file, as for
+    // ResultsImport.
     OddsImport,
     // An opened-league import: the open season replaced from its league file;
     // the mark holds the season's file name.

@@ -73,20 +73,21 @@ void RemoveWorkFiles(std::initializer_list<std::string> paths)
 }
 
 // The engines of an import on its unpacked copy; the larger result counts.
-int RunEngines(DownloadImport kind, CBinaryFile& copy, IUpdateProgress& progress, CCompetitionFileFailures& leftAlone)
+int RunEngines(DownloadImport kind, CBinaryFile& copy, IUpdateProgress& progress, CCompetitionFileFailures& leftAlone,
+               CImportMarks& marks)
 {
     std::string dateText;
     int32_t dateNumber = 0;
     if (kind == DownloadImport::Results)
-        return ImportResults(copy, true, dateText, dateNumber, progress, &leftAlone);
+        return ImportResults(copy, true, dateText, dateNumber, progress, &leftAlone, &marks);
     if (kind == DownloadImport::OpenedLeague)
-        return ImportOpenedLeague(copy, progress, &leftAlone);
+        return ImportOpenedLeague(copy, progress, &marks);
     if (kind == DownloadImport::OddsFixtures)
-        return ImportOddsFixtures(copy, progress, &leftAlone);
-    const int leagues = ImportNewLeagues(copy, dateText, dateNumber, progress, &leftAlone);
+        return ImportOddsFixtures(copy, progress, &leftAlone, &marks);
+    const int leagues = ImportNewLeagues(copy, dateText, dateNumber, progress, &leftAlone, &marks);
     if (leagues != kUpdateDone)
         return leagues;
-    return ImportResults(copy, false, dateText, dateNumber, progress, &leftAlone);
+    return ImportResults(copy, false, dateText, dateNumber, progress, &leftAlone, &marks);
 }
 
 } // namespace
@@ -149,6 +150,7 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress, siz
 
     bool unreadLeague = false;
     CCompetitionFileFailures leftAlone;
+    CImportMarks marks;
     {
         CBinaryFile copy;
         run.result = UnpackUpdateFile(copy, path, copyPath, progress);
@@ -157,12 +159,16 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress, siz
         if (unreadLeague)
             run.result = kUpdateFailed;
         else if (run.result == kUpdateDone)
-            run.result = RunEngines(kind, copy, progress, leftAlone);
+            run.result = RunEngines(kind, copy, progress, leftAlone, marks);
         run.dataChanged = true;
     }
     progress.SetStatusText("");
     RemoveWorkFiles({path, copyPath});
     progress.SetProgressPosition(0);
+    std::string* updateDate = nullptr;
+    if (kind != DownloadImport::OpenedLeague)
+        updateDate = kind == DownloadImport::OddsFixtures ? &g_strLastOddsUpdate : &g_strLastResultsUpdate;
+    run.result = RecordImport(run.result, marks, updateDate, leftAlone);
     if (IsQuitRequested())
         return run;
     if (unreadLeague) {
@@ -171,11 +177,9 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress, siz
         ShowMessage("League import finished", "Info", MessageIcon::Information);
     } else if (run.result == kUpdateDone && kind == DownloadImport::OddsFixtures) {
         ShowMessage("Odds/Fixtures import finished", "Info", MessageIcon::Information);
-        g_strLastOddsUpdate = FormatUpdateDate();
     } else if (run.result == kUpdateDone) {
         ShowMessage(kind == DownloadImport::Results ? "Results import finished" : "Results/New leagues import finished",
                     "Info", MessageIcon::Information);
-        g_strLastResultsUpdate = FormatUpdateDate();
     } else if (run.result == kUpdateFailed) {
         ShowImportFailure(leftAlone);
     }

@@ -58,7 +58,9 @@ struct CImportRun
 // copy and the outcome is told: the button's message and today's date as the
 // last results (odds for OddsFixtures) update on kUpdateDone, "Import was not
 // succesful !" and what was left alone (ShowImportFailure) on kUpdateFailed,
-// nothing more on kUpdateOldVersion. The download and the copy are work files
+// nothing more on kUpdateOldVersion. The outcome is told only once the
+// configuration holds the import's changes and the engines' marks are gone
+// (RecordImport). The download and the copy are work files
 // (GetImportDownloadName, GetUnpackedCopyPath), deleted whatever the outcome;
 // a file of the data directory with the import's name is never touched, so a
 // maintenance tool's build stays. A work folder that leads outside the data

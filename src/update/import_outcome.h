@@ -7,9 +7,21 @@
 #include <string>
 
 class CCompetitionFileFailures;
+class CImportMarks;
 
 // Today as the last-update dates show it: "05 March 2007".
 std::string FormatUpdateDate();
+
+// The import's last write, after its engines, before its outcome is told: the
+// configuration, which holds what the import changed in it (the competition
+// list; on kUpdateDone today's date in updateDate, the last results or odds
+// update, when one is given). Only then do the marks of the engines' runs go
+// (CImportMarks::EndMarks), so that a crash with the Import dialog still open
+// is named at the next start. A configuration that cannot be written (said by
+// the save) keeps the marks and the date as they were, goes to leftAlone, and
+// makes the import kUpdateFailed. Returns the import's result; nothing is
+// written when no engine reached its end and the import is not done.
+int RecordImport(int result, const CImportMarks& marks, std::string* updateDate, CCompetitionFileFailures& leftAlone);
 
 // "Import was not succesful !", then, in a message of its own, the seasons
 // and folders the engines left alone (CCompetitionFileFailures::FormatText),

@@ -5,6 +5,7 @@
 #include "model/team_data.h"
 #include "platform/directory_walk.h"
 #include "platform/exceptions.h"
+#include "platform/messages.h"
 #include "platform/number_text.h"
 #include "storage/competition_file.h"
 #include "storage/competition_file_walk.h"
@@ -24,12 +25,33 @@ bool RefuseForUnlistedFolders(const CCompetitionFileIndex& index, CCompetitionFi
     return !index.GetUnlistedFolders().empty();
 }
 
-bool MarkImportStarted(LongRun run, CCompetitionFileFailures* leftAlone, const std::string& detail)
+void CImportMarks::EndMarks() const
+{
+    for (const LongRun run : m_arrReached)
+        MarkRunEnded(run);
+}
+
+bool MarkImportStarted(LongRun run, const std::string& detail)
 {
     const CFileResult marked = MarkRunStarted(run, detail);
-    if (!marked && leftAlone)
-        leftAlone->Add(marked);
+    // The mark is no season or data file that the import left alone: it is
+    // said on its own, before the import's failure.
+    if (!marked)
+        ShowError(marked.GetProblemText() + "\nThe import did not go on.", "Error");
     return static_cast<bool>(marked);
+}
+
+bool MarkImportStarted(LongRun run, const CImportMarks* marks)
+{
+    return MarkImportStarted(run, marks ? marks->GetSource() : std::string());
+}
+
+void EndImportRun(LongRun run, CImportMarks* marks)
+{
+    if (marks)
+        marks->AddReached(run);
+    else
+        MarkRunEnded(run);
 }
 
 CFileResult LoadOpenCompetition(const std::string& path)

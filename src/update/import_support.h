@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CCompetitionFileFailures;
@@ -25,11 +26,42 @@ class CCompetitionFileFailures;
 // leftAlone (when given) as "File problem : <folder>". True when there were any.
 bool RefuseForUnlistedFolders(const CCompetitionFileIndex& index, CCompetitionFileFailures* leftAlone);
 
-// Writes the import's mark before its first change (storage/unfinished_runs.h):
-// false, with the mark's file in leftAlone (when given), when it cannot be
+// What an import flow hands its engines about their runs' marks
+// (storage/unfinished_runs.h), and learns back from them: the update file the
+// marks name, and the runs that reached their end. An engine given none
+// removes its mark itself at its end.
+class CImportMarks
+{
+public:
+    // source: the local update file that the data editors chose, which the
+    // next start names to import again; empty for a download.
+    explicit CImportMarks(std::string source = {}) : m_strSource(std::move(source)) {}
+
+    const std::string& GetSource() const { return m_strSource; }
+    // The run reached its end (told what it left alone, if anything): its
+    // mark stays until EndMarks.
+    void AddReached(LongRun run) { m_arrReached.push_back(run); }
+    bool IsEmpty() const { return m_arrReached.empty(); }
+    // Removes the marks of the runs that reached their end. The flow calls it
+    // once its own last write is done: the configuration, which holds the
+    // competition list and the last-update dates that the import changed.
+    void EndMarks() const;
+
+private:
+    std::string m_strSource;
+    std::vector<LongRun> m_arrReached;
+};
+
+// Writes the import's mark before its first change, with its detail (one
+// line): false, said at once ("File problem : <mark>"), when it cannot be
 // written, and the import must not change anything: a crash of it would go
 // unnoticed.
-bool MarkImportStarted(LongRun run, CCompetitionFileFailures* leftAlone, const std::string& detail = {});
+bool MarkImportStarted(LongRun run, const std::string& detail);
+// The same with the source of marks (none without them) as the detail.
+bool MarkImportStarted(LongRun run, const CImportMarks* marks);
+// The run reached its end: its mark goes now, or with marks, when the flow
+// ends them (CImportMarks::EndMarks).
+void EndImportRun(LongRun run, CImportMarks* marks);
 
 // Reads the season at path into the open competition (the globals), without
 // its chain of earlier seasons, which no import needs. The globals change only

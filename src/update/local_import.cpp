@@ -44,6 +44,9 @@ CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdat
 {
     CLocalImportRun run;
     CCompetitionFileFailures leftAlone;
+    // The marks name the chosen file, which stays: the next start says to
+    // import it again.
+    CImportMarks marks(path);
     std::optional<CBusyScope> busy;
     if (kind == LocalImport::LeagueFile || kind == LocalImport::OddsFile)
         busy.emplace(progress);
@@ -60,15 +63,15 @@ CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdat
             std::string dateText;
             int32_t dateNumber = 0;
             if (kind == LocalImport::ResultsFile) {
-                run.result = ImportResults(copy, true, dateText, dateNumber, progress, &leftAlone);
+                run.result = ImportResults(copy, true, dateText, dateNumber, progress, &leftAlone, &marks);
             } else if (kind == LocalImport::OpenedLeagueFile) {
-                run.result = ImportOpenedLeague(copy, progress, &leftAlone);
+                run.result = ImportOpenedLeague(copy, progress, &marks);
             } else if (kind == LocalImport::OddsFile) {
-                run.result = ImportOddsFixtures(copy, progress, &leftAlone);
+                run.result = ImportOddsFixtures(copy, progress, &leftAlone, &marks);
             } else {
-                run.result = ImportNewLeagues(copy, dateText, dateNumber, progress, &leftAlone);
+                run.result = ImportNewLeagues(copy, dateText, dateNumber, progress, &leftAlone, &marks);
                 if (run.result == kUpdateDone)
-                    run.result = ImportResults(copy, false, dateText, dateNumber, progress, &leftAlone);
+                    run.result = ImportResults(copy, false, dateText, dateNumber, progress, &leftAlone, &marks);
             }
         }
         run.dataChanged = true;
@@ -77,6 +80,10 @@ CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdat
     std::error_code error;
     std::filesystem::remove(copyPath, error);
     RemoveImportWorkFolderIfEmpty();
+    std::string* updateDate = nullptr;
+    if (kind == LocalImport::LeagueFile || kind == LocalImport::OddsFile)
+        updateDate = kind == LocalImport::OddsFile ? &g_strLastOddsUpdate : &g_strLastResultsUpdate;
+    run.result = RecordImport(run.result, marks, updateDate, leftAlone);
     if (!IsQuitRequested()) {
         if (run.result == kUpdateDone) {
             if (kind == LocalImport::ResultsFile) {
@@ -85,10 +92,8 @@ CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdat
                 ShowMessage("League import finished", "Info", MessageIcon::Information);
             } else if (kind == LocalImport::OddsFile) {
                 ShowMessage("Odds/Fixtures import finished", "Info", MessageIcon::Information);
-                g_strLastOddsUpdate = FormatUpdateDate();
             } else {
                 ShowMessage("Results/New leagues import finished", "Info", MessageIcon::Information);
-                g_strLastResultsUpdate = FormatUpdateDate();
             }
         } else if (run.result == kUpdateFailed) {
             ShowImportFailure(leftAlone);

@@ -42,7 +42,9 @@ struct CLocalImportRun
 // and tells the outcome: the button's message (and, for "F.c." and "F.o.",
 // today's date as the last results or odds update) on kUpdateDone, "Import was
 // not succesful !" (and what was left alone, ShowImportFailure) on
-// kUpdateFailed, nothing more on kUpdateOldVersion. "F.c."
+// kUpdateFailed, nothing more on kUpdateOldVersion; told only once the
+// configuration holds the import's changes (RecordImport). The engines' marks
+// name the file, to be imported again after a crash. "F.c."
 // and "F.o." are busy meanwhile; "F.i." and "O.l.i" only show their status.
 // A work folder that leads outside the data directory (PrepareImportWork)
 // ends the import before the unpacking, with its own message alone.

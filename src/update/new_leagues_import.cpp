@@ -194,7 +194,7 @@ public:
     // stays for the results section that follows; false (with everything put
     // back, and the mark gone unless something could not be put back) when
     // the mark or a season could not be written or the user asked to quit.
-    bool Apply(long count, CCompetitionFileFailures* leftAlone);
+    bool Apply(long count, const CImportMarks* marks);
 
 private:
     bool FindTarget(const CNewLeagueRecord& record, std::string& target);
@@ -291,7 +291,7 @@ bool CNewLeaguesRun::PlanRecord(const CNewLeagueRecord& record, long number)
     return true;
 }
 
-bool CNewLeaguesRun::Apply(long count, CCompetitionFileFailures* leftAlone)
+bool CNewLeaguesRun::Apply(long count, const CImportMarks* marks)
 {
     if (m_plans.empty())
         return true;
@@ -300,7 +300,7 @@ bool CNewLeaguesRun::Apply(long count, CCompetitionFileFailures* leftAlone)
     // that an earlier run left still tells of its seasons after a run that
     // puts its own changes back.
     const bool earlierMark = FindRunMark(LongRun::ResultsImport).has_value();
-    if (!MarkImportStarted(LongRun::ResultsImport, leftAlone))
+    if (!MarkImportStarted(LongRun::ResultsImport, marks))
         return false;
     CRollback rollback;
     for (CPlannedSeason& plan : m_plans) {
@@ -330,7 +330,7 @@ bool CNewLeaguesRun::Apply(long count, CCompetitionFileFailures* leftAlone)
 } // namespace
 
 int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumber, IUpdateProgress& progress,
-                     CCompetitionFileFailures* leftAlone)
+                     CCompetitionFileFailures* leftAlone, const CImportMarks* marks)
 {
     CBusyScope busy(progress);
     dateText.clear();
@@ -375,5 +375,5 @@ int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumb
         progress.SetProgressPosition(ToProgressPosition(resultsPosition * static_cast<uint64_t>(k + 1) /
                                                         static_cast<uint64_t>(count)));
     }
-    return run.Apply(count, leftAlone) ? kUpdateDone : kUpdateFailed;
+    return run.Apply(count, marks) ? kUpdateDone : kUpdateFailed;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 class CCompetitionFileFailures;
+class CImportMarks;
 
 // Runs the import on an unpacked "import.lqr" open at its first byte.
 //
@@ -32,11 +33,12 @@ class CCompetitionFileFailures;
 // folders made for them removed.
 //
 // The first write comes under the results import's mark (MarkRunStarted with
-// LongRun::ResultsImport), which stays after kUpdateDone: the results import
-// of the same file, which the callers run next, removes it at its end, so a
-// crash anywhere between this step's first write and the results' last is
-// named at the next start. A run that puts its changes back removes the mark
-// it wrote (not one an earlier run left).
+// LongRun::ResultsImport, naming the source of marks), which stays after
+// kUpdateDone: the results import of the same file, which the callers run
+// next, removes it at its end, so a crash anywhere between this step's first
+// write and the results' last is named at the next start. A run that puts its
+// changes back removes the mark it wrote (not one an earlier run left); a mark
+// that cannot be written stops it before anything changes (said at once).
 //
 // Returns kUpdateOldVersion (the message was shown; nothing written),
 // kUpdateDone with the file at the first byte of the results section and
@@ -53,4 +55,4 @@ class CCompetitionFileFailures;
 // data directory (said with both paths); a season's file exists but cannot be
 // read; a folder or a file cannot be written; or the user asked to quit.
 int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumber, IUpdateProgress& progress,
-                     CCompetitionFileFailures* leftAlone = nullptr);
+                     CCompetitionFileFailures* leftAlone = nullptr, const CImportMarks* marks = nullptr);

@@ -290,7 +290,8 @@ bool COddsRun::AddOdds(const COddsUpdateRecord& record, const CPlacement& placem
 
 } // namespace
 
-int ImportOddsFixtures(CByteStream& file, IUpdateProgress& progress, CCompetitionFileFailures* leftAlone)
+int ImportOddsFixtures(CByteStream& file, IUpdateProgress& progress, CCompetitionFileFailures* leftAlone,
+                       CImportMarks* marks)
 {
     CBusyScope busy(progress);
     // Emptied before the header is read, so that even a run that stops at the
@@ -313,10 +314,10 @@ int ImportOddsFixtures(CByteStream& file, IUpdateProgress& progress, CCompetitio
         return kUpdateFailed;
     // From here competitions take their odds one by one: a run killed on the
     // way leaves the mark, and the next start says that the odds are partly in.
-    if (!MarkImportStarted(LongRun::OddsImport, leftAlone))
+    if (!MarkImportStarted(LongRun::OddsImport, marks))
         return kUpdateFailed;
     const int result = run.Run(sections, file.GetLength());
     if (!run.WasStopped())
-        MarkRunEnded(LongRun::OddsImport);
+        EndImportRun(LongRun::OddsImport, marks);
     return result;
 }

@@ -9,6 +9,7 @@
 #include "update/update_file.h"
 
 class CCompetitionFileFailures;
+class CImportMarks;
 
 // "MarvexLog.dat": the data editors' log of the companion odds tools, in the
 // data directory.
@@ -40,9 +41,11 @@ extern const char* const kMaintenanceLogName;
 // damaged (its section is passed over) or a competition or the fixtures file
 // could not be written (the other sections are imported).
 //
-// The run's mark (LongRun::OddsImport) is in place before the first
-// competition changes and goes only after the fixtures file, unless the user
-// asked to quit: a run cut short is named at the next start. A mark that
-// cannot be written stops the run before anything changes (kUpdateFailed, the
-// mark's file in leftAlone).
-int ImportOddsFixtures(CByteStream& file, IUpdateProgress& progress, CCompetitionFileFailures* leftAlone = nullptr);
+// The run's mark (LongRun::OddsImport, naming the source of marks) is in
+// place before the first competition changes and goes only after the fixtures
+// file, unless the user asked to quit: a run cut short is named at the next
+// start. With marks it stays for the caller to remove after its own last write
+// (CImportMarks). A mark that cannot be written stops the run before anything
+// changes (said at once; kUpdateFailed).
+int ImportOddsFixtures(CByteStream& file, IUpdateProgress& progress, CCompetitionFileFailures* leftAlone = nullptr,
+                       CImportMarks* marks = nullptr);

@@ -145,7 +145,7 @@ void WriteLeagueFileBody(CByteStream& file, const CCompetition& season)
     ar.Close();
 }
 
-int ImportOpenedLeague(CByteStream& file, IUpdateProgress& progress, CCompetitionFileFailures* leftAlone)
+int ImportOpenedLeague(CByteStream& file, IUpdateProgress& progress, CImportMarks* marks)
 {
     CBusyScope busy(progress);
     if (g_strCompetitionFile.empty())
@@ -171,12 +171,12 @@ int ImportOpenedLeague(CByteStream& file, IUpdateProgress& progress, CCompetitio
         return kUpdateFailed;
     }
 
-    if (!MarkImportStarted(LongRun::LeagueImport, leftAlone, CutToBareName(g_strCompetitionFile)))
+    if (!MarkImportStarted(LongRun::LeagueImport, CutToBareName(g_strCompetitionFile)))
         return kUpdateFailed;
     ApplyLeagueRecords(records);
     g_strLastResultsDate = header.dateText;
     // A failed store has told the user itself, and left the file as it was.
     const bool stored = static_cast<bool>(SaveCompetitionFile(g_strCompetitionFile));
-    MarkRunEnded(LongRun::LeagueImport);
+    EndImportRun(LongRun::LeagueImport, marks);
     return stored ? kUpdateDone : kUpdateFailed;
 }

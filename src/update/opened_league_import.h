@@ -12,7 +12,7 @@
 
 #include <string>
 
-class CCompetitionFileFailures;
+class CImportMarks;
 
 // The league file of a competition file: its file name cut before its first
 // ".qr", followed by ".cqr" ("England 2007-2008.qr" gives "England 2007-2008.cqr").
@@ -48,10 +48,11 @@ void WriteLeagueFileBody(CByteStream& file, const CCompetition& season);
 // or damaged, a team to be appended has a name that holds a control character
 // (the refusal names the team), or the user asked to quit while it was read
 // (nothing changed in memory or on disk), the run's mark could not be written
-// (nothing changed on disk; its file goes to leftAlone), or the store failed
-// (its message was shown; the competition in memory is the imported one).
+// (nothing changed on disk; said at once), or the store failed (its message was
+// shown; the competition in memory is the imported one).
 //
 // The run's mark (LongRun::LeagueImport, with the season's file name) is in
 // place before the store and goes after it, so a crash on the way is named at
-// the next start.
-int ImportOpenedLeague(CByteStream& file, IUpdateProgress& progress, CCompetitionFileFailures* leftAlone = nullptr);
+// the next start; with marks it stays for the caller to remove after its own
+// last write (CImportMarks).
+int ImportOpenedLeague(CByteStream& file, IUpdateProgress& progress, CImportMarks* marks = nullptr);

@@ -293,7 +293,7 @@ bool CResultsRun::RedateOthers()
 } // namespace
 
 int ImportResults(CByteStream& file, bool readHeader, std::string& dateText, int32_t& dateNumber,
-                  IUpdateProgress& progress, CCompetitionFileFailures* leftAlone)
+                  IUpdateProgress& progress, CCompetitionFileFailures* leftAlone, CImportMarks* marks)
 {
     CBusyScope busy(progress);
     g_strCompetitionFile.clear();
@@ -326,11 +326,11 @@ int ImportResults(CByteStream& file, bool readHeader, std::string& dateText, int
     // not be listed would drop its competition.
     if (RefuseForUnlistedFolders(run.GetIndex(), &failures))
         return kUpdateFailed;
-    if (!MarkImportStarted(LongRun::ResultsImport, &failures))
+    if (!MarkImportStarted(LongRun::ResultsImport, marks))
         return kUpdateFailed;
     const int result = run.Run(file.GetLength());
     if (!run.WasStopped())
-        MarkRunEnded(LongRun::ResultsImport);
+        EndImportRun(LongRun::ResultsImport, marks);
     return result;
 }
 

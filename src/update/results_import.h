@@ -13,6 +13,7 @@
 #include <string>
 
 class CCompetitionFileFailures;
+class CImportMarks;
 
 // Runs the import on an unpacked update file from its current position.
 //
@@ -45,11 +46,15 @@ class CCompetitionFileFailures;
 // alone, and each folder that could not be listed, goes to leftAlone.
 //
 // The run's mark (LongRun::ResultsImport, which the new-leagues step may have
-// written already) is in place before the first season changes and goes only
-// after the fixtures file, unless the user asked to quit: a run cut short is
-// named at the next start.
+// written already, naming the source of marks) is in place before the first
+// season changes and goes only after the fixtures file, unless the user asked
+// to quit: a run cut short is named at the next start. With marks it stays
+// for the caller to remove after its own last write (CImportMarks). A mark
+// that cannot be written stops the run before anything changes (said at once;
+// kUpdateFailed).
 int ImportResults(CByteStream& file, bool readHeader, std::string& dateText, int32_t& dateNumber,
-                  IUpdateProgress& progress, CCompetitionFileFailures* leftAlone = nullptr);
+                  IUpdateProgress& progress, CCompetitionFileFailures* leftAlone = nullptr,
+                  CImportMarks* marks = nullptr);
 
 // Gives the loaded competition's teams the names of the file: the team at i
 // takes names[i] as its name and shown name; a name that no team has then is

@@ -12,10 +12,24 @@
 
 #include <QCheckBox>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
+
+constexpr int kKilledAtStatistics = 71;
+constexpr int kRanToItsEnd = 72;
+
+// Ends the process, as a kill would, right after "Statistics.dat" is in place.
+void EndAtStatistics(const std::string& path)
+{
+    if (path.ends_with("/Statistics.dat"))
+        ::_exit(kKilledAtStatistics);
+}
 
 class DatabaseRepairsButtonsTest : public MaintenanceWindowFixture
 {
@@ -75,6 +89,13 @@ protected:
         m_pWindow = new CQuorlinDlg(kMaintenanceStartMode);
         m_pWindow->Initialize();
         return TakeTexts();
+    }
+
+    // How many times the next start (StartAgain) says "Info: <said>".
+    long StartSays(const std::string& said)
+    {
+        const std::vector<std::string> texts = StartAgain();
+        return std::count(texts.begin(), texts.end(), "Info: " + said);
     }
 
     // Damages "Beta 2024.qr"; returns its bytes.
@@ -298,6 +319,56 @@ TEST_F(DatabaseRepairsButtonsTest, AToolThatLeftASeasonUndoneIsSaidAtTheNextStar
         EXPECT_EQ(PointsForAWin("Beta 2024.qr"), 3) << "the season left undone is done";
         WriteSeason("Beta 2024.qr");
     }
+}
+
+// "Statistics.dat" is the last write of "Fix database": until it is in place
+// the rewritten seasons stand beside the old statistics. The mark goes only
+// after it, so a kill even right after it has put it in place (and so any
+// kill before) leaves the mark, and the next start names the run.
+TEST_F(DatabaseRepairsButtonsTest, FixDatabaseKilledAsItWritesTheStatisticsIsSaidAtTheNextStart)
+{
+    WriteWholeFile(m_data.File("Statistics.dat"), "old statistics");
+    m_messages.answers = {MessageAnswer::Yes};
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        SetFileReplacedHook(EndAtStatistics);
+        Click(MaintenanceCommand::FixDatabase);
+        ::_exit(kRanToItsEnd);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), kKilledAtStatistics) << "the run wrote no statistics";
+    EXPECT_NE(Bytes("Statistics.dat"), "old statistics");
+    EXPECT_EQ(PointsForAWin("Beta 2024.qr"), 3) << "the seasons were rewritten before";
+
+    EXPECT_EQ(StartSays("\"Fix database\" was interrupted: \"Statistics.dat\" was not written.\n"
+                        "Run \"Fix database\" again."),
+              1);
+}
+
+// Statistics that cannot be written leave the run undone, as a season passed
+// by does: the mark stays, and the next start names the run.
+TEST_F(DatabaseRepairsButtonsTest, FixDatabaseThatCannotWriteTheStatisticsIsSaidAtTheNextStart)
+{
+    const std::string statistics = m_data.File("Statistics.dat");
+    std::filesystem::create_directories(statistics); // no file can take its place
+    m_messages.answers = {MessageAnswer::Yes};
+
+    Click(MaintenanceCommand::FixDatabase);
+
+    const std::vector<std::string> texts = TakeTexts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[1], "Error: File problem : " + statistics + "\nNo statistics file available.");
+    EXPECT_EQ(texts[2], "Info: Database files fixed, but \"Statistics.dat\" was not written.\n"
+                        "Run \"Fix database\" again once it can be written.");
+    EXPECT_TRUE(FindRunMark(LongRun::FixDatabase).value_or(CRunMark{}).leftUndone);
+
+    std::filesystem::remove(statistics);
+    EXPECT_EQ(StartSays("\"Fix database\" left some files undone: \"Statistics.dat\" was not written.\n"
+                        "Run \"Fix database\" again."),
+              1);
 }
 
 TEST_F(DatabaseRepairsButtonsTest, PredictionMethodWritesTheArchiveOnlyWhenRebuilt)

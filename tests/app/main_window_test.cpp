@@ -608,7 +608,9 @@ TEST_F(MainWindowTest, ARecalculationThatLeftFilesUndoneIsFinishedAtTheNextStart
 }
 
 // The mark an import that a crash cut short left (the update tests kill each
-// import right after its first write) is named at the next start.
+// import right after its first write) is named at the next start, with the
+// update file to import again when the data editors chose it on disk: the
+// download button would bring another file.
 TEST_F(MainWindowTest, AnInterruptedImportIsSaidAtTheNextStart)
 {
     const struct
@@ -619,8 +621,14 @@ TEST_F(MainWindowTest, AnInterruptedImportIsSaidAtTheNextStart)
     } cases[] = {
         {LongRun::ResultsImport, "",
          "The last results import was interrupted: some seasons may not be imported.\nImport the results again."},
+        {LongRun::ResultsImport, "/home/editor/updates/today.lqr",
+         "The last results import was interrupted: some seasons may not be imported.\n"
+         "Import the file \"/home/editor/updates/today.lqr\" again."},
         {LongRun::OddsImport, "",
          "The last odds import was interrupted: some odds may not be imported.\nImport the odds again."},
+        {LongRun::OddsImport, "/home/editor/updates/today.oqr",
+         "The last odds import was interrupted: some odds may not be imported.\n"
+         "Import the file \"/home/editor/updates/today.oqr\" again."},
         {LongRun::LeagueImport, "England Premier League 2024-2025.qr",
          "The last league import was interrupted: \"England Premier League 2024-2025.qr\" may not be imported.\n"
          "Open it and import the league again."},

@@ -12,6 +12,8 @@
 #include "storage_fixture.h"
 #include "support/reader_fuzz.h"
 
+#include <functional>
+
 namespace {
 
 class ReaderFuzzTest : public StorageTest
@@ -202,7 +204,7 @@ TEST_F(ReaderFuzzTest, ConfigurationForecastAndColourFilesKeepTheirDamagedBytes)
     {
         const char* reader;
         const char* file;
-        void (*save)();
+        std::function<void()> save;
         void (*load)();
         void (*clear)(); // the state before the load at start-up
         // The configuration goes on with what it read before the damage.
