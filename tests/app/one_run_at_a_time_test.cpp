@@ -1,5 +1,5 @@
 // Every run that pumps events holds the program-wide busy state: a click on
-// another command while it runs starts nothing, the run ends as it would
+// another command or F1 while it runs starts nothing; the run ends as it would
 // alone, and the run's own "STOP" still stops it.
 
 #include "app/import_dlg.h"
@@ -72,6 +72,8 @@ protected:
         SaveForecast();
         WriteWholeFile(m_data.File("odds.oqr"), std::string(2000, 'x'));
         WriteWholeFile(m_data.File("SVKParam.txt"), "1.15 coefficient\n2.00\n3.10 highest\n2 bookies\n");
+        // F1 would open it.
+        WriteWholeFile(m_data.File("quorlin.html"), "<html></html>");
     }
 
     void SetUp() override
@@ -124,12 +126,15 @@ protected:
     void OpenAlpha() { m_pWindow->OpenCompetition("Alpha 2024.qr", "Alpha League", -1); }
 
     // The other commands a user could reach for while the run lasts: a
-    // main-window button, a strip button and a button of another window.
+    // main-window button, a strip button, a button of another window, and F1
+    // in the main window as the window system hands a key over: to the window
+    // first.
     void ClickOtherCommands()
     {
         QTest::mouseClick(&m_pWindow->GetButton(MainCommand::Help), Qt::LeftButton);
         QTest::mouseClick(&m_pWindow->GetMaintenanceButton(MaintenanceCommand::FixDatabase), Qt::LeftButton);
         QTest::mouseClick(&m_otherWindow, Qt::LeftButton);
+        QTest::keyClick(m_pWindow->windowHandle(), Qt::Key_F1);
     }
 
     // For a case whose run comes after a first pass of its own.
