@@ -1,6 +1,7 @@
 // Every run that pumps events holds the program-wide busy state: a click on
-// another command or F1 while it runs starts nothing; the run ends as it would
-// alone, and the run's own "STOP" still stops it.
+// another command or F1 while it runs starts nothing, nor does a click still
+// queued when it ends; the run ends as it would alone, and the run's own
+// "STOP" still stops it.
 
 #include "app/import_dlg.h"
 #include "app/predictions_settings_dlg.h"
@@ -137,6 +138,14 @@ protected:
         QTest::keyClick(m_pWindow->windowHandle(), Qt::Key_F1);
     }
 
+    // A click on another window that the window system queued in the run's
+    // last moments: the run's pumps have passed, the queue delivers it next.
+    void QueueClickOnOtherWindow()
+    {
+        QMetaObject::invokeMethod(
+            &m_otherWindow, [this] { QTest::mouseClick(&m_otherWindow, Qt::LeftButton); }, Qt::QueuedConnection);
+    }
+
     // For a case whose run comes after a first pass of its own.
     void ProbeAtNextPump()
     {
@@ -164,21 +173,27 @@ protected:
         g_arrFixtures = {Fixture(0, 1, 20991001), Fixture(1, 2, 20991002)};
         size_t messagesAtPump = 0;
         size_t messagesAfterClicks = 0;
+        int clicksAtPump = 0;
         m_probeAction = [&] {
             messagesAtPump = m_service.messages.size();
             ClickOtherCommands();
             messagesAfterClicks = m_service.messages.size();
+            clicksAtPump = m_nProbeClicks;
+            QueueClickOnOtherWindow();
             if (run.stop)
                 QTest::mouseClick(run.stop(), Qt::LeftButton);
         };
         ProbeAtNextPump();
         run.start();
         m_service.onPump = nullptr;
+        // The program's event loop goes on after the run.
+        QCoreApplication::processEvents();
 
         ASSERT_GT(m_service.pumps, 0) << "the run pumps events";
         EXPECT_EQ(messagesAfterClicks, messagesAtPump) << "no command asked its question";
         EXPECT_TRUE(m_service.openedTargets.empty()) << "the help page was not opened";
-        EXPECT_EQ(m_nProbeClicks, 0) << "another window took the click";
+        EXPECT_EQ(clicksAtPump, 0) << "another window took the click";
+        EXPECT_EQ(m_nProbeClicks, 0) << "the click queued at the run's end was carried out after it";
         std::vector<std::string> texts;
         for (const auto& message : m_service.messages)
             texts.push_back(message.caption + ": " + message.text);
