@@ -9,6 +9,7 @@
 #include "model/fixture_data.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/competition_file.h"
+#include "support/dialog_controls.h"
 #include "ui/color_list_ctrl.h"
 #include "ui/list_print_job.h"
 #include "views/fixtures_dlg.h"
@@ -17,9 +18,12 @@
 #include "views/odds_statistics_dlg.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -226,6 +230,26 @@ QPushButton* ShownButton(const char* name)
     return nullptr;
 }
 
+// The entries of the menu that a right-click on the widget offers; none when
+// no menu opens.
+QStringList OfferedMenu(QWidget& widget)
+{
+    QStringList offered;
+    QTimer look;
+    look.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&offered] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions())
+                offered << action->text();
+            menu->close();
+        }
+    });
+    look.start(0);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), widget.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&widget, &click);
+    return offered;
+}
+
 } // namespace
 
 TEST_F(OneRunAtATimeTest, NoOtherCommandStartsWhileARunPumpsEvents)
@@ -323,4 +347,46 @@ TEST_F(OneRunAtATimeTest, NoOtherCommandStartsWhileARunPumpsEvents)
     };
     for (const CRunCase& run : runs)
         Run(run);
+}
+
+// While a dialog's run builds its list, neither the list nor the dialog around
+// it offers the list's menu, whose print and export would take the rows built
+// so far; once the run has ended, both offer it again.
+TEST_F(OneRunAtATimeTest, ARunningDialogsListOffersNoMenuUntilItsRunEnds)
+{
+    g_arrFixtures = {Fixture(0, 1, 20991001), Fixture(1, 2, 20991002)};
+    OpenAlpha();
+    CFixturesDlg fixtures;
+    COddsFinderDlg finder;
+    COddsPredictionsDlg oddsPredictions;
+    const struct
+    {
+        const char* name;
+        QDialog& dialog;
+        std::function<void()> start;
+    } runs[] = {
+        {"fixtures refresh", fixtures, [&fixtures] { ChooseEveryCompetition(fixtures); }},
+        {"fixtures predictions", fixtures, [&fixtures] { fixtures.OnCreatePredictions(); }},
+        {"odds search", finder, [&finder] { Child<QPushButton>(finder, "applyFilterButton").click(); }},
+        {"odds and predictions search", oddsPredictions,
+         [&oddsPredictions] { oddsPredictions.OnFindOddsAndPredictions(); }},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        run.dialog.show();
+        auto* list = run.dialog.findChild<CColorListCtrl*>();
+        ASSERT_NE(list, nullptr);
+        bool looked = false;
+        m_service.onPump = [&] {
+            looked = true;
+            EXPECT_EQ(OfferedMenu(*list->viewport()), QStringList()) << "the list";
+            EXPECT_EQ(OfferedMenu(run.dialog), QStringList()) << "the dialog";
+        };
+        run.start();
+        m_service.onPump = nullptr;
+        EXPECT_TRUE(looked) << "the run pumps events";
+        EXPECT_FALSE(OfferedMenu(*list->viewport()).isEmpty()) << "the list, after the run";
+        EXPECT_FALSE(OfferedMenu(run.dialog).isEmpty()) << "the dialog, after the run";
+        run.dialog.hide();
+    }
 }
