@@ -3,6 +3,7 @@
 #include "model/globals.h"
 #include "platform/directory_walk.h"
 #include "platform/messages.h"
+#include "platform/qt/busy_run.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -60,13 +61,17 @@ CHelpKey::~CHelpKey()
 
 bool CHelpKey::eventFilter(QObject* watched, QEvent* event)
 {
-    // The key reaches the window before the control with the focus, and each
-    // parent after a control that ignored it: taken at the first, it opens the
-    // page once. A held key opens it once, too.
-    if (event->type() == QEvent::KeyPress) {
+    // The window system hands a key to the window, which passes it on to the
+    // control with the focus, and to each parent after a control that ignored
+    // it: taken at the control, it opens the page once. A held key opens it
+    // once, too. The window is no widget yet: taken there, the key would start
+    // the command before a run that holds the window could refuse it.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (key.key() == Qt::Key_F1 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            if (!key.isAutoRepeat())
+            // Input as any other key, whichever event filter comes first: a
+            // run refuses it where it holds the window, a live dialog takes it.
+            if (!key.isAutoRepeat() && CBusyRun::LetsThrough(watched, *event))
                 OpenHelp();
             return true;
         }

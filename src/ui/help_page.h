@@ -25,7 +25,9 @@ void OpenHelp();
 
 // F1 opens the help in every window of the program, whichever of its controls
 // has the focus: the key is caught for the whole application while the object
-// lives, so no window needs code of its own for it.
+// lives, so no window needs code of its own for it. While a run holds the
+// user's input (CBusyRun), F1 is refused as any other key is, and opens the
+// help only in the window the run keeps live.
 class CHelpKey : public QObject
 {
     Q_OBJECT

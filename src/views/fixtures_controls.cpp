@@ -10,7 +10,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -18,8 +17,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace {
 
@@ -96,10 +93,7 @@ void CFixturesDialog::AddList(QVBoxLayout& layout, const char* name, std::vector
     layout.addWidget(m_pList, 1);
     connect(m_pList, &CColorListCtrl::cellClicked, this, [this] { OnListClicked(); });
     connect(m_pList, &CColorListCtrl::rowDoubleClicked, this, &CFixturesDialog::OnRowDoubleClicked);
-    connect(m_pList, &CColorListCtrl::rightClicked, this, [this](const QPoint& position) {
-        const std::unique_ptr<QMenu> menu(CreateMenu());
-        menu->exec(position);
-    });
+    connect(m_pList, &CColorListCtrl::rightClicked, this, &CFixturesDialog::ShowMenu);
 }
 
 void CFixturesDialog::MakeOddsPreviewAndClose()
@@ -207,10 +201,3 @@ QMenu* CFixturesDialog::CreateMenu()
                                     {"CSV format (Excel)", [this] { OnExportCsv(); }, "Export matches"},
                                 });
 }
-
-void CFixturesDialog::contextMenuEvent(QContextMenuEvent* event)
-{
-    const std::unique_ptr<QMenu> menu(CreateMenu());
-    menu->exec(event->globalPos());
-}
-

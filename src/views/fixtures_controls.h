@@ -44,8 +44,7 @@ public:
     void OnOddsPreview();
     void OnPrint();
     void OnExportCsv();
-    // The right-click menu; the caller owns it.
-    virtual QMenu* CreateMenu();
+    QMenu* CreateMenu() override;
 
 protected:
     // awayColumn: the list column of the away team's name.
@@ -62,8 +61,6 @@ protected:
     // The fixtures count and competition name of the fixture set.
     void CountFixtures();
     void UpdateTitle();
-
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
     int m_nFixtureSet = kOpenedCompetitionFixtures;
     std::string m_strCompetitionName;

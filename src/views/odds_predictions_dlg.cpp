@@ -18,7 +18,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,7 +33,6 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -149,10 +147,7 @@ void COddsPredictionsDlg::BuildLayout()
     // The results come first: the filters below must not squeeze them to a few rows.
     m_pList->setMinimumHeight(300);
     layout->addWidget(m_pList, 1);
-    connect(m_pList, &CColorListCtrl::rightClicked, this, [this](const QPoint& position) {
-        const std::unique_ptr<QMenu> menu(CreateMenu());
-        menu->exec(position);
-    });
+    connect(m_pList, &CColorListCtrl::rightClicked, this, &COddsPredictionsDlg::ShowMenu);
 
     auto* controls = new QHBoxLayout;
     layout->addLayout(controls);
@@ -498,12 +493,6 @@ void COddsPredictionsDlg::OnExportCsv()
 QMenu* COddsPredictionsDlg::CreateMenu()
 {
     return CreateViewMenu(this, {{"CSV format (Excel)", [this] { OnExportCsv(); }, "Export odds vs predictions"}});
-}
-
-void COddsPredictionsDlg::contextMenuEvent(QContextMenuEvent* event)
-{
-    const std::unique_ptr<QMenu> menu(CreateMenu());
-    menu->exec(event->globalPos());
 }
 
 void COddsPredictionsDlg::SetPredictionShortcut(int type, int view)

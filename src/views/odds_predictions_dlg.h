@@ -45,13 +45,11 @@ public:
     // "Find odds and predictions", "STOP" or "Continue".
     void OnFindOddsAndPredictions();
     void OnExportCsv();
-    // The right-click menu; the caller owns it.
-    QMenu* CreateMenu();
+    QMenu* CreateMenu() override;
 
 protected:
     bool IsLocked() const override { return m_bRunning; }
     void SetPredictionShortcut(int type, int view) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void BuildLayout();

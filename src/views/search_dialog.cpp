@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include <exception>
+#include <memory>
 
 CSearchDialog::CSearchDialog(QWidget* parent) : QDialog(parent)
 {
@@ -25,6 +28,20 @@ void CSearchDialog::OnClose()
         accept();
 }
 
+QMenu* CSearchDialog::CreateMenu()
+{
+    return nullptr;
+}
+
+void CSearchDialog::ShowMenu(const QPoint& globalPosition)
+{
+    if (IsLocked())
+        return;
+    const std::unique_ptr<QMenu> menu(CreateMenu());
+    if (menu)
+        menu->exec(globalPosition);
+}
+
 void CSearchDialog::reject()
 {
     if (!IsLocked())
@@ -38,6 +55,11 @@ void CSearchDialog::closeEvent(QCloseEvent* event)
         return;
     }
     QDialog::closeEvent(event);
+}
+
+void CSearchDialog::contextMenuEvent(QContextMenuEvent* event)
+{
+    ShowMenu(event->globalPos());
 }
 
 bool CSearchDialog::eventFilter(QObject* watched, QEvent* event)

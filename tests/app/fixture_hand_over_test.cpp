@@ -2,15 +2,14 @@
 // which opens its competition and chooses its teams and date.
 
 #include "app/quorlin_dlg.h"
+#include "support/dialog_controls.h"
 #include "ui/main_commands.h"
 #include "views/fixtures_dlg_fixtures.h"
 #include "views/view_commands.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 #include <filesystem>
 
@@ -23,11 +22,9 @@ TEST_F(FixturesDlgTest, HandOverToTheMainWindow)
     RegisterViewCommands();
 
     // A double click on another competition's fixture.
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<CFixturesDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        ChooseSet(*dialog, kAllCompetitionsFixtures);
-        DoubleClickCell(dialog->GetList(), 4, 2);
+    WhenModalRuns<CFixturesDlg>([](CFixturesDlg& dialog) {
+        ChooseSet(dialog, kAllCompetitionsFixtures);
+        DoubleClickCell(dialog.GetList(), 4, 2);
     });
     RunMainCommandOpener(MainCommand::Fixtures);
     EXPECT_EQ(g_strCompetitionFile, "beta.qr");
@@ -40,15 +37,13 @@ TEST_F(FixturesDlgTest, HandOverToTheMainWindow)
     // Ctrl+2 switches both windows to "Home vs Away " and saves the choice;
     // 2 alone does nothing.
     std::filesystem::remove(m_folder.File("Quorlin.cfg"));
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<CFixturesDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        QTest::keyClick(&dialog->GetList(), Qt::Key_2);
+    WhenModalRuns<CFixturesDlg>([](CFixturesDlg& dialog) {
+        QTest::keyClick(&dialog.GetList(), Qt::Key_2);
         EXPECT_EQ(g_nPredictionType, 0);
-        EXPECT_EQ(dialog->GetList().GetModel().GetHeaderText(15), "1");
-        QTest::keyClick(&dialog->GetList(), Qt::Key_2, Qt::ControlModifier);
-        EXPECT_EQ(dialog->GetList().GetModel().GetHeaderText(15), "Home");
-        dialog->OnClose();
+        EXPECT_EQ(dialog.GetList().GetModel().GetHeaderText(15), "1");
+        QTest::keyClick(&dialog.GetList(), Qt::Key_2, Qt::ControlModifier);
+        EXPECT_EQ(dialog.GetList().GetModel().GetHeaderText(15), "Home");
+        dialog.OnClose();
     });
     RunMainCommandOpener(MainCommand::Fixtures);
     EXPECT_EQ(g_nPredictionType, 1);

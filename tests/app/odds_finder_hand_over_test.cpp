@@ -2,6 +2,7 @@
 // opens its competition and chooses its teams.
 
 #include "app/quorlin_dlg.h"
+#include "support/dialog_controls.h"
 #include "ui/main_commands.h"
 #include "views/odds_finder_dlg.h"
 #include "views/odds_finder_dlg_fixtures.h"
@@ -9,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTimer>
 
 #include <map>
 #include <string>
@@ -28,20 +27,12 @@ TEST_F(OddsFinderDlgTest, DoubleClickHandsTheFixtureToTheMainWindow)
         const COpenCompetitionRecord before(m_folder.Path());
 
         // Close leaves the main window's competition and teams.
-        QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<COddsFinderDlg*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            Button(*dialog, "closeButton").click();
-        });
+        WhenModalRuns<COddsFinderDlg>([](COddsFinderDlg& dialog) { Button(dialog, "closeButton").click(); });
         RunMainCommandOpener(MainCommand::OddsFinder);
         EXPECT_TRUE(COpenCompetitionRecord(m_folder.Path()) == before);
         EXPECT_EQ(g_nHomeTeam, -1);
 
-        QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<COddsFinderDlg*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            DoubleClickCell(dialog->GetList(), 4, 2);
-        });
+        WhenModalRuns<COddsFinderDlg>([](COddsFinderDlg& dialog) { DoubleClickCell(dialog.GetList(), 4, 2); });
         RunMainCommandOpener(MainCommand::OddsFinder);
         SetMainWindow(nullptr);
         EXPECT_EQ(g_strCompetitionFile, "beta.qr");

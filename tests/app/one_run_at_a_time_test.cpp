@@ -1,6 +1,7 @@
 // Every run that pumps events holds the program-wide busy state: a click on
-// another command while it runs starts nothing, the run ends as it would
-// alone, and the run's own "STOP" still stops it.
+// another command or F1 while it runs starts nothing, nor does a click still
+// queued when it ends; the run ends as it would alone, and the run's own
+// "STOP" still stops it.
 
 #include "app/import_dlg.h"
 #include "app/predictions_settings_dlg.h"
@@ -8,6 +9,7 @@
 #include "model/fixture_data.h"
 #include "platform/qt/qt_ui_service.h"
 #include "storage/competition_file.h"
+#include "support/dialog_controls.h"
 #include "ui/color_list_ctrl.h"
 #include "ui/list_print_job.h"
 #include "views/fixtures_dlg.h"
@@ -16,9 +18,12 @@
 #include "views/odds_statistics_dlg.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -72,6 +77,8 @@ protected:
         SaveForecast();
         WriteWholeFile(m_data.File("odds.oqr"), std::string(2000, 'x'));
         WriteWholeFile(m_data.File("SVKParam.txt"), "1.15 coefficient\n2.00\n3.10 highest\n2 bookies\n");
+        // F1 would open it.
+        WriteWholeFile(m_data.File("quorlin.html"), "<html></html>");
     }
 
     void SetUp() override
@@ -124,12 +131,23 @@ protected:
     void OpenAlpha() { m_pWindow->OpenCompetition("Alpha 2024.qr", "Alpha League", -1); }
 
     // The other commands a user could reach for while the run lasts: a
-    // main-window button, a strip button and a button of another window.
+    // main-window button, a strip button, a button of another window, and F1
+    // in the main window as the window system hands a key over: to the window
+    // first.
     void ClickOtherCommands()
     {
         QTest::mouseClick(&m_pWindow->GetButton(MainCommand::Help), Qt::LeftButton);
         QTest::mouseClick(&m_pWindow->GetMaintenanceButton(MaintenanceCommand::FixDatabase), Qt::LeftButton);
         QTest::mouseClick(&m_otherWindow, Qt::LeftButton);
+        QTest::keyClick(m_pWindow->windowHandle(), Qt::Key_F1);
+    }
+
+    // A click on another window that the window system queued in the run's
+    // last moments: the run's pumps have passed, the queue delivers it next.
+    void QueueClickOnOtherWindow()
+    {
+        QMetaObject::invokeMethod(
+            &m_otherWindow, [this] { QTest::mouseClick(&m_otherWindow, Qt::LeftButton); }, Qt::QueuedConnection);
     }
 
     // For a case whose run comes after a first pass of its own.
@@ -159,21 +177,27 @@ protected:
         g_arrFixtures = {Fixture(0, 1, 20991001), Fixture(1, 2, 20991002)};
         size_t messagesAtPump = 0;
         size_t messagesAfterClicks = 0;
+        int clicksAtPump = 0;
         m_probeAction = [&] {
             messagesAtPump = m_service.messages.size();
             ClickOtherCommands();
             messagesAfterClicks = m_service.messages.size();
+            clicksAtPump = m_nProbeClicks;
+            QueueClickOnOtherWindow();
             if (run.stop)
                 QTest::mouseClick(run.stop(), Qt::LeftButton);
         };
         ProbeAtNextPump();
         run.start();
         m_service.onPump = nullptr;
+        // The program's event loop goes on after the run.
+        QCoreApplication::processEvents();
 
         ASSERT_GT(m_service.pumps, 0) << "the run pumps events";
         EXPECT_EQ(messagesAfterClicks, messagesAtPump) << "no command asked its question";
         EXPECT_TRUE(m_service.openedTargets.empty()) << "the help page was not opened";
-        EXPECT_EQ(m_nProbeClicks, 0) << "another window took the click";
+        EXPECT_EQ(clicksAtPump, 0) << "another window took the click";
+        EXPECT_EQ(m_nProbeClicks, 0) << "the click queued at the run's end was carried out after it";
         std::vector<std::string> texts;
         for (const auto& message : m_service.messages)
             texts.push_back(message.caption + ": " + message.text);
@@ -204,6 +228,26 @@ QPushButton* ShownButton(const char* name)
     }
     ADD_FAILURE() << "no " << name;
     return nullptr;
+}
+
+// The entries of the menu that a right-click on the widget offers; none when
+// no menu opens.
+QStringList OfferedMenu(QWidget& widget)
+{
+    QStringList offered;
+    QTimer look;
+    look.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&offered] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions())
+                offered << action->text();
+            menu->close();
+        }
+    });
+    look.start(0);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), widget.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&widget, &click);
+    return offered;
 }
 
 } // namespace
@@ -303,4 +347,46 @@ TEST_F(OneRunAtATimeTest, NoOtherCommandStartsWhileARunPumpsEvents)
     };
     for (const CRunCase& run : runs)
         Run(run);
+}
+
+// While a dialog's run builds its list, neither the list nor the dialog around
+// it offers the list's menu, whose print and export would take the rows built
+// so far; once the run has ended, both offer it again.
+TEST_F(OneRunAtATimeTest, ARunningDialogsListOffersNoMenuUntilItsRunEnds)
+{
+    g_arrFixtures = {Fixture(0, 1, 20991001), Fixture(1, 2, 20991002)};
+    OpenAlpha();
+    CFixturesDlg fixtures;
+    COddsFinderDlg finder;
+    COddsPredictionsDlg oddsPredictions;
+    const struct
+    {
+        const char* name;
+        QDialog& dialog;
+        std::function<void()> start;
+    } runs[] = {
+        {"fixtures refresh", fixtures, [&fixtures] { ChooseEveryCompetition(fixtures); }},
+        {"fixtures predictions", fixtures, [&fixtures] { fixtures.OnCreatePredictions(); }},
+        {"odds search", finder, [&finder] { Child<QPushButton>(finder, "applyFilterButton").click(); }},
+        {"odds and predictions search", oddsPredictions,
+         [&oddsPredictions] { oddsPredictions.OnFindOddsAndPredictions(); }},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        run.dialog.show();
+        auto* list = run.dialog.findChild<CColorListCtrl*>();
+        ASSERT_NE(list, nullptr);
+        bool looked = false;
+        m_service.onPump = [&] {
+            looked = true;
+            EXPECT_EQ(OfferedMenu(*list->viewport()), QStringList()) << "the list";
+            EXPECT_EQ(OfferedMenu(run.dialog), QStringList()) << "the dialog";
+        };
+        run.start();
+        m_service.onPump = nullptr;
+        EXPECT_TRUE(looked) << "the run pumps events";
+        EXPECT_FALSE(OfferedMenu(*list->viewport()).isEmpty()) << "the list, after the run";
+        EXPECT_FALSE(OfferedMenu(run.dialog).isEmpty()) << "the dialog, after the run";
+        run.dialog.hide();
+    }
 }

@@ -43,23 +43,41 @@ inline void Choose(QComboBox& combo, const QString& text)
     emit combo.activated(index);
 }
 
-// Runs the action on the modal dialog of the type once its run has started; the
-// action must end that run. A run the action left going fails the test and is
-// ended, so that a broken dialog does not keep the test waiting.
+namespace detail {
+
+// Looks for the dialog after the delay; while no modal dialog runs yet, looks
+// again every 10 ms, waitsLeft times at most.
 template <class Dialog>
-void WhenModalRuns(std::function<void(Dialog&)> action)
+void WhenModalRunsAfter(int delay, int waitsLeft, std::function<void(Dialog&)> action)
 {
-    QTimer::singleShot(0, [action] {
+    QTimer::singleShot(delay, [action, waitsLeft] {
         if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
             action(*dialog);
             if (QApplication::activeModalWidget() == dialog) {
                 ADD_FAILURE() << "the action did not end the dialog";
-                dialog->reject();
+                static_cast<QDialog*>(dialog)->reject();
             }
+            return;
+        }
+        if (QApplication::activeModalWidget() == nullptr && waitsLeft > 0) {
+            WhenModalRunsAfter<Dialog>(10, waitsLeft - 1, action);
             return;
         }
         ADD_FAILURE() << "the expected dialog is not running";
         if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             modal->reject();
     });
+}
+
+} // namespace detail
+
+// Runs the action on the modal dialog of the type once its run has started; the
+// action must end that run. A run the action left going fails the test and is
+// ended, so that a broken dialog does not keep the test waiting. The dialog is
+// waited for, 5 s at most: one that fills its list as it is made ends a run
+// before it runs, and the end of a run delivers what the queue holds.
+template <class Dialog>
+void WhenModalRuns(std::function<void(Dialog&)> action)
+{
+    detail::WhenModalRunsAfter<Dialog>(0, 500, std::move(action));
 }

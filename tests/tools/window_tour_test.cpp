@@ -1,6 +1,7 @@
 #include "window_tour.h"
 
 #include "app/quorlin_dlg.h"
+#include "support/dialog_controls.h"
 #include "support/test_support.h"
 #include "ui/color_list_ctrl.h"
 #include "ui/main_commands.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -127,14 +127,12 @@ TEST(WindowTourTest, TheFixturesOverviewOfThePremierLeagueSaysItHasNone)
 
     std::vector<std::string> firstColumn;
     QString title;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<CFixturesDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        title = dialog->windowTitle();
-        CColorListCtrl& list = dialog->GetList();
+    WhenModalRuns<CFixturesDlg>([&](CFixturesDlg& dialog) {
+        title = dialog.windowTitle();
+        CColorListCtrl& list = dialog.GetList();
         for (int row = 0; row < list.GetItemCount(); ++row)
             firstColumn.push_back(list.GetItemText(row, 0).toStdString());
-        dialog->OnClose();
+        dialog.OnClose();
     });
     RunMainCommandOpener(MainCommand::Fixtures);
     EXPECT_TRUE(title.contains(QStringLiteral("England Premier League 2024-2025"))) << title.toStdString();

@@ -1,5 +1,6 @@
 #include "model/globals.h"
 #include "platform/byte_stream.h"
+#include "platform/qt/busy_run.h"
 #include "support/test_support.h"
 #include "ui/help_page.h"
 
@@ -11,6 +12,7 @@
 #include <QWindow>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -88,6 +90,39 @@ TEST_F(HelpPageTest, F1OpensThePageWhileTheCatcherLives)
     QTest::keyClick(child, Qt::Key_F1);
     EXPECT_EQ(messages.openedTargets.size(), 3u);
     EXPECT_TRUE(messages.messages.empty());
+    g_strDataDir.clear();
+}
+
+// F1 is input as any other key: while a run holds a window, F1 there opens
+// nothing, delivered as the window system does (to the window, then to the
+// control with the focus) or to the control itself, whether the key's catcher
+// was made before the run began or after; in the window the run keeps live it
+// opens the page, once.
+TEST_F(HelpPageTest, F1IsRefusedWhereARunHoldsTheWindow)
+{
+    WriteWholeFile(DataPage(), "<html></html>");
+    g_strDataDir = m_data.Path();
+    CRecordingMessages messages;
+    QWidget held;
+    QWidget live;
+    held.show();
+    live.show();
+    for (const bool catcherFirst : {true, false}) {
+        SCOPED_TRACE(catcherFirst ? "catcher made before the run" : "catcher made during the run");
+        messages.openedTargets.clear();
+        std::optional<CHelpKey> before;
+        if (catcherFirst)
+            before.emplace();
+        const CBusyRun busy({&live});
+        std::optional<CHelpKey> during;
+        if (!catcherFirst)
+            during.emplace();
+        QTest::keyClick(held.windowHandle(), Qt::Key_F1);
+        QTest::keyClick(&held, Qt::Key_F1);
+        EXPECT_TRUE(messages.openedTargets.empty());
+        QTest::keyClick(live.windowHandle(), Qt::Key_F1);
+        EXPECT_EQ(messages.openedTargets, std::vector<std::string> {DataPage()}) << "the live window";
+    }
     g_strDataDir.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -99,16 +100,39 @@ CBusyRun::CBusyRun(std::initializer_list<QWidget*> live)
 CBusyRun::~CBusyRun()
 {
     std::vector<CBusyRun*>& runs = LastingRuns();
-    const auto self = std::find(runs.begin(), runs.end(), this);
-    if (self == runs.end())
+    if (std::find(runs.begin(), runs.end(), this) == runs.end())
         return;
-    runs.erase(self);
+    DropQueuedInput();
+    // What the queue delivered may have begun and ended runs of its own.
+    runs.erase(std::find(runs.begin(), runs.end(), this));
     if (runs.empty()) {
         if (qApp != nullptr)
             qApp->removeEventFilter(g_pBusyInputFilter);
         delete g_pBusyInputFilter;
         g_pBusyInputFilter = nullptr;
     }
+}
+
+void CBusyRun::DropQueuedInput()
+{
+    // A click made in the run's last moments, after its last pump, waits in
+    // the window system's queue and would be carried out once the run let go.
+    // So the run ends by having the queue delivered while it still holds the
+    // windows, after a round trip to the window system (sync) that brings in
+    // what the display server had queued, rather than by comparing each
+    // event's time with the end's: those times are the window system's own
+    // (the X server's clock; a counter under the offscreen platform and in
+    // tests), with no clock of the program's to set beside them. The queue's
+    // input is dropped from every window that stands now, the live ones too,
+    // where a late "STOP" would start the run again; a window that opens
+    // meanwhile (a message box a timer shows) takes input, to be answered.
+    if (qApp == nullptr)
+        return;
+    m_live.clear();
+    m_blocked.clear();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        m_blocked.emplace_back(window);
+    QGuiApplication::sync();
 }
 
 bool CBusyRun::IsActive()

@@ -10,7 +10,8 @@
 // dialogs). Every other window sees none of it, so no second command can start
 // over the state the run works on. Repainting, timers and the quit request go
 // on as before. Input is dropped, not held back: nothing clicked meanwhile
-// starts once the run has ended.
+// starts once the run has ended, not even what the window system still held
+// in its queue when the run ended (see the destructor).
 //
 // Runs nest: input gets through only where every run that lasts lets it.
 // A run names as live what stays usable while it runs: the dialog whose
@@ -30,6 +31,8 @@ class CBusyRun
 {
 public:
     explicit CBusyRun(std::initializer_list<QWidget*> live = {});
+    // Delivers the events waiting in the queue before the run lets go, the
+    // user's input to every window then standing dropped, live ones too.
     ~CBusyRun();
     CBusyRun(const CBusyRun&) = delete;
     CBusyRun& operator=(const CBusyRun&) = delete;
@@ -41,8 +44,10 @@ public:
 
 private:
     bool LetsThrough(QWidget* widget) const;
+    void DropQueuedInput();
 
     std::vector<QPointer<QWidget>> m_live;
-    // The windows that stood when the run began, but those of the live widgets.
+    // The windows that stood when the run began, but those of the live
+    // widgets; at its end, every window that stands.
     std::vector<QPointer<QWidget>> m_blocked;
 };

@@ -137,3 +137,35 @@ TEST(BusyRun, TheCloseBoxOfAHeldWindowIsRefused)
     EXPECT_TRUE(CloseBox(window));
     EXPECT_EQ(window.closeRequests, 1);
 }
+
+// What the window system queued before the run ended is delivered while the
+// run still holds the windows: a click made in its last moments is dropped,
+// on the stop button too, where it would start the run again. A window that
+// opens meanwhile takes its input, and input after the end is carried out.
+TEST(BusyRun, InputStillQueuedWhenTheRunEndsIsDropped)
+{
+    CCountingWindow other(1);
+    CCountingWindow own(1);
+    int clicksInAWindowOpenedAtTheEnd = -1;
+    {
+        const CBusyRun busy({own.Button(0)});
+        for (QPushButton* button : {other.Button(0), own.Button(0)})
+            QMetaObject::invokeMethod(
+                button, [button] { QTest::mouseClick(button, Qt::LeftButton); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp,
+            [&clicksInAWindowOpenedAtTheEnd] {
+                CCountingWindow opened(1);
+                QTest::mouseClick(opened.Button(0), Qt::LeftButton);
+                clicksInAWindowOpenedAtTheEnd = opened.Clicks(0);
+            },
+            Qt::QueuedConnection);
+    }
+    EXPECT_FALSE(CBusyRun::IsActive());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(other.Clicks(0), 0);
+    EXPECT_EQ(own.Clicks(0), 0) << "the stop button";
+    EXPECT_EQ(clicksInAWindowOpenedAtTheEnd, 1);
+    QTest::mouseClick(other.Button(0), Qt::LeftButton);
+    EXPECT_EQ(other.Clicks(0), 1);
+}
