@@ -42,6 +42,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -395,6 +396,25 @@ std::unique_ptr<QWidget> CWindowTour::Open(const CTourWindow& window, std::strin
     return opened;
 }
 
+namespace {
+
+void SettleWindow(QWidget& window)
+{
+    for (int quiet = 0, pass = 0; quiet < 3 && pass < 100; ++pass) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        bool settled = true;
+        for (QLayout* layout : window.findChildren<QLayout*>()) {
+            if (layout->isEnabled() && layout->parentWidget() && layout->parentWidget()->isVisible() &&
+                layout->activate())
+                settled = false; // activate() is true when it had to lay the widgets out again
+        }
+        quiet = settled ? quiet + 1 : 0;
+    }
+}
+
+} // namespace
+
 bool ShowTourWindows(TourMode mode, const std::string& resultsFolder, const TourWindowTaker& take,
                      std::string& error)
 {
@@ -409,8 +429,12 @@ bool ShowTourWindows(TourMode mode, const std::string& resultsFolder, const Tour
         return false;
     std::vector<std::string> problems;
     const auto takeSettled = [&](const std::string& stem, QWidget& window) {
-        // The layouts settle and the lists paint first.
-        QApplication::processEvents();
+        // The layouts settle and the lists paint first. One pass is not
+        // enough: a pass can post more (a combo box that gets its items asks
+        // its layout again), and on a loaded machine the window system's own
+        // events come later, so the passes go on until a few of them in a row
+        // found the window's layout with nothing left to do.
+        SettleWindow(window);
         if (!take(stem, window))
             problems.push_back(stem + " was not taken");
     };
