@@ -1,6 +1,7 @@
 #include "platform/directory_walk.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <filesystem>
 #include <system_error>
@@ -25,8 +26,34 @@ size_t FindLastPathSeparator(const std::string& path)
 
 namespace {
 
-bool WalkFolder(const std::string& folder, bool isStart, const FileVisitor& visitor,
-                const UnlistedFolderVisitor& unlisted)
+// The entry's own type as the listing gave it (asked of the file system only
+// when the listing did not say), not the link's target: a link to a folder is
+// neither followed nor visited. A status call per entry was most of a walk of
+// the whole data directory.
+bool ClassifyEntry(const fs::directory_entry& entry, CFolderEntry::Kind& kind, bool& isLink)
+{
+    std::error_code error;
+    isLink = entry.is_symlink(error);
+    if (error)
+        return false;
+    if (!isLink) {
+        if (entry.is_directory(error)) {
+            kind = CFolderEntry::Kind::Folder;
+            return true;
+        }
+        if (error || !entry.is_regular_file(error))
+            return false;
+        kind = CFolderEntry::Kind::File;
+        return true;
+    }
+    // A link to a file is visited as the file.
+    kind = entry.is_regular_file(error) ? CFolderEntry::Kind::File : CFolderEntry::Kind::OtherLink;
+    return true;
+}
+
+} // namespace
+
+FolderListing ListFolder(const std::string& folder, std::vector<CFolderEntry>& entries)
 {
     // No skip_permission_denied: a folder the walk may not read must be told
     // from an empty one.
@@ -34,50 +61,50 @@ bool WalkFolder(const std::string& folder, bool isStart, const FileVisitor& visi
     fs::directory_iterator it(folder, error);
     if (error) {
         const bool absent = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
-        if (isStart && absent)
-            return false;
-        return unlisted && unlisted(folder);
+        return absent ? FolderListing::Missing : FolderListing::Unlisted;
     }
-
-    struct Entry
-    {
-        std::string name;
-        bool isFolder;
-    };
-    std::vector<Entry> entries;
-    bool listed = true;
     for (; it != fs::directory_iterator(); it.increment(error)) {
-        if (error) {
-            listed = false;
-            break;
-        }
-        const fs::directory_entry& entry = *it;
-        std::error_code statusError;
-        // The entry's own type as the listing gave it (asked of the file
-        // system only when the listing did not say), not the link's target:
-        // a link to a folder is neither followed nor visited. A look-up walks
-        // the whole data directory, and a status call per entry was most of
-        // the walk.
-        const bool isLink = entry.is_symlink(statusError);
-        if (statusError)
-            continue;
-        if (!isLink && entry.is_directory(statusError)) {
-            entries.push_back({entry.path().filename().string(), true});
-        } else if (!statusError && entry.is_regular_file(statusError)) {
-            // A plain file, or a link to one.
-            entries.push_back({entry.path().filename().string(), false});
+        if (error)
+            return FolderListing::Partly;
+        CFolderEntry entry;
+        if (ClassifyEntry(*it, entry.kind, entry.isLink)) {
+            entry.name = it->path().filename().string();
+            entries.push_back(std::move(entry));
         }
     }
-    if (!listed && unlisted && unlisted(folder))
-        return true;
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    return error ? FolderListing::Partly : FolderListing::Listed;
+}
 
-    for (const Entry& entry : entries) {
+bool GetFolderEntry(const std::string& path, CFolderEntry& entry)
+{
+    std::error_code error;
+    const fs::directory_entry found(path, error);
+    if (error || !ClassifyEntry(found, entry.kind, entry.isLink))
+        return false;
+    entry.name = found.path().filename().string();
+    return true;
+}
+
+namespace {
+
+bool WalkFolder(const std::string& folder, bool isStart, const FileVisitor& visitor,
+                const UnlistedFolderVisitor& unlisted)
+{
+    std::vector<CFolderEntry> entries;
+    const FolderListing listing = ListFolder(folder, entries);
+    if (listing == FolderListing::Missing && isStart)
+        return false;
+    if (listing != FolderListing::Listed && unlisted && unlisted(folder))
+        return true;
+    std::sort(entries.begin(), entries.end(),
+              [](const CFolderEntry& a, const CFolderEntry& b) { return a.name < b.name; });
+
+    for (const CFolderEntry& entry : entries) {
         const std::string path = JoinPath(folder, entry.name);
-        if (entry.isFolder) {
+        if (entry.kind == CFolderEntry::Kind::Folder) {
             if (WalkFolder(path, false, visitor, unlisted))
                 return true;
-        } else if (visitor(path, entry.name)) {
+        } else if (entry.kind == CFolderEntry::Kind::File && visitor(path, entry.name)) {
             return true;
         }
     }
@@ -86,8 +113,25 @@ bool WalkFolder(const std::string& folder, bool isStart, const FileVisitor& visi
 
 } // namespace
 
+namespace {
+
+std::atomic<size_t> g_nFolderWalks {0};
+
+} // namespace
+
+size_t GetFolderWalkCount()
+{
+    return g_nFolderWalks;
+}
+
+void CountFolderWalk()
+{
+    ++g_nFolderWalks;
+}
+
 bool WalkDirectoryTree(const std::string& folder, const FileVisitor& visitor, const UnlistedFolderVisitor& unlisted)
 {
+    CountFolderWalk();
     return WalkFolder(folder, true, visitor, unlisted);
 }
 

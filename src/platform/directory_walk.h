@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // Joins a folder and a name with '/', adding none when the folder already ends
 // with a separator; an empty folder gives the name alone.
@@ -28,6 +29,45 @@ using FileVisitor = std::function<bool(const std::string& path, const std::strin
 using UnlistedFolderVisitor = std::function<bool(const std::string& folder)>;
 bool WalkDirectoryTree(const std::string& folder, const FileVisitor& visitor,
                        const UnlistedFolderVisitor& unlisted = {});
+
+// How many whole walks of a folder tree the process has made, by
+// WalkDirectoryTree and by the directory index (directory_index.h), each
+// counting its own with CountFolderWalk: for the tests of what an operation
+// costs in walks.
+size_t GetFolderWalkCount();
+void CountFolderWalk();
+
+// One entry of a folder as the walk takes it: a folder (never a link to one),
+// a file (a plain file or a link to one), or a link that leads to neither (a
+// dangling link, a link to a folder), which the walk passes over. Other
+// entries (pipes, sockets, devices) are none.
+struct CFolderEntry
+{
+    enum class Kind
+    {
+        Folder,
+        File,
+        OtherLink,
+    };
+    std::string name;
+    Kind kind = Kind::File;
+    bool isLink = false;
+};
+
+enum class FolderListing
+{
+    Listed,
+    // Listed in part: the entries read before the error are given.
+    Partly,
+    Unlisted,
+    // No such folder (or no folder at all).
+    Missing,
+};
+
+// The entries of one folder, in the order the file system lists them.
+FolderListing ListFolder(const std::string& folder, std::vector<CFolderEntry>& entries);
+// The entry at that path as ListFolder would give it; false when it is none.
+bool GetFolderEntry(const std::string& path, CFolderEntry& entry);
 
 // True when path lies inside folder (the folder itself does not count). Both are
 // resolved first (links and "..", of the parts that exist), so a link inside

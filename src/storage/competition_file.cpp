@@ -3,6 +3,7 @@
 
 #include "model/competition_list.h"
 #include "model/helpers.h"
+#include "platform/directory_index.h"
 #include "platform/directory_walk.h"
 #include "platform/exceptions.h"
 #include "platform/messages.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -128,6 +130,15 @@ void DeriveLeagueId(CCompetitionHeader& header, const CCompetitionOptions& optio
     }
 }
 
+// A header is a few kilobytes: a read of the header alone (the list check at
+// start-up makes one per listed part) buffers no more than that of the file.
+size_t ReadBufferSize(const CCompetitionOptions& options)
+{
+    constexpr size_t kHeaderReadBytes = 4096;
+    constexpr size_t kWholeReadBytes = 65536;
+    return options.headerOnly ? kHeaderReadBytes : kWholeReadBytes;
+}
+
 bool ReadsChain(const CCompetitionHeader& header, const CCompetitionOptions& options)
 {
     return options.pEarlierSeasons &&
@@ -222,28 +233,51 @@ std::set<std::string>& ChosenFiles()
     return files;
 }
 
+// A path that the data directory's index holds as a plain file (no link)
+// lies inside it, as the index found it there: the reads and writes by path
+// (of every file of a walk over the directory, of every listed part at
+// start-up) are spared the check that resolves every part of the path.
+bool IsIndexedPlainFile(const std::string& path)
+{
+    const size_t separator = FindLastPathSeparator(path);
+    if (g_strDataDir.empty() || separator == std::string::npos)
+        return false;
+    const CDirectoryIndex::CFound found = GetDataDirectoryIndex()->Find(path.substr(separator + 1));
+    return std::any_of(found.files.begin(), found.files.end(),
+                       [&](const CDirectoryIndex::CFoundFile& file) { return !file.isLink && file.path == path; });
+}
+
 // Inside the data directory, or a file the user chose.
 bool MayUsePath(const std::string& path)
 {
-    return IsInsideDataDirectory(path) || ChosenFiles().count(NormalPath(path)) != 0;
+    return IsIndexedPlainFile(path) || IsInsideDataDirectory(path) || ChosenFiles().count(NormalPath(path)) != 0;
 }
 
-// The competition files of that name (ignoring case) below the folder, in the
-// walk's order; two are enough to tell that the name is not one file's.
-std::vector<std::string> FindNamedFiles(const std::string& name, const std::string& folder,
-                                        std::vector<std::string>& unlisted)
+// The competition files of that name (ignoring case) below a folder, found by
+// a walk, in the walk's order; two are enough to tell that the name is not
+// one file's.
+std::vector<CDirectoryIndex::CFoundFile> FindNamedFiles(const std::string& name, const std::string& folder,
+                                                        std::vector<std::string>& unlisted)
 {
-    std::vector<std::string> found;
+    std::vector<CDirectoryIndex::CFoundFile> found;
     WalkDirectoryTree(folder, [&](const std::string& path, const std::string& fileName) {
         if (!IsCompetitionFileName(fileName) || !EqualsIgnoringCase(fileName, name))
             return false;
-        found.push_back(path);
+        found.push_back({path, true});
         return found.size() == 2;
     }, [&](const std::string& folderPath) {
         unlisted.push_back(folderPath);
         return false;
     });
     return found;
+}
+
+// A file that a walk of the data directory (the folder) found as an entry of
+// its own (no link, in folders reached without following links) lies inside
+// it: only a linked file needs the check that resolves every part of its path.
+bool IsFoundInsideDataDirectory(const CDirectoryIndex::CFoundFile& file, const std::string& folder)
+{
+    return (!file.isLink && folder == g_strDataDir) || IsInsideDataDirectory(file.path);
 }
 
 // A name holding a path: a stored path is data like any name, and may lead
@@ -258,24 +292,56 @@ CFileResult LookUpPath(const std::string& name, std::string& path)
 
 // The answer to a look-up from the files of the name below the folder (the
 // first two in the walk's order) and the folders that could not be listed.
-CFileResult JudgeFoundFiles(const std::string& name, const std::vector<std::string>& found,
-                            const std::vector<std::string>& unlisted, std::string& path)
+CFileResult JudgeFoundFiles(const std::string& name, const std::vector<CDirectoryIndex::CFoundFile>& found,
+                            const std::vector<std::string>& unlisted, const std::string& folder, std::string& path)
 {
     if (found.size() > 1)
-        return CFileResult::Duplicated(found[0], found[1]);
+        return CFileResult::Duplicated(found[0].path, found[1].path);
     // A file that may lie in a folder the walk could not list is not known to
     // be missing, and a caller must not drop or recreate it.
     if (found.empty() && !unlisted.empty())
         return CFileResult::Failed(FileStatus::Unreadable, unlisted.front());
     // A linked file whose target lies outside the data directory is no file
     // of the database.
-    if (found.empty() || !IsInsideDataDirectory(found.front()))
+    if (found.empty() || !IsFoundInsideDataDirectory(found.front(), folder))
         return CFileResult::Failed(FileStatus::Missing, name);
-    path = found.front();
+    path = found.front().path;
     return CFileResult::Done(path);
 }
 
 } // namespace
+
+namespace {
+
+struct CKeptDataDirectoryIndex
+{
+    std::mutex mutex;
+    std::shared_ptr<CDirectoryIndex> index;
+};
+
+CKeptDataDirectoryIndex& KeptDataDirectoryIndex()
+{
+    static CKeptDataDirectoryIndex kept;
+    return kept;
+}
+
+} // namespace
+
+std::shared_ptr<CDirectoryIndex> GetDataDirectoryIndex()
+{
+    CKeptDataDirectoryIndex& kept = KeptDataDirectoryIndex();
+    const std::lock_guard<std::mutex> lock(kept.mutex);
+    if (!kept.index || kept.index->GetFolder() != g_strDataDir)
+        kept.index = std::make_shared<CDirectoryIndex>(g_strDataDir, IsCompetitionFileName);
+    return kept.index;
+}
+
+void ForgetDataDirectoryIndex()
+{
+    CKeptDataDirectoryIndex& kept = KeptDataDirectoryIndex();
+    const std::lock_guard<std::mutex> lock(kept.mutex);
+    kept.index.reset();
+}
 
 CFileResult LookUpCompetitionFile(const std::string& name, std::string& folder, bool allowPath, std::string& path,
                                   std::vector<std::string>* unlistedFolders)
@@ -285,57 +351,61 @@ CFileResult LookUpCompetitionFile(const std::string& name, std::string& folder, 
         return LookUpPath(name, path);
     if (folder.empty())
         folder = g_strDataDir;
+    if (folder != g_strDataDir)
+        return LookUpCompetitionFileByWalk(name, folder, allowPath, path, unlistedFolders);
+    CDirectoryIndex::CFound found = GetDataDirectoryIndex()->Find(name, 2);
+    if (unlistedFolders)
+        unlistedFolders->insert(unlistedFolders->end(), found.unlistedFolders.begin(), found.unlistedFolders.end());
+    return JudgeFoundFiles(name, found.files, found.unlistedFolders, folder, path);
+}
+
+CFileResult LookUpCompetitionFileByWalk(const std::string& name, const std::string& folder, bool allowPath,
+                                        std::string& path, std::vector<std::string>* unlistedFolders)
+{
+    path.clear();
+    if (allowPath && HasPathSeparatorAfterFirst(name))
+        return LookUpPath(name, path);
     std::vector<std::string> unlisted;
-    const std::vector<std::string> found = FindNamedFiles(name, folder, unlisted);
+    const std::vector<CDirectoryIndex::CFoundFile> found = FindNamedFiles(name, folder, unlisted);
     if (unlistedFolders)
         unlistedFolders->insert(unlistedFolders->end(), unlisted.begin(), unlisted.end());
-    return JudgeFoundFiles(name, found, unlisted, path);
+    // No link is told from a plain file here: each file is checked as a link.
+    return JudgeFoundFiles(name, found, unlisted, std::string(), path);
 }
 
-CCompetitionFileIndex::CCompetitionFileIndex(const std::string& folder) : m_strFolder(folder) {}
-
-void CCompetitionFileIndex::Walk() const
+CCompetitionFileIndex::CCompetitionFileIndex(const std::string& folder)
+    : m_strFolder(folder)
+    , m_index(folder == g_strDataDir ? GetDataDirectoryIndex()
+                                     : std::make_shared<CDirectoryIndex>(folder, IsCompetitionFileName))
 {
-    if (m_bWalked)
-        return;
-    WalkDirectoryTree(m_strFolder, [&](const std::string& path, const std::string& name) {
-        if (IsCompetitionFileName(name))
-            m_paths[ToUpperAscii(name)].push_back(path);
-        return false;
-    }, [&](const std::string& unlisted) {
-        m_unlistedFolders.push_back(unlisted);
-        return false;
-    });
-    m_bWalked = true;
 }
 
-// A file that the walk of the data directory found as an entry of its own (no
-// link, in folders reached without following links) lies inside it: only a
-// linked file, or a path given to Add, needs the check that resolves every
-// part of the path, twice per season of a chain otherwise.
-bool CCompetitionFileIndex::IsWalkedPlainFile(const std::string& path) const
+// The files of the name as the index finds them (the first two), then the
+// ones given to Add that it does not hold yet.
+std::vector<CDirectoryIndex::CFoundFile> CCompetitionFileIndex::FindFiles(const std::string& name,
+                                                                          std::vector<std::string>* unlisted) const
 {
-    if (m_strFolder != g_strDataDir || m_added.count(path) != 0)
-        return false;
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
-    return !error && std::filesystem::is_regular_file(status);
+    CDirectoryIndex::CFound found = m_index->Find(name, 2);
+    if (unlisted)
+        *unlisted = std::move(found.unlistedFolders);
+    if (const auto added = m_added.find(ToUpperAscii(name)); added != m_added.end()) {
+        for (const std::string& path : added->second) {
+            const bool known = std::any_of(found.files.begin(), found.files.end(),
+                                           [&](const CDirectoryIndex::CFoundFile& file) { return file.path == path; });
+            // No walk found it: it is checked as a link would be.
+            if (!known)
+                found.files.push_back({path, true});
+        }
+    }
+    return std::move(found.files);
 }
 
 CFileResult CCompetitionFileIndex::LookUp(const std::string& name, std::string& path) const
 {
-    Walk();
     path.clear();
-    const auto found = m_paths.find(ToUpperAscii(name));
-    if (found == m_paths.end() || found->second.empty())
-        return CFileResult::Failed(FileStatus::Missing, name);
-    const std::vector<std::string>& paths = found->second;
-    if (paths.size() > 1)
-        return CFileResult::Duplicated(paths[0], paths[1]);
-    if (!IsWalkedPlainFile(paths.front()) && !IsInsideDataDirectory(paths.front()))
-        return CFileResult::Failed(FileStatus::Missing, name);
-    path = paths.front();
-    return CFileResult::Done(path);
+    const std::vector<CDirectoryIndex::CFoundFile> found = FindFiles(name, nullptr);
+    // A name not found is Missing here, whatever could not be listed.
+    return JudgeFoundFiles(name, found, {}, m_strFolder, path);
 }
 
 CFileResult CCompetitionFileIndex::LookUpNameOrPath(const std::string& name, std::string& path) const
@@ -343,10 +413,9 @@ CFileResult CCompetitionFileIndex::LookUpNameOrPath(const std::string& name, std
     path.clear();
     if (HasPathSeparatorAfterFirst(name))
         return LookUpPath(name, path);
-    const CFileResult found = LookUp(name, path);
-    if (found.status == FileStatus::Missing && !Contains(name) && !m_unlistedFolders.empty())
-        return CFileResult::Failed(FileStatus::Unreadable, m_unlistedFolders.front());
-    return found;
+    std::vector<std::string> unlisted;
+    const std::vector<CDirectoryIndex::CFoundFile> found = FindFiles(name, &unlisted);
+    return JudgeFoundFiles(name, found, unlisted, m_strFolder, path);
 }
 
 std::string CCompetitionFileIndex::Find(const std::string& name) const
@@ -358,26 +427,21 @@ std::string CCompetitionFileIndex::Find(const std::string& name) const
 
 bool CCompetitionFileIndex::Contains(const std::string& name) const
 {
-    Walk();
-    return m_paths.count(ToUpperAscii(name)) != 0;
+    return !FindFiles(name, nullptr).empty();
 }
 
 void CCompetitionFileIndex::Add(const std::string& path)
 {
-    Walk();
     const size_t separator = FindLastPathSeparator(path);
     std::vector<std::string>& paths =
-        m_paths[ToUpperAscii(separator == std::string::npos ? path : path.substr(separator + 1))];
-    if (std::find(paths.begin(), paths.end(), path) == paths.end()) {
+        m_added[ToUpperAscii(separator == std::string::npos ? path : path.substr(separator + 1))];
+    if (std::find(paths.begin(), paths.end(), path) == paths.end())
         paths.push_back(path);
-        m_added.insert(path);
-    }
 }
 
-const std::vector<std::string>& CCompetitionFileIndex::GetUnlistedFolders() const
+std::vector<std::string> CCompetitionFileIndex::GetUnlistedFolders() const
 {
-    Walk();
-    return m_unlistedFolders;
+    return m_index->Find(std::string(), 0).unlistedFolders;
 }
 
 void AcceptChosenCompetitionFile(const std::string& path)
@@ -421,7 +485,7 @@ bool ReadLookedUpFileOrThrow(const std::string& fileName, const std::string& fou
     if (options.strFileName.empty())
         options.strFileName = fileName;
     options.strOwnPath = path;
-    CArchive ar(file, CArchive::Mode::Load);
+    CArchive ar(file, CArchive::Mode::Load, ReadBufferSize(options));
     SerializeCompetition(ar, competition.header, competition.teams, competition.matches, options);
     return true;
 }
@@ -504,7 +568,7 @@ CFileResult ReadCompetition(const std::string& fileName, CCompetition& competiti
             // Not there or not to be opened: the read below says which.
         }
         CBinaryFile file(path, CBinaryFile::Mode::Read);
-        CArchive ar(file, CArchive::Mode::Load);
+        CArchive ar(file, CArchive::Mode::Load, ReadBufferSize(options));
         SerializeCompetition(ar, competition.header, competition.teams, competition.matches, options,
                              keepEarlierSeasons, index);
     });

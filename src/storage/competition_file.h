@@ -6,13 +6,13 @@
 #include "model/globals.h"
 #include "platform/archive.h"
 #include "platform/byte_stream.h"
+#include "platform/directory_index.h"
 #include "storage/file_result.h"
 
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 // The header of a competition file.
@@ -86,17 +86,30 @@ struct CCompetitionOptions
 // folder would: neither may be taken for the other; Unreadable (naming the
 // folder) when it is not found while a folder below could not be listed: it
 // may lie there. The folders that could not be listed also go to
-// unlistedFolders when given.
+// unlistedFolders when given. Below the data directory the answer comes from
+// its index (GetDataDirectoryIndex), below any other folder from a walk.
 CFileResult LookUpCompetitionFile(const std::string& name, std::string& folder, bool allowPath, std::string& path,
                                   std::vector<std::string>* unlistedFolders = nullptr);
 CFileResult LookUpCompetitionFile(const std::string& name, std::string& path);
-// The competition files (extension "qr", ignoring case) below a folder, found
-// by one walk of it (made at the first question), by their bare names ignoring
-// case. The imports look up every season of an update file, and a read of a
-// competition every season of its chain: one walk serves all of them. Keep an
-// index only while no competition file below the folder is made, moved or
-// removed but those given to Add: for one read, or one run of reads or of an
-// import.
+// The same look-up by a walk of the folder, as LookUpCompetitionFile answers
+// below any folder but the data directory: what the index must answer too.
+CFileResult LookUpCompetitionFileByWalk(const std::string& name, const std::string& folder, bool allowPath,
+                                        std::string& path, std::vector<std::string>* unlistedFolders = nullptr);
+
+// The one index of the competition files (extension "qr", ignoring case)
+// below the data directory (g_strDataDir), by their bare names ignoring case:
+// one walk, kept true whatever changes below the directory, by the program or
+// anyone else (see directory_index.h). A new one when the data directory
+// changes.
+std::shared_ptr<CDirectoryIndex> GetDataDirectoryIndex();
+// Lets the index go: the next look-up walks the data directory anew, as the
+// first one after a start does (for the benchmarks of a start).
+void ForgetDataDirectoryIndex();
+
+// The competition files below a folder by their bare names ignoring case, for
+// the look-ups of one read, or one run of reads or of an import: below the
+// data directory from its index, so that it costs no walk. The files that a
+// run is about to make are given to Add: they count as found from then on.
 class CCompetitionFileIndex
 {
 public:
@@ -117,23 +130,20 @@ public:
     CFileResult LookUpNameOrPath(const std::string& name, std::string& path) const;
     // True when files of that name were found, once or more.
     bool Contains(const std::string& name) const;
-    // A file created during the run.
+    // A file the run is about to make.
     void Add(const std::string& path);
     // The folders that could not be listed, in the walk's order: a name not
     // found may lie in one of them, so an import must not go on without them.
-    const std::vector<std::string>& GetUnlistedFolders() const;
+    std::vector<std::string> GetUnlistedFolders() const;
 
 private:
-    void Walk() const;
-    bool IsWalkedPlainFile(const std::string& path) const;
+    std::vector<CDirectoryIndex::CFoundFile> FindFiles(const std::string& name,
+                                                       std::vector<std::string>* unlisted) const;
 
     std::string m_strFolder;
-    mutable bool m_bWalked = false;
-    // upper-case name -> the paths of that name, in the walk's order
-    mutable std::unordered_map<std::string, std::vector<std::string>> m_paths;
-    mutable std::vector<std::string> m_unlistedFolders;
-    // The paths given to Add: no walk found them.
-    std::unordered_set<std::string> m_added;
+    std::shared_ptr<CDirectoryIndex> m_index;
+    // upper-case name -> the paths given to Add
+    std::unordered_map<std::string, std::vector<std::string>> m_added;
 };
 
 // The reads of one run over several competition files of a chain (the odds

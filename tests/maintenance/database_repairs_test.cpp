@@ -4,6 +4,7 @@
 
 #include "check_fixture.h"
 #include "maintenance/database_repairs.h"
+#include "platform/directory_walk.h"
 #include "rating/season_replay.h"
 
 #include <map>
@@ -142,10 +143,12 @@ TEST_F(DatabaseRepairsTest, FixDatabaseCountsOnlyTheCalculatedLeaguesAndStoresTh
     CFactorStatisticsMap statistics = {{"stale", "1-0-0-0-0-0-0#1:0"}};
     std::vector<std::string> shown;
     CCompetitionFileFailures failures;
+    const size_t walks = GetFolderWalkCount();
     FixDatabaseFolder("", statistics, [&](const std::string& path) {
         shown.push_back(path.substr(g_strDataDir.size() + 1));
         return true;
     }, failures);
+    EXPECT_EQ(GetFolderWalkCount() - walks, 1u) << "its own walk: each league's chain is found in the one index";
 
     const std::string equal = "5000_AF_5000_CF_5000_HA_5000_HIA_5000_HIH_";
     const std::string homeUp = "5100_AF_5000_CF_5000_HA_5000_HIA_5000_HIH_";

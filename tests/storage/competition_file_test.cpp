@@ -5,6 +5,7 @@
 #include "storage_fixture.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -255,9 +256,11 @@ TEST_F(CompetitionFileTest, ASeasonFoundTwiceIsNeitherReadNorWritten)
     EXPECT_TRUE(ReadCompetitionFile(DataFile("England/Season.qr"), read));
 }
 
-// A read looks up every season of its chain through one walk of the data
-// directory: each look-up must answer as its own walk would, duplicates, links
-// leading out, names leading out and folders that cannot be listed included.
+// Every look-up below the data directory, and every read of a chain, goes
+// through the directory's one index: each must answer as its own walk would,
+// duplicates, links leading out, names leading out and folders that cannot be
+// listed included, and go on doing so after the program's own writes and
+// after changes made from outside, without walking again.
 TEST_F(CompetitionFileTest, OneWalkAnswersEveryLookUpAsItsOwnWalkWould)
 {
     CTempFolder outside;
@@ -276,18 +279,20 @@ TEST_F(CompetitionFileTest, OneWalkAnswersEveryLookUpAsItsOwnWalkWould)
 
     const std::vector<std::string> names = {
         "Season.qr", "SEASON.QR", "Only.qr", "only.qr", "Old.qr", "Kept.qr", "Linked.qr", "Alias.qr", "Away.qr",
-        "Missing.qr", "Other.qrx", "notes.txt", "England/Only.qr", "Link/Away.qr", "../" + outsideName + "/Away.qr",
-        outside.File("Away.qr"), "", "qr"};
+        "New.qr", "Renamed.qr", "Copied.qr", "Missing.qr", "Other.qrx", "notes.txt", "England/Only.qr",
+        "Link/Away.qr", "../" + outsideName + "/Away.qr", outside.File("Away.qr"), "", "qr"};
     const auto expectAlike = [&names](const CCompetitionFileIndex& index) {
         for (const std::string& name : names) {
             SCOPED_TRACE(name);
-            std::string walked = "stale", indexed = "stale";
-            const CFileResult byWalk = LookUpCompetitionFile(name, walked);
-            const CFileResult byIndex = index.LookUpNameOrPath(name, indexed);
-            EXPECT_EQ(byIndex.status, byWalk.status);
-            EXPECT_EQ(byIndex.path, byWalk.path);
-            EXPECT_EQ(byIndex.otherPath, byWalk.otherPath);
-            EXPECT_EQ(indexed, walked);
+            std::string walked = "stale", looked = "stale", indexed = "stale";
+            const CFileResult byWalk = LookUpCompetitionFileByWalk(name, g_strDataDir, true, walked);
+            for (const auto& [result, path] : {std::pair {LookUpCompetitionFile(name, looked), &looked},
+                                               std::pair {index.LookUpNameOrPath(name, indexed), &indexed}}) {
+                EXPECT_EQ(result.status, byWalk.status);
+                EXPECT_EQ(result.path, byWalk.path);
+                EXPECT_EQ(result.otherPath, byWalk.otherPath);
+                EXPECT_EQ(*path, walked);
+            }
         }
     };
     CCompetitionFileIndex index(g_strDataDir);
@@ -296,14 +301,39 @@ TEST_F(CompetitionFileTest, OneWalkAnswersEveryLookUpAsItsOwnWalkWould)
     EXPECT_EQ(index.LookUpNameOrPath("season.qr", path).status, FileStatus::Duplicate);
     EXPECT_EQ(index.LookUpNameOrPath("Linked.qr", path).status, FileStatus::Missing);
     EXPECT_TRUE(index.LookUpNameOrPath("Kept.qr", path));
+
+    CCompetition season = MakeFullCompetition();
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"the program's new season",
+         [&] { ASSERT_TRUE(WriteCompetitionFile("New.qr", season.header, season.teams, season.matches)); }},
+        {"a season saved again",
+         [&] { ASSERT_TRUE(WriteCompetitionFile("Only.qr", season.header, season.teams, season.matches)); }},
+        {"a rename", [&] { fs::rename(DataFile("New.qr"), DataFile("Deep/Renamed.qr")); }},
+        {"a removal", [&] { fs::remove(DataFile("Backup/season.QR")); }},
+        {"a file copied in from outside", [&] { fs::copy_file(outside.File("Away.qr"), DataFile("Deep/er/Copied.qr")); }},
+        {"a folder removed from outside", [&] { fs::remove_all(DataFile("Deep")); }},
+        {"a second copy made", [&] { fs::copy_file(DataFile("England/Season.qr"), DataFile("Backup/SEASON.qr")); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        expectAlike(index);
+    }
+    EXPECT_EQ(GetDataDirectoryIndex()->GetWalkCount(), 1u);
+
     // A file added to the index by a path through the linked folder leads out:
     // no walk found it, so it is checked as any path.
     WriteWholeFile(outside.File("Added.qr"), "x");
     index.Add(DataFile("Link/Added.qr"));
     EXPECT_EQ(index.LookUpNameOrPath("Added.qr", path).status, FileStatus::Missing);
-    index.Add(DataFile("England/New.qr"));
-    WriteWholeFile(DataFile("England/New.qr"), "x");
-    EXPECT_TRUE(index.LookUpNameOrPath("New.qr", path));
+    index.Add(DataFile("England/Planned.qr"));
+    EXPECT_TRUE(index.LookUpNameOrPath("Planned.qr", path)) << "a file a run is about to make";
+    EXPECT_FALSE(LookUpCompetitionFile("Planned.qr", path)) << "for the run only";
 
     const CUnlistableFolder locked(DataFile("Hidden"));
     if (!locked.IsEffective())

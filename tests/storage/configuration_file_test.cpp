@@ -151,6 +151,33 @@ TEST_F(ConfigurationTest, CompetitionsWithMissingOrDamagedFilesAreDroppedAlone)
     EXPECT_EQ(g_nPredictionType, 2) << "the settings after the list are still read";
 }
 
+// The start-up finds every listed part through one walk of the data
+// directory, however many parts are listed.
+TEST_F(ConfigurationTest, TheListIsCheckedWithOneWalkOfTheDataDirectory)
+{
+    ListSeasons();
+    for (int league = 1; league <= 12; ++league) {
+        const std::string name = "League " + std::to_string(league);
+        fs::create_directories(DataFile(name));
+        WriteSeason(name + "/" + name + ".qr", {"a", "b"});
+        CActualCompetition competition(name);
+        competition.AddPart("L", name + ".qr", 0);
+        g_arrActualCompetitions.push_back(competition);
+    }
+    CActualCompetition missing("Missing");
+    missing.AddPart("M", "Missing.qr", 0);
+    g_arrActualCompetitions.push_back(missing);
+    SaveConfiguration();
+
+    // As a start finds the data directory: not walked yet.
+    ForgetDataDirectoryIndex();
+    ClearConfiguration();
+    const size_t walks = GetFolderWalkCount();
+    LoadConfiguration();
+    EXPECT_EQ(g_arrActualCompetitions.size(), 14u) << "Italy, Czech and the 12 leagues";
+    EXPECT_EQ(GetFolderWalkCount() - walks, 1u);
+}
+
 TEST_F(ConfigurationTest, ACompetitionInAFolderThatCannotBeListedIsKeptAndTheFolderNamed)
 {
     ListSeasons();

@@ -1,6 +1,8 @@
 #include "competition_fixtures.h"
 #include "storage_fixture.h"
 
+#include "platform/directory_walk.h"
+
 namespace {
 
 class EarlierSeasonsTest : public StorageTest
@@ -57,7 +59,9 @@ TEST_F(EarlierSeasonsTest, TwoLevelsGiveTwoSeasonsAndThePreviousAverages)
 
     CTeamArray teams = OpenTeams({{"MILAN", -3}, {"Genoa", -2}, {"Empoli", -3}});
     CEarlierSeasons seasons;
+    const size_t walks = GetFolderWalkCount();
     ReadEarlierSeasons({"S2006.qr"}, teams, seasons, DataFile("S2007.qr"));
+    EXPECT_EQ(GetFolderWalkCount(), walks) << "the seasons are found in the data directory's index, walked before";
 
     ASSERT_EQ(seasons.seasons.size(), 2u);
     EXPECT_EQ(seasons.seasons[0].GetLevel(), 1);
