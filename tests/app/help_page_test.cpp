@@ -3,6 +3,7 @@
 // maintenance strip has its section, named as F1 will ask for it.
 
 #include "platform/byte_stream.h"
+#include "support/help_page_text.h"
 #include "ui/main_commands.h"
 #include "ui/maintenance_commands.h"
 
@@ -130,6 +131,35 @@ TEST_F(HelpPage, EveryMaintenanceToolHasItsSection)
     EXPECT_TRUE(HasAnchor("maintenance-window"));
     for (const CMaintenanceCommandInfo& command : GetMaintenanceCommands())
         EXPECT_TRUE(HasAnchor(AnchorOf(command.caption))) << command.caption;
+}
+
+// A section's text, as the tests that hold a window to its section read it:
+// from its heading to the next heading of its level or a higher one (its own
+// subsections included), the way a reader reads it.
+TEST_F(HelpPage, ASectionRunsToTheNextHeadingOfItsLevel)
+{
+    const std::string page = HelpPageText();
+    const struct Case
+    {
+        const char* anchor;
+        const char* heading;
+        const char* next; // the heading that follows the section
+    } cases[] = {
+        {"team-settings", "TEAM SETTINGS ", " IMPORT "},
+        {"open-competition", "OPEN COMPETITION ", " OVERALL TABLE "},
+        {"about", "ABOUT ", " Files, damaged files"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.anchor);
+        const std::string section = HelpPageSectionText(c.anchor);
+        EXPECT_EQ(section.rfind(c.heading, 0), 0u);
+        EXPECT_EQ(section.find("href="), std::string::npos);
+        const size_t at = page.find(section);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(page.compare(at + section.size(), std::string(c.next).size(), c.next), 0)
+            << page.substr(at + section.size(), 40);
+    }
+    EXPECT_TRUE(HelpPageSectionText("no-such-section").empty());
 }
 
 } // namespace
