@@ -111,10 +111,6 @@ bool WalkFolder(const std::string& folder, bool isStart, const FileVisitor& visi
     return false;
 }
 
-} // namespace
-
-namespace {
-
 std::atomic<size_t> g_nFolderWalks {0};
 
 } // namespace
