@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <numeric>
@@ -48,9 +49,23 @@ struct CBenchArchives
         folder = (std::filesystem::temp_directory_path() / "quorlin-bench-archives").string();
         std::filesystem::remove_all(folder);
         BuildSampleDataDirectory(QUORLIN_SAMPLE_RESULTS, SampleFolder(), kBuildDay);
+        // The archive the builder made and wrote into "Forecast.dat".
+        const std::vector<CForecastData> written = g_arrForecastArchive;
         OpenDataDirectory(SampleFolder());
+        // The load appends to what the program holds, as the start-up empties
+        // it first: so does this, or the builder's archive would come twice.
+        g_arrFactorNames.clear();
+        g_arrForecastArchive.clear();
+        g_arrUnderOverArchive.clear();
         LoadForecast();
         sample = g_arrForecastArchive;
+        // Exactly the file's entries, or every figure of "the sample's
+        // archive" would describe another one.
+        if (written.empty() || sample != written) {
+            std::fprintf(stderr, "the sample's archive loads %zu entries, not the %zu written\n", sample.size(),
+                         written.size());
+            std::abort();
+        }
     }
     ~CBenchArchives() { std::filesystem::remove_all(folder); }
     CBenchArchives(const CBenchArchives&) = delete;
