@@ -729,3 +729,33 @@ TEST_F(MainWindowTest, TheCommonMatchesShowAnEarlierSeasonTheProgramChanged)
     m_pWindow->CloseCompetition(-1);
     EXPECT_EQ(GetKeptCompetitionFileCount(), 0u) << "nothing is kept once the competition is closed";
 }
+
+// A first start in an empty folder (the installed menu entry's ~/Quorlin before
+// anything was put there) makes the default data files, each said in a message
+// as the README tells a new user to expect, and opens with no competition.
+TEST_F(MainWindowTest, AFirstStartInAnEmptyFolderMakesTheDefaultFilesAndSaysSo)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(m_data.Path())) {
+        if (entry.path().filename() != "Server.cfg")
+            std::filesystem::remove_all(entry.path());
+    }
+    StartAgain();
+    const struct Expected
+    {
+        const char* caption;
+        std::string text;
+    } expected[] = {
+        {"Quorlin", "File problem : " + m_data.File("Quorlin.cfg") + "\nNew default configuration file will be created."},
+        {"Error", "File problem : " + m_data.File("Forecast.dat") + "\nNew default forecast file will be created."},
+        {"Quorlin", "File problem : " + m_data.File("Bookmakers.dat") + "\nNew default bookmakers file will be created."},
+        {"Quorlin", "Fixtures file problem"},
+    };
+    ASSERT_EQ(m_messages.messages.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(m_messages.messages[i].caption, expected[i].caption);
+        EXPECT_EQ(m_messages.messages[i].text, expected[i].text);
+    }
+    for (const char* made : {"Quorlin.cfg", "Forecast.dat", "Bookmakers.dat", "Fixtures.dat"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(m_data.File(made))) << made;
+    EXPECT_TRUE(g_arrActualCompetitions.empty());
+}
