@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "platform/qt/qt_ui_service.h"
+#include "support/help_page_text.h"
 #include "support/dialog_controls.h"
 #include "ui/window_registry.h"
 
@@ -99,6 +100,8 @@ private:
 TEST_F(FavBookmakersTest, BothListsAreAlphabeticalAndAMovedNameFindsItsPlace)
 {
     FavBookmakers dialog;
+    // Only the web bookmakers, as the help page tells: "Tipos" (SVK) is in neither list.
+    EXPECT_NE(HelpPageSectionText("favorite-bookmakers").find("Two lists of the web bookmakers"), std::string::npos);
     EXPECT_EQ(Texts(Others(dialog)), (Names{"Alpha", "bwin", "Zeta"}));
     EXPECT_EQ(Texts(Favorites(dialog)), (Names{"Omega"}));
     auto& add = Child<QPushButton>(dialog, "addFavoriteButton");

@@ -3,6 +3,7 @@
 #include "model/globals.h"
 #include "platform/byte_stream.h"
 #include "platform/qt/qt_ui_service.h"
+#include "support/help_page_text.h"
 #include "support/test_support.h"
 #include "ui/color_list_ctrl.h"
 #include "view_fixtures.h"
@@ -120,6 +121,45 @@ TEST_F(MatchesDlgTest, AllMatchesInTheCalculatedLeagueLayoutAndCsv)
     EXPECT_EQ(ReadWholeFile(dialogs.answer), window.FormatCsv());
     EXPECT_EQ(window.FormatCsv().rfind("League matches (Test League)\n\nDate;Home team;Home team power;", 0), 0u);
     ExpectUnwritableCsvReported(window, m_folder);
+}
+
+// The help page tells a reader that "Match details" and "Odds preview" wait
+// for a clicked match; each of the three windows must behave so, also after
+// a filter rebuilt its list.
+TEST_F(MatchesDlgTest, RowButtonsWaitForAMatchAsTheHelpPageSays)
+{
+    const std::string allMatches = HelpPageSectionText("all-matches");
+    EXPECT_NE(allMatches.find("Both stay disabled until you click a match; a cup round's heading row does not count."),
+              std::string::npos);
+    EXPECT_EQ(allMatches.find("Select match first !"), std::string::npos);
+
+    const struct
+    {
+        int kind;
+        const char* anchor;
+        const char* sameAs; // how the section refers back to ALL MATCHES
+    } cases[] = {
+        {kAllMatchesWindow, "all-matches", "Match details"},
+        {kHomeTeamMatchesWindow, "home-team-matches", "the same list and controls as ALL MATCHES"},
+        {kAwayTeamMatchesWindow, "away-team-matches", "The same window"},
+    };
+    ChooseTeams(0, 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.anchor);
+        EXPECT_NE(HelpPageSectionText(c.anchor).find(c.sameAs), std::string::npos);
+        CMatchesDlg& window = Open(c.kind);
+        QPushButton& details = Button(window, "matchDetailsButton");
+        QPushButton& odds = Button(window, "oddsPreviewButton");
+        EXPECT_FALSE(details.isEnabled());
+        EXPECT_FALSE(odds.isEnabled());
+        ClickRow(window.GetList(), 0);
+        EXPECT_TRUE(details.isEnabled());
+        EXPECT_TRUE(odds.isEnabled());
+        // A new list has no clicked match.
+        window.findChild<QCheckBox*>("dateFilter")->click();
+        EXPECT_FALSE(details.isEnabled());
+        EXPECT_FALSE(odds.isEnabled());
+    }
 }
 
 TEST_F(MatchesDlgTest, TeamWindowsFollowTheChoiceFilterAndGetReplaced)
