@@ -6,6 +6,7 @@
 #include "model/globals.h"
 #include "storage/competition_file.h"
 #include "support/dialog_controls.h"
+#include "support/help_page_text.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,32 @@ TEST_F(ValueHistoryTest, APickReadsTheFileWithItsChainAndMatchesTeamsIgnoringCas
     dialog.OnOK();
     EXPECT_EQ(PowersOf(TeamNamed(g_arrTeams, "Cedar")), cedarBefore);
     EXPECT_EQ(g_arrPreviousSeasonFiles, (CStringArray {"Old 2024.qr", "Other 2024.qr"}));
+}
+
+TEST_F(ValueHistoryTest, ItOpensWithNoPickAndOkWithoutOneKeepsTheEarlierSeasonsAsItsSectionSays)
+{
+    // The competition has earlier seasons, yet the dialog shows none of them:
+    // a reader of the section must not take the empty list for a lost chain.
+    const std::string section = HelpPageSectionText("prev-season");
+    EXPECT_NE(section.find("It opens with an empty \"Earlier seasons\" list and every team of the open season under "
+                           "\"New teams\""),
+              std::string::npos)
+        << section;
+    EXPECT_NE(section.find("without a pick, keeps the earlier seasons it had"), std::string::npos) << section;
+
+    Open();
+    ASSERT_EQ(g_arrHistorySeasons.size(), 2u);
+    WhenModalRuns<CValueHistoryDlg>([](CValueHistoryDlg& dialog) {
+        EXPECT_TRUE(Rows(List(dialog, "fileList")).empty());
+        EXPECT_EQ(Rows(List(dialog, "newTeamList")),
+                  (std::vector<std::string> {"Ash", "Birch", "Cedar", "Dune", "Rovers", "ROVERS"}));
+        EXPECT_EQ(Child<QLabel>(dialog, "newTeamCount").text(), "6");
+        dialog.OnOK();
+    });
+    Click(MaintenanceCommand::PrevSeason);
+    EXPECT_EQ(ReadStored().header.arrPreviousSeasonFiles, (CStringArray {"Old 2024.qr"}));
+    ASSERT_EQ(g_arrHistorySeasons.size(), 2u);
+    EXPECT_EQ(g_arrHistorySeasons[0].GetName(), m_data.File("Old 2024.qr"));
 }
 
 TEST_F(ValueHistoryTest, APickedFileNameIsShownWhole)

@@ -3,6 +3,7 @@
 
 #include "maintenance/prediction_method_dlg.h"
 #include "model/globals.h"
+#include "support/help_page_text.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,12 @@ TEST_F(PredictionMethodTest, OkNeedsACurrentSeasonFactor)
             Box(dialog, i).setChecked(std::find(c.checked.begin(), c.checked.end(), i) != c.checked.end());
         EXPECT_EQ(Ok(dialog).isEnabled(), c.ok) << c.checked.size();
     }
+    // Its section says the same: a reader ticking the history factors alone
+    // must not look for a fault.
+    const std::string section = HelpPageSectionText("prediction-method");
+    EXPECT_NE(section.find("OK needs one of the first three (the two history factors alone leave it disabled)"),
+              std::string::npos)
+        << section;
 }
 
 TEST_F(PredictionMethodTest, WithoutStatisticsOkSaysSoAndChangesNothing)
