@@ -7,6 +7,7 @@
 #include "storage/competition_file.h"
 #include "storage/data_files.h"
 #include "storage/field_cipher.h"
+#include "support/help_page_text.h"
 #include "support/named_teams.h"
 #include "support/test_support.h"
 #include "update/gzip_file.h"
@@ -151,7 +152,13 @@ TEST_F(ImportDlgTest, TheLastUpdateDatesHaveTheirRoomBeforeTheFirstUpdate)
     g_strLastOddsUpdate = "30 September 2026";
     CImportDlg updated;
     EXPECT_EQ(firstStart.findChild<QLabel*>("lastResultsUpdate")->text(), "");
+    EXPECT_EQ(firstStart.findChild<QLabel*>("lastOddsUpdate")->text(), "");
     EXPECT_EQ(firstStart.sizeHint(), updated.sizeHint());
+    // The help page does not promise a day the dialog cannot show yet.
+    EXPECT_NE(HelpPageSectionText("import").find("\"Your last update\" shows the day of the last results update and of "
+                                                 "the last odds update on this data directory; each stays blank until "
+                                                 "the first such import on it."),
+              std::string::npos);
 }
 
 // "Data importing, please wait .." shows only while an import runs: its room

@@ -5,6 +5,7 @@
 #include "platform/byte_stream.h"
 #include "platform/qt/qt_ui_service.h"
 #include "support/dialog_controls.h"
+#include "support/help_page_text.h"
 #include "support/test_support.h"
 #include "ui/color_list_ctrl.h"
 #include "ui/list_helpers.h"
@@ -246,6 +247,31 @@ TEST_F(TeamSettingsTest, CompetitionsWithoutCalculationsShowNoPowers)
         // The names can still be changed.
         EXPECT_TRUE(TeamCombo(dialog).isEnabled());
     }
+    EXPECT_NE(HelpPageSectionText("team-settings")
+                  .find("for any other competition the list shows \"---\" and the start powers cannot be chosen"),
+              std::string::npos);
+}
+
+// "Export" is a tool of the data editors: the punters' dialog has no such
+// button, and the help page says so rather than promising one.
+TEST_F(TeamSettingsTest, ExportIsThereInTheMaintenanceModeOnlyAsTheHelpPageSays)
+{
+    struct Case
+    {
+        int startMode;
+        bool shown;
+    };
+    for (const Case& c : {Case {0, false}, Case {kMaintenanceStartMode, true}}) {
+        g_nStartMode = c.startMode;
+        CTeamSettingsDlg dialog;
+        dialog.show();
+        EXPECT_EQ(Child<QPushButton>(dialog, "exportButton").isVisible(), c.shown) << c.startMode;
+    }
+    const std::string section = HelpPageSectionText("team-settings");
+    EXPECT_NE(section.find("Export is there in the maintenance mode only: it writes every team's shown name to "
+                           "TeamSettExp.dat"),
+              std::string::npos)
+        << section;
 }
 
 TEST_F(TeamSettingsTest, ListHeightFollowsTheTeamCountAndTheButtonsSitBelowIt)

@@ -1,20 +1,28 @@
 #include "window_tour.h"
 
+#include "app/about_dlg.h"
+#include "app/favorite_competitions_dlg.h"
+#include "app/open_competition_dlg.h"
 #include "app/quorlin_dlg.h"
+#include "model/globals.h"
 #include "support/dialog_controls.h"
+#include "support/help_page_text.h"
 #include "support/test_support.h"
 #include "ui/color_list_ctrl.h"
 #include "ui/main_commands.h"
 #include "views/fixtures_dlg.h"
 #include "views/match_statistics.h"
+#include "views/table_matches_dlg.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -67,7 +75,125 @@ std::vector<std::string> MessageTexts(const CRecordingMessages& messages)
     return texts;
 }
 
+// Whether the window shows the reminder of the help key.
+bool ShowsTheHelpLabel(const QWidget& window)
+{
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    return std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+        return label->text() == QStringLiteral("F1 - Help") && label->isVisible();
+    });
+}
+
+// The help page's anchor of a window the page names by its caption: lower
+// case, every run of other characters one dash ("HOME - AWAY POWER" is
+// "home-away-power").
+std::string AnchorOfCaption(const std::string& caption)
+{
+    std::string anchor;
+    bool dash = false;
+    for (const char c : caption) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            if (dash && !anchor.empty())
+                anchor += '-';
+            dash = false;
+            anchor += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else {
+            dash = true;
+        }
+    }
+    return anchor;
+}
+
+// The anchors of the windows that the page's list of the windows showing
+// "F1 - Help" names: the names between the colon and the end of the sentence,
+// parted by commas and "and", a remark in brackets dropped.
+std::set<std::string> AnchorsTheKeysSectionNames()
+{
+    const std::string text = HelpPageSectionText("keys");
+    const std::string opening = "These windows show \"F1 - Help\": ";
+    const size_t start = text.find(opening);
+    if (start == std::string::npos)
+        return {};
+    const size_t from = start + opening.size();
+    std::string list = text.substr(from, text.find(". ", from) - from);
+    for (size_t open = list.find(" ("); open != std::string::npos; open = list.find(" ("))
+        list.erase(open, list.find(')', open) + 1 - open);
+    std::set<std::string> anchors;
+    for (size_t at = 0; at <= list.size();) {
+        size_t end = std::min(list.find(", ", at), list.find(" and ", at));
+        const std::string name = list.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        anchors.insert(AnchorOfCaption(name));
+        if (end == std::string::npos)
+            break;
+        at = end + (list.compare(end, 2, ", ") == 0 ? 2 : 5);
+    }
+    return anchors;
+}
+
+// The section of a window of the tour whose stem is not its section's anchor.
+std::string SectionOfStem(const std::string& stem)
+{
+    static const std::map<std::string, std::string> kSections = {
+        {"team-graph", "graph"},
+        {"odds-predictions", "odds-vs-predictions"},
+        {"value-history", "prev-season"},
+        // The import of the maintenance mode is the window of IMPORT.
+        {"maintenance-import", "import"},
+    };
+    const auto found = kSections.find(stem);
+    return found == kSections.end() ? stem : found->second;
+}
+
 } // namespace
+
+// F1 opens the help in every window; the reminder "F1 - Help" stands only in
+// some, and the keys of the help page name exactly those: every window of
+// both tours, the main window in both modes and the windows the tours leave
+// out (the choice of a competition with its favourites, ABOUT, the matches
+// behind a count of a league table).
+TEST(WindowTourTest, TheHelpPageNamesTheWindowsThatShowF1Help)
+{
+    std::set<std::string> showing;
+    std::set<std::string> walked;
+    const auto look = [&](const std::string& section, const QWidget& window) {
+        SCOPED_TRACE(section);
+        EXPECT_FALSE(HelpPageSectionText(section).empty()) << "no section of the page";
+        walked.insert(section);
+        if (ShowsTheHelpLabel(window))
+            showing.insert(section);
+    };
+    CRecordingMessages messages;
+    for (const TourMode mode : {TourMode::Punter, TourMode::Maintenance}) {
+        CTempFolder data;
+        std::string error;
+        CWindowTour tour;
+        ASSERT_TRUE(tour.StartOnSampleData(QUORLIN_SAMPLE_RESULTS, data.Path(), error, mode)) << error;
+        look(GetTourMainWindowStem(mode), *tour.GetMainWindow());
+        for (const CTourWindow& window : GetTourWindows(mode)) {
+            std::unique_ptr<QWidget> opened = tour.Open(window, error);
+            ASSERT_NE(opened, nullptr) << window.stem << ": " << error;
+            QApplication::processEvents();
+            look(SectionOfStem(window.stem), *opened);
+        }
+        if (mode == TourMode::Maintenance)
+            continue;
+        std::vector<std::pair<std::string, std::unique_ptr<QWidget>>> others;
+        others.emplace_back("open-competition", std::make_unique<COpenCompetitionDlg>());
+        others.emplace_back("favorite-competitions", std::make_unique<CFavoriteCompetitionsDlg>());
+        others.emplace_back("about", std::make_unique<CAboutDlg>());
+        ASSERT_TRUE(tour.Prepare(TourCompetition::PremierLeague, error)) << error;
+        others.emplace_back("table-matches",
+                            std::make_unique<CTableMatchesDlg>(g_nHomeTeam, TableCountColumn::Matches,
+                                                               CTableMatchesOptions {}, nullptr));
+        for (auto& [section, window] : others) {
+            window->show();
+            QApplication::processEvents();
+            look(section, *window);
+        }
+    }
+    EXPECT_TRUE(walked.count("maintenance-window") && walked.count("removed-matches"));
+    EXPECT_EQ(AnchorsTheKeysSectionNames(), showing);
+}
 
 // The screenshots of both tours share a folder: one stem, one window.
 TEST(WindowTourTest, EveryScreenshotHasAStemOfItsOwn)
