@@ -151,8 +151,15 @@ std::vector<CTourWindow> MakeTourWindows()
         {"power-table", "Power table", league, ViewOf(MainCommand::PowerTable, kPowerTableWindow)},
         {"history-table", "History", league, ViewOf(MainCommand::HistoryTable, kHistoryWindow)},
         // The real seasons are over: the demo league has the fixtures to predict.
-        {"fixtures", "Fixtures overview", odds,
-         DialogOf<CFixturesDlg>([](CFixturesDlg& dialog) { dialog.OnCreatePredictions(); })},
+        // The pass goes over every competition's fixtures, the demo cup's too,
+        // so that the filter is usable, as a reader of the help is told to do.
+        {"fixtures", "Fixtures overview", odds, DialogOf<CFixturesDlg>([](CFixturesDlg& dialog) {
+             if (auto* set = dialog.findChild<QComboBox*>(QStringLiteral("fixtureSet"))) {
+                 set->setCurrentIndex(kAllCompetitionsFixtures);
+                 dialog.OnFixtureSet(kAllCompetitionsFixtures);
+             }
+             dialog.OnCreatePredictions();
+         })},
         {"odds-table", "Bookmakers odds table", odds, ViewOf(MainCommand::OddsTable, kOddsTableWindow)},
         {"overall-power", "Overall power", league, ViewOf(MainCommand::OverallPower, kOverallPowerWindow)},
         {"home-away-power", "Home - Away power", league, ViewOf(MainCommand::HomeAwayPower, kHomeAwayPowerWindow)},

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
@@ -264,6 +265,31 @@ TEST(WindowTourTest, TheFixturesOverviewOfThePremierLeagueSaysItHasNone)
     EXPECT_TRUE(title.contains(QStringLiteral("England Premier League 2024-2025"))) << title.toStdString();
     EXPECT_EQ(firstColumn, std::vector<std::string> {"No fixtures available"});
     EXPECT_EQ(MessageTexts(messages), std::vector<std::string> {});
+}
+
+// The picture of FIXTURES shows what its caption says: a pass over every
+// competition's fixtures, after which the filter is usable.
+TEST(WindowTourTest, ThePictureOfTheFixturesShowsTheUsableFilter)
+{
+    CTempFolder data;
+    std::string error;
+    CRecordingMessages messages;
+    CWindowTour tour;
+    ASSERT_TRUE(tour.StartOnSampleData(QUORLIN_SAMPLE_RESULTS, data.Path(), error)) << error;
+    const auto& windows = GetTourWindows();
+    const auto fixtures = std::find_if(windows.begin(), windows.end(),
+                                       [](const CTourWindow& window) { return window.stem == "fixtures"; });
+    ASSERT_NE(fixtures, windows.end());
+    std::unique_ptr<QWidget> opened = tour.Open(*fixtures, error);
+    ASSERT_NE(opened, nullptr) << error;
+    auto* set = opened->findChild<QComboBox*>(QStringLiteral("fixtureSet"));
+    auto* filter = opened->findChild<QWidget*>(QStringLiteral("filterGroup"));
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(set->currentText(), QStringLiteral("All competitions fixtures"));
+    EXPECT_TRUE(filter->isEnabled());
+    const std::string caption = "After a pass over \"All competitions fixtures\": the filter is usable.";
+    EXPECT_NE(HelpPageSectionText("fixtures").find(caption), std::string::npos);
 }
 
 // The windows of goals and red cards are taken on a competition that records

@@ -1,4 +1,5 @@
 #include "fixtures_dlg_fixtures.h"
+#include "support/help_page_text.h"
 #include "views/bookmakers_odds_dlg.h"
 
 #include <gtest/gtest.h>
@@ -311,17 +312,26 @@ TEST_F(FixturesDlgTest, FavoriteCompetitionsFixtures)
     g_arrFavoriteCompetitions.clear();
 }
 
+// The help page's section says what a reader meets at each step.
 TEST_F(FixturesDlgTest, TheFilterWaitsForEveryFixtureOfTheTable)
 {
+    const std::string section = HelpPageSectionText("fixtures");
+    const auto expectSaid = [&section](const char* said) {
+        EXPECT_NE(section.find(said), std::string::npos) << said;
+    };
     // Alpha open: its three fixtures are listed and predicted; the others stay unpredicted.
     WriteCompetition("alpha.qr", "A", kKindLeague, 1);
     OpenAlpha();
     CFixturesDlg dialog;
+    EXPECT_EQ(dialog.findChild<QComboBox*>("fixtureSet")->currentText(), "Opened competition fixtures");
+    expectSaid("\"Opened competition fixtures\" (the window opens with it)");
     QWidget& filter = *dialog.findChild<QWidget*>("filterGroup");
     EXPECT_FALSE(filter.isEnabled());
     Button(dialog, "createPredictionsButton").click();
     EXPECT_FALSE(Button(dialog, "createPredictionsButton").isEnabled());
     EXPECT_FALSE(filter.isEnabled());
+    expectSaid("A pass over \"Opened competition fixtures\" handles that competition's fixtures alone: after it, while "
+               "another competition has a fixture left, the filter stays disabled, and so does Create predictions.");
 
     // All competitions: the rest wait for a pass, and the filter with them.
     ChooseSet(dialog, kAllCompetitionsFixtures);
@@ -329,8 +339,14 @@ TEST_F(FixturesDlgTest, TheFilterWaitsForEveryFixtureOfTheTable)
     EXPECT_FALSE(filter.isEnabled());
     Button(dialog, "createPredictionsButton").click();
     EXPECT_TRUE(filter.isEnabled());
+    EXPECT_FALSE(Button(dialog, "createPredictionsButton").isEnabled());
+    expectSaid("The way to a usable filter is to choose \"All competitions fixtures\" and press Create predictions;");
+    expectSaid("a finished one says \"Operation finished !\" and leaves the button disabled");
     ChooseSet(dialog, kOpenedCompetitionFixtures);
     EXPECT_TRUE(filter.isEnabled());
+    CFixturesDlg reopened;
+    EXPECT_TRUE(reopened.findChild<QWidget*>("filterGroup")->isEnabled());
+    expectSaid("the filter stays usable with every choice of Fixtures and when the window is opened again.");
 }
 
 TEST_F(FixturesDlgTest, AFilteredListCanAlwaysBeShownWhole)

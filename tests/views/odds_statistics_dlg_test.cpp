@@ -1,6 +1,7 @@
 #include "modal_dialog_fixtures.h"
 #include "odds_statistics_fixtures.h"
 #include "support/dialog_controls.h"
+#include "support/help_page_text.h"
 #include "ui/main_commands.h"
 #include "view_window_fixtures.h"
 #include "views/odds_statistics_dlg.h"
@@ -106,6 +107,59 @@ TEST_F(OddsStatisticsDlgTest, WhatACompetitionWithoutOddsOrCalculationsOffers)
         EXPECT_FALSE(Child<QRadioButton>(dialog, name).isEnabled()) << name;
     EXPECT_FALSE(Child<QCheckBox>(dialog, "firstRounds").isEnabled());
     EXPECT_TRUE(Child<QRadioButton>(dialog, "statisticsType0").isChecked());
+    EXPECT_NE(HelpPageSectionText("odds-statistics")
+                  .find("Like \"Predictions\" and those two filters, it is disabled for a competition that is not a "
+                        "league used for calculations."),
+              std::string::npos);
+}
+
+// "Don't use first 8 rounds matches ..." leaves out the matches before which
+// a team has played fewer than 8, here every match, but only where the run
+// predicts; the help page says so.
+TEST_F(OddsStatisticsDlgTest, TheFirstRoundsBoxCountsOnlyWhereTheRunPredicts)
+{
+    PredictEveryMatchAtTwoFourFour();
+    struct Case
+    {
+        const char* type;
+        const char* filter;
+        bool predicts;
+    };
+    const Case cases[] = {
+        {"statisticsType0", "matchesFilter0", false},
+        {"statisticsType1", "matchesFilter0", true},
+        {"statisticsType0", "matchesFilter1", true},
+        {"statisticsType0", "matchesFilter2", true},
+    };
+    COddsPredictionsStatisticsDlg dialog;
+    QCheckBox& firstRounds = Child<QCheckBox>(dialog, "firstRounds");
+    // A league used for calculations offers the box whatever the statistics type.
+    EXPECT_TRUE(firstRounds.isEnabled());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.filter);
+        Child<QRadioButton>(dialog, c.type).click();
+        Child<QRadioButton>(dialog, c.filter).click();
+        EXPECT_TRUE(firstRounds.isEnabled());
+        if (!firstRounds.isChecked())
+            firstRounds.click();
+        Calculate(dialog);
+        const QStringList ticked = Row(dialog.GetList());
+        firstRounds.click();
+        Calculate(dialog);
+        const QStringList cleared = Row(dialog.GetList());
+        if (c.predicts) {
+            EXPECT_EQ(ticked.first(), "0");
+            EXPECT_NE(cleared.first(), "0");
+        } else {
+            EXPECT_EQ(ticked, cleared);
+        }
+    }
+    const std::string section = HelpPageSectionText("odds-statistics");
+    for (const char* said :
+         {"It counts only where the run makes predictions: for \"Predictions\", or with \"Predictions <= Avg odds\" or "
+          "\"Predictions % <= 100% based odds %\".",
+          "With \"Avg (all) bookmakers odds\" and \"All matches\" it changes nothing."})
+        EXPECT_NE(section.find(said), std::string::npos) << said;
 }
 
 TEST_F(OddsStatisticsDlgTest, LinkedRangeListsAndTheCalculateButton)
