@@ -3,6 +3,7 @@
 #include "model/globals.h"
 #include "platform/byte_stream.h"
 #include "platform/qt/qt_ui_service.h"
+#include "support/help_page_text.h"
 #include "support/test_support.h"
 #include "ui/color_list_ctrl.h"
 #include "view_window_fixtures.h"
@@ -79,6 +80,7 @@ protected:
         CloseOtherWindows(-1);
         QApplication::processEvents();
         g_arrHistoryTeams.clear();
+        g_arrTeams.clear();
         g_nCompetitionKind = 0;
         g_strHomeTeam.clear();
         g_strAwayTeam.clear();
@@ -391,5 +393,51 @@ TEST_F(HistoryDlgTest, EachWindowHasItsKindTitleAndMenu)
         ExpectUnwritableCsvReported(window, m_folder);
         window.close();
         QApplication::processEvents();
+    }
+}
+
+// The rows are the teams that played in the seasons counted, not the teams of
+// the open season: one new to the competition has no row, one that has since
+// left it keeps its row, and one without a match in them has none.
+TEST_F(HistoryDlgTest, TheRowsAreTheTeamsThatPlayedInTheSeasonsCounted)
+{
+    const std::string section = HelpPageSectionText("history-table");
+    for (const char* phrase : {"The rows are the teams of those seasons, not of the open one",
+                               "every team with a match in the seasons counted has a row, whether or not it plays "
+                               "this season, and a team new to the competition has none",
+                               "A team whose \"Last season\" blocks are empty played only in older seasons"})
+        EXPECT_NE(section.find(phrase), std::string::npos) << phrase;
+
+    // The open season: Alpha and the newcomer Epsilon.
+    for (const char* name : {"Alpha", "Epsilon"}) {
+        CTeamData team;
+        team.SetNameAndId(static_cast<int>(g_arrTeams.size()), name);
+        team.SetDisplayName(name);
+        g_arrTeams.push_back(team);
+    }
+    MakeHistorySeasons({
+        {
+            {"Alpha", {1, 0, 0, 0, 0}, {0, 0, 1, 0, 0}},
+            {"Beta", {0, 0, 0, 0, 1}, {0, 0, 0, 0, 0}},
+            {"Zeta", {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+        },
+        {
+            {"Delta", {0, 0, 1, 0, 0}, {1, 0, 0, 0, 0}},
+        },
+    });
+    const struct
+    {
+        int years;
+        QStringList teams;
+        QStringList lastSeasonWins; // the first "W" of each row
+    } cases[] = {
+        {1, {"Alpha", "Beta"}, {"1", "0"}},
+        {2, {"Alpha", "Beta", "Delta"}, {"1", "0", ""}},
+    };
+    CHistoryDlg& window = Open(kKindLeague);
+    for (const auto& c : cases) {
+        ChooseYears(window, c.years);
+        EXPECT_EQ(ListColumn(window.GetList(), 0), c.teams) << c.years;
+        EXPECT_EQ(ListColumn(window.GetList(), 1), c.lastSeasonWins) << c.years;
     }
 }
