@@ -2,16 +2,46 @@
 
 #include "model/globals.h"
 
+#include <algorithm>
 #include <cassert>
+#include <numeric>
+
+namespace {
+
+// The scheme over the matches' indexes, then each match moved once to its
+// place: the same order as exchanging the records themselves, as every step
+// of the scheme looks only at the keys. A match record is large (its goals,
+// cards and odds), and the replays collect their matches newest first, which
+// costs the scheme quadratic exchanges: of indexes, not of records, here.
+template <class ComesBefore>
+void SortMatchesByKey(CMatchArray& matches, int first, int last, ComesBefore comesBefore)
+{
+    if (first >= last)
+        return;
+    std::vector<int> order(static_cast<size_t>(last - first + 1));
+    std::iota(order.begin(), order.end(), first);
+    SortRecordsByKey(order, 0, last - first, [&](int a, int pivot) {
+        return comesBefore(matches[static_cast<size_t>(a)], matches[static_cast<size_t>(pivot)]);
+    });
+    if (std::is_sorted(order.begin(), order.end()))
+        return; // nothing moved
+    CMatchArray sorted;
+    sorted.reserve(order.size());
+    for (const int index : order)
+        sorted.push_back(std::move(matches[static_cast<size_t>(index)]));
+    std::move(sorted.begin(), sorted.end(), matches.begin() + first);
+}
+
+} // namespace
 
 void SortMatchesByDate(CMatchArray& matches, int first, int last, bool oldestFirst)
 {
     // Match lists often come in date order already, or nearly: such ranges go at once.
     if (oldestFirst)
-        SortRecordsByKey(matches, first, last,
+        SortMatchesByKey(matches, first, last,
                          [](const CMatchData& a, const CMatchData& pivot) { return a.GetDate() < pivot.GetDate(); });
     else
-        SortRecordsByKey(matches, first, last,
+        SortMatchesByKey(matches, first, last,
                          [](const CMatchData& a, const CMatchData& pivot) { return a.GetDate() > pivot.GetDate(); });
 }
 

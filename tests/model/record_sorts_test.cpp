@@ -1,6 +1,9 @@
+#include "model/record_sort.h"
 #include "model/record_sorts.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 TEST(RecordSorts, MatchesByRound)
 {
@@ -32,6 +35,58 @@ TEST(RecordSorts, MatchesByDateTieOrder)
     for (const CMatchData& match : matches)
         marks.push_back(match.GetRound());
     EXPECT_EQ(marks, (std::vector<int> {3, 1, 0, 2, 4}));
+}
+
+// Matches are sorted by their indexes and moved once: the order must be the
+// one the scheme gives exchanging the records themselves, ties included, in
+// every shape a list comes in (newest first as the replays collect them, in
+// order, in none) and over a part of a list.
+TEST(RecordSorts, MatchesByDateKeepTheSchemesOrderOverRecords)
+{
+    std::mt19937 random(7);
+    const auto dated = [](const std::vector<int>& dates) {
+        CMatchArray matches(dates.size());
+        for (size_t i = 0; i < dates.size(); ++i) {
+            matches[i].SetDate(dates[i]);
+            matches[i].SetRound(static_cast<int>(i)); // the record's own mark
+        }
+        return matches;
+    };
+    std::vector<int> newestFirst, inOrder, shuffled;
+    for (int i = 0; i < 90; ++i) {
+        newestFirst.push_back(20250600 - i / 4); // four matches a day
+        inOrder.push_back(20250500 + i / 3);
+        shuffled.push_back(20250500 + static_cast<int>(random() % 12));
+    }
+    const struct Case
+    {
+        const char* shape;
+        std::vector<int> dates;
+        int first, last;
+    } cases[] = {
+        {"newest first", newestFirst, 0, 89},
+        {"in order", inOrder, 0, 89},
+        {"in no order, many ties", shuffled, 0, 89},
+        {"a part of a list", shuffled, 17, 60},
+        {"one match", shuffled, 5, 5},
+    };
+    for (const Case& c : cases) {
+        for (const bool oldestFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.shape) + (oldestFirst ? ", oldest first" : ", newest first"));
+            CMatchArray sorted = dated(c.dates);
+            CMatchArray expected = sorted;
+            SortMatchesByDate(sorted, c.first, c.last, oldestFirst);
+            SortRecordsByKey(expected, c.first, c.last, [oldestFirst](const CMatchData& a, const CMatchData& pivot) {
+                return oldestFirst ? a.GetDate() < pivot.GetDate() : a.GetDate() > pivot.GetDate();
+            });
+            std::vector<int> marks, expectedMarks;
+            for (size_t i = 0; i < sorted.size(); ++i) {
+                marks.push_back(sorted[i].GetRound());
+                expectedMarks.push_back(expected[i].GetRound());
+            }
+            EXPECT_EQ(marks, expectedMarks);
+        }
+    }
 }
 
 TEST(RecordSorts, TeamsByPowerMoveBothLists)
