@@ -37,28 +37,6 @@ std::vector<std::string> AttributeValues(const std::string& html, const std::str
     return values;
 }
 
-// A window's anchor: its caption in lower case, the mnemonic mark dropped, and
-// every run of other characters one dash ("HOME - AWAY POWER" is
-// "home-away-power").
-std::string AnchorOf(const std::string& caption)
-{
-    std::string anchor;
-    bool dash = false;
-    for (const char c : caption) {
-        if (c == '&')
-            continue;
-        if (std::isalnum(static_cast<unsigned char>(c))) {
-            if (dash && !anchor.empty())
-                anchor += '-';
-            dash = false;
-            anchor += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        } else {
-            dash = true;
-        }
-    }
-    return anchor;
-}
-
 class HelpPage : public ::testing::Test
 {
 protected:
@@ -91,7 +69,7 @@ TEST(HelpPageAnchor, FollowsTheCaption)
         {"Rounds prev.", "rounds-prev"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AnchorOf(c.caption), c.anchor) << c.caption;
+        EXPECT_EQ(HelpPageAnchorOf(c.caption), c.anchor) << c.caption;
 }
 
 TEST_F(HelpPage, ShowsOnlyShippedPicturesAndLoadsNothingElse)
@@ -123,14 +101,14 @@ TEST_F(HelpPage, EveryMainWindowCommandHasItsSection)
 {
     EXPECT_TRUE(HasAnchor("main-window"));
     for (const CMainCommandInfo& command : GetMainCommands())
-        EXPECT_TRUE(HasAnchor(AnchorOf(command.caption))) << command.caption;
+        EXPECT_TRUE(HasAnchor(HelpPageAnchorOf(command.caption))) << command.caption;
 }
 
 TEST_F(HelpPage, EveryMaintenanceToolHasItsSection)
 {
     EXPECT_TRUE(HasAnchor("maintenance-window"));
     for (const CMaintenanceCommandInfo& command : GetMaintenanceCommands())
-        EXPECT_TRUE(HasAnchor(AnchorOf(command.caption))) << command.caption;
+        EXPECT_TRUE(HasAnchor(HelpPageAnchorOf(command.caption))) << command.caption;
 }
 
 // A section's text, as the tests that hold a window to its section read it:

@@ -98,3 +98,22 @@ std::string HelpPageText()
 {
     return PlainText(PageHtml());
 }
+
+std::string HelpPageAnchorOf(const std::string& caption)
+{
+    std::string anchor;
+    bool dash = false;
+    for (const char c : caption) {
+        if (c == '&')
+            continue;
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            if (dash && !anchor.empty())
+                anchor += '-';
+            dash = false;
+            anchor += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else {
+            dash = true;
+        }
+    }
+    return anchor;
+}

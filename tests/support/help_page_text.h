@@ -13,3 +13,8 @@ std::string HelpPageSectionText(const std::string& anchor);
 
 // The whole page's text, the same way.
 std::string HelpPageText();
+
+// A window's anchor in the page: its caption in lower case, the mnemonic mark
+// dropped, and every run of other characters one dash ("HOME - AWAY POWER" is
+// "home-away-power").
+std::string HelpPageAnchorOf(const std::string& caption);

@@ -23,7 +23,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <set>
 
@@ -85,26 +84,6 @@ bool ShowsTheHelpLabel(const QWidget& window)
     });
 }
 
-// The help page's anchor of a window the page names by its caption: lower
-// case, every run of other characters one dash ("HOME - AWAY POWER" is
-// "home-away-power").
-std::string AnchorOfCaption(const std::string& caption)
-{
-    std::string anchor;
-    bool dash = false;
-    for (const char c : caption) {
-        if (std::isalnum(static_cast<unsigned char>(c))) {
-            if (dash && !anchor.empty())
-                anchor += '-';
-            dash = false;
-            anchor += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        } else {
-            dash = true;
-        }
-    }
-    return anchor;
-}
-
 // The anchors of the windows that the page's list of the windows showing
 // "F1 - Help" names: the names between the colon and the end of the sentence,
 // parted by commas and "and", a remark in brackets dropped.
@@ -123,7 +102,7 @@ std::set<std::string> AnchorsTheKeysSectionNames()
     for (size_t at = 0; at <= list.size();) {
         size_t end = std::min(list.find(", ", at), list.find(" and ", at));
         const std::string name = list.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        anchors.insert(AnchorOfCaption(name));
+        anchors.insert(HelpPageAnchorOf(name));
         if (end == std::string::npos)
             break;
         at = end + (list.compare(end, 2, ", ") == 0 ? 2 : 5);
