@@ -52,11 +52,6 @@ struct CBenchArchives
         // The archive the builder made and wrote into "Forecast.dat".
         const std::vector<CForecastData> written = g_arrForecastArchive;
         OpenDataDirectory(SampleFolder());
-        // The load appends to what the program holds, as the start-up empties
-        // it first: so does this, or the builder's archive would come twice.
-        g_arrFactorNames.clear();
-        g_arrForecastArchive.clear();
-        g_arrUnderOverArchive.clear();
         LoadForecast();
         sample = g_arrForecastArchive;
         // Exactly the file's entries, or every figure of "the sample's

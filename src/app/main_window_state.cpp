@@ -39,7 +39,6 @@ void ClearMainWindowState()
     g_arrHistoryTeams.clear();
     g_arrHistorySeasons.clear();
     g_mapFactorStatistics.clear();
-    g_arrForecastArchive.clear();
     g_arrCompetitionFixtures.clear();
     g_arrFixtures.clear();
     g_arrActualCompetitions.clear();
@@ -50,7 +49,6 @@ void LoadStartUpData(int startMode)
 {
     ClearOpenCompetition();
     g_mapFactorStatistics.clear();
-    g_arrForecastArchive.clear();
     g_arrCompetitionFixtures.clear();
     g_arrFixtures.clear();
     ClearMarvexTables();

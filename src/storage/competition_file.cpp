@@ -309,10 +309,6 @@ CFileResult JudgeFoundFiles(const std::string& name, const std::vector<CDirector
     return CFileResult::Done(path);
 }
 
-} // namespace
-
-namespace {
-
 struct CKeptDataDirectoryIndex
 {
     std::mutex mutex;

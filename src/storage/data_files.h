@@ -38,6 +38,7 @@ CFileResult ReadBookmakersFile(const std::string& path, std::vector<CBookmakerDa
 CFileResult WriteBookmakersFile(const std::string& path, const std::vector<CBookmakerData>& bookmakers);
 
 // "Forecast.dat": factor names, the prediction archive and the under/over archive.
+// A load replaces what the program held of them.
 void LoadForecast();
 void SaveForecast();
 

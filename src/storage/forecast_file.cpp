@@ -154,6 +154,11 @@ void WriteForecast(CArchive& ar)
 void LoadForecast()
 {
     CWaitCursor wait;
+    // The file's archive replaces the one held: read over it, the entries
+    // would come twice.
+    g_arrFactorNames.clear();
+    g_arrForecastArchive.clear();
+    g_arrUnderOverArchive.clear();
     const CFileResult result = LoadDataFile(
         kForecastFileName,
         [](CByteStream& file) {

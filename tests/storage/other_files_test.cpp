@@ -90,6 +90,12 @@ TEST_F(DataFilesTest, ForecastRoundTrip)
     EXPECT_EQ(g_arrForecastArchive[0].GetHihValue(), -10000);
     EXPECT_EQ(g_arrForecastArchive[1].GetHomeWins(), 0) << "unset counts are written as 0";
     EXPECT_EQ(g_arrUnderOverArchive, std::vector<CUnderOverData> {underOver});
+
+    // A load replaces what the program holds: loaded over itself, nothing comes twice.
+    LoadForecast();
+    EXPECT_EQ(g_arrFactorNames.size(), 2u);
+    EXPECT_EQ(g_arrForecastArchive.size(), 2u);
+    EXPECT_EQ(g_arrUnderOverArchive.size(), 1u);
 }
 
 namespace {
