@@ -17,7 +17,7 @@ namespace {
 
 std::string FolderOf(const std::string& path)
 {
-    const size_t separator = FindLastPathSeparator(path);
+    const size_t separator = path.rfind('/');
     return separator == std::string::npos ? std::string() : path.substr(0, separator);
 }
 
@@ -36,8 +36,9 @@ public:
     void Add(const std::string& path)
     {
         const std::string folder = FolderOf(path);
+        // The walk joins with '/': a backslash is a letter of a folder's name.
         const bool backUp = m_strFolder.size() > folder.size() && m_strFolder.compare(0, folder.size(), folder) == 0 &&
-                            (m_strFolder[folder.size()] == '/' || m_strFolder[folder.size()] == '\\');
+                            m_strFolder[folder.size()] == '/';
         if (folder != m_strFolder && !backUp) {
             // The old list goes into place before the new, empty one replaces it.
             m_list.reset();

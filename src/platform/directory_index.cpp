@@ -3,7 +3,10 @@
 #include "platform/directory_walk.h"
 #include "platform/number_text.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -66,8 +69,8 @@ void EraseIf(List& list, const Test& test)
 
 } // namespace
 
-CDirectoryIndex::CDirectoryIndex(std::string folder, CNameFilter filter)
-    : m_strFolder(std::move(folder)), m_filter(std::move(filter))
+CDirectoryIndex::CDirectoryIndex(std::string folder, CNameFilter filter, CMountsProbe mountsChanged)
+    : m_strFolder(std::move(folder)), m_filter(std::move(filter)), m_mountsChanged(std::move(mountsChanged))
 {
 }
 
@@ -87,7 +90,25 @@ void CDirectoryIndex::CloseWatches()
     if (m_nInotify >= 0)
         ::close(m_nInotify);
     m_nInotify = -1;
+    if (m_nMountTable >= 0)
+        ::close(m_nMountTable);
+    m_nMountTable = -1;
     m_watchedFolders.clear();
+}
+
+bool CDirectoryIndex::MountsChanged()
+{
+    if (m_mountsChanged)
+        return m_mountsChanged();
+    // The kernel marks the table with a priority event once per change.
+    pollfd table {m_nMountTable, POLLPRI, 0};
+    return ::poll(&table, 1, 0) > 0 && (table.revents & (POLLPRI | POLLERR)) != 0;
+}
+
+bool CDirectoryIndex::IsStartFolderMoved() const
+{
+    struct stat info {};
+    return ::stat(m_strFolder.c_str(), &info) != 0 || info.st_dev != m_nStartDevice || info.st_ino != m_nStartInode;
 }
 
 void CDirectoryIndex::WalkAll()
@@ -99,6 +120,22 @@ void CDirectoryIndex::WalkAll()
     m_otherLinks.clear();
     m_nInotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     m_bWatching = m_nInotify >= 0;
+    // The mounts and the start folder's place are taken before the walk, so
+    // that a change while it lasts is seen at the next question.
+    if (m_mountsChanged) {
+        m_mountsChanged();
+    } else {
+        m_nMountTable = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+        if (m_nMountTable < 0)
+            m_bWatching = false;
+    }
+    struct stat start {};
+    if (::stat(m_strFolder.c_str(), &start) == 0) {
+        m_nStartDevice = start.st_dev;
+        m_nStartInode = start.st_ino;
+    } else {
+        m_bWatching = false;
+    }
     m_nUser = ::geteuid();
     m_nGroup = ::getegid();
     m_nProcess = ::getpid();
@@ -146,7 +183,9 @@ void CDirectoryIndex::WalkFolder(const std::string& path, const std::string& par
         m_unlistedFolders.insert(path);
     if (watch >= 0) {
         folder.watch = watch;
-        m_watchedFolders[watch] = path;
+        std::vector<std::string>& paths = m_watchedFolders[watch];
+        if (std::find(paths.begin(), paths.end(), path) == paths.end())
+            paths.push_back(path);
     }
     for (const CFolderEntry& entry : entries) {
         if (entry.kind == CFolderEntry::Kind::Folder)
@@ -203,11 +242,15 @@ void CDirectoryIndex::ForgetFolder(const std::string& path)
         for (const std::string& name : folder.names)
             DropEntry(folderPath, name);
         // A folder moved elsewhere in the tree keeps its watch, which may
-        // serve its new place already.
+        // serve its new place already, and so does one still reached at
+        // another path.
         const auto watched = m_watchedFolders.find(folder.watch);
-        if (watched != m_watchedFolders.end() && watched->second == folderPath) {
-            ::inotify_rm_watch(m_nInotify, folder.watch);
-            m_watchedFolders.erase(watched);
+        if (watched != m_watchedFolders.end()) {
+            EraseIf(watched->second, [&](const std::string& path) { return path == folderPath; });
+            if (watched->second.empty()) {
+                ::inotify_rm_watch(m_nInotify, folder.watch);
+                m_watchedFolders.erase(watched);
+            }
         }
         m_unlistedFolders.erase(folderPath);
     };
@@ -255,27 +298,31 @@ bool CDirectoryIndex::ReadEvents(std::vector<CEntryName>& changed)
             const auto watched = m_watchedFolders.find(event->wd);
             if (watched == m_watchedFolders.end())
                 continue; // a watch dropped with its folder
-            const std::string folder = watched->second;
+            // Every path of the folder sees the change.
+            const std::vector<std::string> folders = watched->second;
             if (event->len > 0) {
                 // The file names the index does not keep change nothing,
                 // unless they name folders.
                 const std::string name(event->name);
-                if ((event->mask & IN_ISDIR) || m_filter(name))
-                    changed.emplace_back(folder, name);
+                if ((event->mask & IN_ISDIR) || m_filter(name)) {
+                    for (const std::string& folder : folders)
+                        changed.emplace_back(folder, name);
+                }
                 continue;
             }
             // The folder itself: its permissions changed, it was removed or
             // moved, or its watch is gone with it. Nothing watches the start
             // folder's place.
-            if (folder == m_strFolder)
+            if (std::find(folders.begin(), folders.end(), m_strFolder) != folders.end())
                 return false;
-            const auto known = m_folders.find(folder);
-            if (event->mask & IN_IGNORED) {
+            if (event->mask & IN_IGNORED)
                 m_watchedFolders.erase(watched);
-                if (known != m_folders.end())
+            for (const std::string& folder : folders) {
+                const auto known = m_folders.find(folder);
+                if (known == m_folders.end())
+                    continue;
+                if (event->mask & IN_IGNORED)
                     known->second.watch = -1;
-            }
-            if (known != m_folders.end()) {
                 const std::string& parent = known->second.parent;
                 changed.emplace_back(parent, folder.substr(JoinPath(parent, "").size()));
             }
@@ -290,8 +337,11 @@ void CDirectoryIndex::Refresh()
     // watches' queue with its parent, and reading it would take the parent's
     // events away (its own copy of the queue is closed by the walk, which
     // leaves the parent's watches as they are).
+    // A change of the mounts may hide or show whole trees, which no watch
+    // tells of, and nothing watches the folders above the start folder: a
+    // path that now leads elsewhere (or nowhere) walks anew.
     if (!m_bWalked || !m_bWatching || ::geteuid() != m_nUser || ::getegid() != m_nGroup ||
-        ::getpid() != m_nProcess) {
+        ::getpid() != m_nProcess || MountsChanged() || IsStartFolderMoved()) {
         WalkAll();
         return;
     }

@@ -20,7 +20,14 @@
 // network share), and after the watches' queue overflowed (once); and once
 // when the process has come to act as another user or group, which may list
 // other folders, or is a fork of the one that walked (it shares the watches'
-// queue, and reading it would take the events from the other). A linked file
+// queue, and reading it would take the events from the other). What lies
+// outside the folder is not watched: a mount or unmount anywhere (the kernel
+// tells of one on the mount table, /proc/self/mountinfo) walks again, as an
+// overflow does, since a file system mounted over a folder below hides what
+// the watches see; and every question checks (one stat) that the folder's
+// path still leads to the folder walked, which a rename or a change of
+// permissions of a folder above would end. A folder reached at two paths (a
+// bind mount) has one watch, whose changes are taken in at both. A linked file
 // is the one thing a watch of its folder does not cover (its target may lie
 // anywhere): one is checked again when an answer holds it, and a link that
 // led to no file when one of its name is asked for.
@@ -44,7 +51,12 @@ public:
     // The file names the index keeps: a name it does not take is never found.
     using CNameFilter = std::function<bool(const std::string& name)>;
 
-    CDirectoryIndex(std::string folder, CNameFilter filter);
+    // Whether the mounts changed since it was last asked; the index asks it
+    // once after each walk (to start afresh) and at every question. By
+    // default the mount table is watched.
+    using CMountsProbe = std::function<bool()>;
+
+    CDirectoryIndex(std::string folder, CNameFilter filter, CMountsProbe mountsChanged = {});
     ~CDirectoryIndex();
     CDirectoryIndex(const CDirectoryIndex&) = delete;
     CDirectoryIndex& operator=(const CDirectoryIndex&) = delete;
@@ -105,11 +117,20 @@ private:
     bool ReadEvents(std::vector<CEntryName>& changed);
     bool CheckLinks(const std::string& key);
     void CloseWatches();
+    bool MountsChanged();
+    bool IsStartFolderMoved() const;
 
     std::string m_strFolder;
     CNameFilter m_filter;
+    CMountsProbe m_mountsChanged;
     mutable std::mutex m_mutex;
     int m_nInotify = -1;
+    // The mount table, open from the walk on (when no probe was given).
+    int m_nMountTable = -1;
+    // The start folder the walk listed (device and inode).
+    dev_t m_nStartDevice = 0;
+    ino_t m_nStartInode = 0;
+    bool m_bStartKnown = false;
     // False while a change could pass unseen: every question walks again.
     bool m_bWatching = false;
     bool m_bWalked = false;
@@ -122,7 +143,9 @@ private:
     // Every folder walked, by path.
     std::map<std::string, CFolder> m_folders;
     std::set<std::string> m_unlistedFolders;
-    std::unordered_map<int, std::string> m_watchedFolders;
+    // Watch -> the paths of its folder: more than one when the folder is
+    // reached at two paths (a bind mount), which share the watch.
+    std::unordered_map<int, std::vector<std::string>> m_watchedFolders;
     // Upper-case name -> the files of that name, in no order.
     std::unordered_map<std::string, std::vector<CFile>> m_files;
     // Upper-case name -> the links of that name that lead to no file.

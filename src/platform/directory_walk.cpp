@@ -13,8 +13,9 @@ std::string JoinPath(const std::string& folder, const std::string& name)
 {
     if (folder.empty())
         return name;
-    const char last = folder.back();
-    if (last == '/' || last == '\\')
+    // On this system a backslash is a letter of a name: a folder named
+    // "Backup\" is not "Backup" with a separator.
+    if (folder.back() == '/')
         return folder + name;
     return folder + '/' + name;
 }

@@ -5,7 +5,8 @@
 #include <vector>
 
 // Joins a folder and a name with '/', adding none when the folder already ends
-// with a separator; an empty folder gives the name alone.
+// with '/'; an empty folder gives the name alone. A trailing backslash is part
+// of the folder's name, as it is on disk.
 std::string JoinPath(const std::string& folder, const std::string& name);
 
 // Position of the last path separator ('/' or '\'), or std::string::npos.

@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -20,6 +26,46 @@ bool IsQrName(const std::string& name)
     return name.size() > 3 && EqualsIgnoringCase(name.substr(name.size() - 3), ".qr");
 }
 
+// The files of that name below a folder as a fresh walk finds them, and the
+// folders it cannot list, in its order.
+CDirectoryIndex::CFound WalkFor(const std::string& root, const std::string& name)
+{
+    CDirectoryIndex::CFound found;
+    WalkDirectoryTree(root, [&](const std::string& path, const std::string& fileName) {
+        if (IsQrName(fileName) && EqualsIgnoringCase(fileName, name))
+            found.files.push_back({path, fs::is_symlink(path)});
+        return false;
+    }, [&](const std::string& folder) {
+        found.unlistedFolders.push_back(folder);
+        return false;
+    });
+    return found;
+}
+
+std::string Describe(const CDirectoryIndex::CFound& found)
+{
+    std::string text;
+    for (const auto& file : found.files)
+        text += file.path + (file.isLink ? " (link)" : "") + (fs::exists(file.path) ? "" : " (no such file)") + "; ";
+    for (const std::string& folder : found.unlistedFolders)
+        text += "unlisted " + folder + "; ";
+    return text;
+}
+
+// Where the index's answers differ from a fresh walk's, for a process that
+// cannot report through the test framework; empty when they agree.
+std::string DifferencesFromWalk(CDirectoryIndex& index, const std::string& root, const std::vector<std::string>& names)
+{
+    std::string differences;
+    for (const std::string& name : names) {
+        const std::string indexed = Describe(index.Find(name));
+        const std::string walked = Describe(WalkFor(root, name));
+        if (indexed != walked)
+            differences += name + ": index [" + indexed + "], walk [" + walked + "]\n";
+    }
+    return differences;
+}
+
 // The index of a folder beside what a walk of it gives at the moment of the
 // question: every answer must be the walk's.
 class DirectoryIndexTest : public ::testing::Test
@@ -31,19 +77,7 @@ protected:
 
     // The files of that name (ignoring case) and the unlisted folders, as a
     // fresh walk finds them, in its order.
-    CDirectoryIndex::CFound Walk(const std::string& name) const
-    {
-        CDirectoryIndex::CFound found;
-        WalkDirectoryTree(m_root.Path(), [&](const std::string& path, const std::string& fileName) {
-            if (IsQrName(fileName) && EqualsIgnoringCase(fileName, name))
-                found.files.push_back({path, fs::is_symlink(path)});
-            return false;
-        }, [&](const std::string& folder) {
-            found.unlistedFolders.push_back(folder);
-            return false;
-        });
-        return found;
-    }
+    CDirectoryIndex::CFound Walk(const std::string& name) const { return WalkFor(m_root.Path(), name); }
 
     void ExpectAsWalked(const std::vector<std::string>& names)
     {
@@ -51,13 +85,9 @@ protected:
             SCOPED_TRACE(name);
             const CDirectoryIndex::CFound walked = Walk(name);
             const CDirectoryIndex::CFound indexed = m_index.Find(name);
-            std::vector<std::string> walkedPaths, indexedPaths;
-            for (const auto& file : walked.files)
-                walkedPaths.push_back(file.path + (file.isLink ? " (link)" : ""));
+            EXPECT_EQ(Describe(indexed), Describe(walked));
             for (const auto& file : indexed.files)
-                indexedPaths.push_back(file.path + (file.isLink ? " (link)" : ""));
-            EXPECT_EQ(indexedPaths, walkedPaths);
-            EXPECT_EQ(indexed.unlistedFolders, walked.unlistedFolders);
+                EXPECT_TRUE(fs::exists(file.path)) << file.path;
             if (walked.files.size() > 1) {
                 const CDirectoryIndex::CFound firstTwo = m_index.Find(name, 2);
                 ASSERT_EQ(firstTwo.files.size(), 2u);
@@ -176,4 +206,162 @@ TEST_F(DirectoryIndexTest, AStartFolderThatIsNotThereYetIsWalkedAtEveryQuestion)
     ASSERT_EQ(found.files.size(), 1u);
     EXPECT_EQ(found.files[0].path, File("Later/Sub/Season.qr"));
     EXPECT_EQ(index.GetWalkCount(), 2u);
+}
+
+// A backslash is a letter of a name on disk: a folder named "Backup\" is no
+// separator, its files lie at real paths, and forgetting it (when it goes)
+// forgets it alone.
+TEST_F(DirectoryIndexTest, AFolderNamedWithATrailingBackslashIsAFolderLikeAnother)
+{
+    for (const char* folder : {"Backup\\", "Old\\/Inner\\", "Old"})
+        fs::create_directories(File(folder));
+    for (const char* file : {"Backup\\/Season.qr", "Old\\/Only.qr", "Old\\/Inner\\/Deep.qr", "Old/Season.qr"})
+        WriteWholeFile(File(file), "x");
+    const std::vector<std::string> names = {"Season.qr", "Only.qr", "Deep.qr", "New.qr"};
+    ExpectAsWalked(names);
+    ASSERT_EQ(m_index.Find("Only.qr").files.size(), 1u);
+    EXPECT_EQ(m_index.Find("Only.qr").files[0].path, File("Old\\/Only.qr"));
+
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"a file made in it", [&] { WriteWholeFile(File("Backup\\/New.qr"), "x"); }},
+        {"a file removed from it", [&] { fs::remove(File("Backup\\/Season.qr")); }},
+        {"the folder removed", [&] { fs::remove_all(File("Backup\\")); }},
+        {"a folder below it removed", [&] { fs::remove_all(File("Old\\/Inner\\")); }},
+        {"the folder renamed", [&] { fs::rename(File("Old\\"), File("Older\\")); }},
+    };
+    for (const auto& [what, change] : steps) {
+        SCOPED_TRACE(what);
+        change();
+        ExpectAsWalked(names);
+    }
+    EXPECT_EQ(m_index.GetWalkCount(), 1u);
+}
+
+// Nothing watches the folders above the start folder: each question checks
+// that its path still leads to the folder walked.
+TEST_F(DirectoryIndexTest, AStartFolderWhosePathLeadsElsewhereIsWalkedAgain)
+{
+    fs::create_directories(File("Parent/Data/England"));
+    WriteWholeFile(File("Parent/Data/England/Season.qr"), "x");
+    WriteWholeFile(File("Parent/Data/Old.qr"), "x");
+    CDirectoryIndex index(File("Parent/Data"), IsQrName);
+    const std::vector<std::string> names = {"Season.qr", "Old.qr", "New.qr"};
+    EXPECT_EQ(DifferencesFromWalk(index, File("Parent/Data"), names), "");
+
+    // The parent renamed and a new folder in its old place.
+    fs::rename(File("Parent"), File("Before"));
+    fs::create_directories(File("Parent/Data"));
+    WriteWholeFile(File("Parent/Data/New.qr"), "x");
+    EXPECT_EQ(DifferencesFromWalk(index, File("Parent/Data"), names), "");
+    EXPECT_EQ(index.Find("New.qr").files.size(), 1u);
+    EXPECT_TRUE(index.Find("Season.qr").files.empty());
+
+    // A folder above that can no longer be passed: the ordinary user walks
+    // once, then loses the way (root gives it, as owner of the folder).
+    {
+        const CWithoutRootPowers user;
+        if (!user.IsEffective())
+            GTEST_SKIP() << "file permissions cannot be made to bite here";
+        EXPECT_EQ(index.Find("New.qr").files.size(), 1u);
+    }
+    SetPermissions(File("Parent"), 0);
+    {
+        const CWithoutRootPowers user;
+        EXPECT_EQ(DifferencesFromWalk(index, File("Parent/Data"), names), "");
+        EXPECT_TRUE(index.Find("New.qr").files.empty());
+    }
+    SetPermissions(File("Parent"), 0755);
+}
+
+// A change of the mounts walks again, once (here the change is told by the
+// probe that stands for the mount table).
+TEST_F(DirectoryIndexTest, AChangeOfTheMountsWalksAgainOnce)
+{
+    WriteWholeFile(File("Season.qr"), "x");
+    std::atomic<bool> mounted {false};
+    CDirectoryIndex index(m_root.Path(), IsQrName, [&] { return mounted.exchange(false); });
+    index.Find("Season.qr");
+    index.Find("Season.qr");
+    EXPECT_EQ(index.GetWalkCount(), 1u);
+    mounted = true;
+    index.Find("Season.qr");
+    index.Find("Season.qr");
+    EXPECT_EQ(index.GetWalkCount(), 2u);
+}
+
+namespace {
+
+// Runs the check in a child process with a mount namespace of its own (its
+// mounts vanish with it): its differences, or "skip" when no namespace could
+// be made here.
+std::string InMountNamespace(const std::function<std::string()>& check)
+{
+    int report[2];
+    if (::pipe(report) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(report[0]);
+        std::string result;
+        if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            result = "skip";
+        else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            result = "skip";
+        else
+            result = check();
+        const ssize_t written = ::write(report[1], result.data(), result.size());
+        ::_exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
+    }
+    ::close(report[1]);
+    std::string result;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(report[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, static_cast<size_t>(got));
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        result += "the checking process failed";
+    return result;
+}
+
+} // namespace
+
+// A file system mounted over a folder below hides what was there and shows
+// its own files; a folder reached at two paths (a bind mount) shows each
+// change at both; an unmount shows the hidden files again.
+TEST_F(DirectoryIndexTest, MountsBelowTheFolderAreAnsweredAsAWalkWouldFindThem)
+{
+    for (const char* folder : {"Mounted", "Shared", "Twice"})
+        fs::create_directories(File(folder));
+    WriteWholeFile(File("Mounted/Hidden.qr"), "x");
+    WriteWholeFile(File("Shared/Season.qr"), "x");
+    const std::string root = m_root.Path();
+    const std::string result = InMountNamespace([&] {
+        const std::vector<std::string> names = {"Hidden.qr", "Shown.qr", "Season.qr", "New.qr"};
+        CDirectoryIndex index(root, IsQrName);
+        std::string differences = DifferencesFromWalk(index, root, names);
+        const auto step = [&](const std::string& what, bool done) {
+            if (!done)
+                return differences += what + " could not be done\n", void();
+            const std::string found = DifferencesFromWalk(index, root, names);
+            if (!found.empty())
+                differences += "after " + what + ":\n" + found;
+        };
+        const std::string mounted = root + "/Mounted";
+        step("a tmpfs mounted over a folder",
+             ::mount("none", mounted.c_str(), "tmpfs", 0, nullptr) == 0 &&
+                 (WriteWholeFile(mounted + "/Shown.qr", "x"), true));
+        step("a folder bound at a second path",
+             ::mount((root + "/Shared").c_str(), (root + "/Twice").c_str(), nullptr, MS_BIND, nullptr) == 0);
+        step("a file removed at one of its paths", fs::remove(root + "/Shared/Season.qr"));
+        step("a file made at the other", (WriteWholeFile(root + "/Twice/New.qr", "x"), true));
+        step("the tmpfs unmounted", ::umount(mounted.c_str()) == 0);
+        if (index.Find("New.qr").files.size() != 2)
+            differences += "the bound folder's new file is not found at both paths\n";
+        return differences;
+    });
+    if (result == "skip")
+        GTEST_SKIP() << "no mount namespace can be made here";
+    EXPECT_EQ(result, "");
 }

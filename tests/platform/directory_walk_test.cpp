@@ -123,11 +123,13 @@ TEST(DirectoryWalk, FoldersThatCannotBeListedAreToldAtTheirPlaceAndTheRestIsVisi
     EXPECT_EQ(unlistedStart, (std::vector<std::string> {root.File("b")}));
 }
 
-TEST(Paths, JoinAndSplitAcceptBothSeparators)
+// Names from the disk are joined with '/' (a backslash is a letter of a name
+// there); names from files are split at either separator.
+TEST(Paths, JoinWithSlashesAndSplitAtEitherSeparator)
 {
     EXPECT_EQ(JoinPath("data", "x.qr"), "data/x.qr");
     EXPECT_EQ(JoinPath("data/", "x.qr"), "data/x.qr");
-    EXPECT_EQ(JoinPath("data\\", "x.qr"), "data\\x.qr");
+    EXPECT_EQ(JoinPath("data\\", "x.qr"), "data\\/x.qr");
     EXPECT_EQ(JoinPath("", "x.qr"), "x.qr");
     EXPECT_EQ(FindLastPathSeparator("a/b\\c"), 3u);
     EXPECT_EQ(FindLastPathSeparator("a\\b/c"), 3u);

@@ -3,6 +3,8 @@
 
 #include "platform/directory_walk.h"
 
+#include <filesystem>
+
 namespace {
 
 class EarlierSeasonsTest : public StorageTest
@@ -180,4 +182,35 @@ TEST_F(EarlierSeasonsTest, OpeningACompetitionFillsTheGlobals)
     options.chainOnlyForCalculatedLeagues = false;
     ASSERT_TRUE(ReadCompetitionFile("Cup.qr", cup, options));
     EXPECT_EQ(seasons.seasons.size(), 1u);
+}
+
+// A backslash is a letter of a folder's name on disk: seasons kept in folders
+// named "Old\" and "Old\/Older\" are read at their real paths, before and
+// after the folders change under the data directory's index.
+TEST_F(EarlierSeasonsTest, SeasonsInAFolderNamedWithABackslashAreReadOn)
+{
+    WritePlayedSeason("S2006.qr", {"S2005.qr"}, {"Milan", "Inter"}, 1100);
+    WritePlayedSeason("S2005.qr", {}, {"Milan", "Lecce"}, 1300);
+    std::filesystem::create_directories(DataFile("Old\\/Older\\"));
+    std::filesystem::rename(DataFile("S2006.qr"), DataFile("Old\\/S2006.qr"));
+    std::filesystem::rename(DataFile("S2005.qr"), DataFile("Old\\/Older\\/S2005.qr"));
+
+    const auto expectChain = [&] {
+        CTeamArray teams = OpenTeams({{"Milan", -3}});
+        CEarlierSeasons seasons;
+        ReadEarlierSeasons({"S2006.qr"}, teams, seasons, DataFile("S2007.qr"));
+        ASSERT_EQ(seasons.seasons.size(), 2u);
+        EXPECT_EQ(seasons.seasons[0].GetName(), DataFile("Old\\/S2006.qr"));
+        EXPECT_EQ(seasons.seasons[1].GetName(), DataFile("Old\\/Older\\/S2005.qr"));
+        EXPECT_EQ(teams[0].GetPrevHomePower(), 1100);
+    };
+    expectChain();
+    // Changes in the folders, seen by the index: a file made and removed, a
+    // folder below made and removed.
+    WriteWholeFile(DataFile("Old\\/Older\\/Other.qr"), "x");
+    std::filesystem::create_directories(DataFile("Old\\/Gone\\"));
+    expectChain();
+    std::filesystem::remove(DataFile("Old\\/Older\\/Other.qr"));
+    std::filesystem::remove_all(DataFile("Old\\/Gone\\"));
+    expectChain();
 }
