@@ -379,11 +379,18 @@ bool IsInsideDataDirectory(const std::string& path)
 {
     if (path.empty())
         return false;
+    // A name from a file may separate with backslashes, and one that climbs
+    // out by them must be caught; the data directory's own path comes from
+    // the disk, where a backslash is a letter of a folder's name.
+    const std::string folder = g_strDataDir.empty() ? std::string(".") : g_strDataDir;
+    const bool underFolder = path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+                             path[folder.size()] == '/';
     std::string slashed = path;
-    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    std::replace(slashed.begin() + (underFolder ? static_cast<std::ptrdiff_t>(folder.size()) : 0), slashed.end(),
+                 '\\', '/');
     if (slashed.front() != '/')
-        slashed = JoinPath(g_strDataDir.empty() ? std::string(".") : g_strDataDir, slashed);
-    return IsPathInsideFolder(slashed, g_strDataDir.empty() ? std::string(".") : g_strDataDir);
+        slashed = JoinPath(folder, slashed);
+    return IsPathInsideFolder(slashed, folder);
 }
 
 bool IsCompetitionNameInsideDataDirectory(const std::string& name)

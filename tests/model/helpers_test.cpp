@@ -190,6 +190,28 @@ TEST(PathHelpers, FileAndDirectoryParts)
     g_strDataDir = saved;
 }
 
+// A data directory whose own name ends in a backslash holds its files all the
+// same, while a backslash in a name from a file still separates, so that one
+// climbing out by it is caught.
+TEST(PathHelpers, InsideADataDirectoryNamedWithABackslash)
+{
+    CTempFolder root;
+    std::filesystem::create_directories(root.File("Data\\/England"));
+    const std::string saved = g_strDataDir;
+    g_strDataDir = root.File("Data\\");
+    const std::pair<std::string, bool> cases[] = {
+        {g_strDataDir + "/England/Season.qr", true},
+        {g_strDataDir + "/New/Season.qr", true},
+        {"England\\Season.qr", true},
+        {"..\\Season.qr", false},
+        {g_strDataDir + "/..\\..\\Season.qr", false},
+        {root.File("Data/Season.qr"), false},
+    };
+    for (const auto& [path, inside] : cases)
+        EXPECT_EQ(IsInsideDataDirectory(path), inside) << path;
+    g_strDataDir = saved;
+}
+
 TEST(PathHelpers, FoldersAndDownloads)
 {
     CTempFolder folder;
