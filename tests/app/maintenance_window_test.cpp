@@ -1,6 +1,7 @@
 // The maintenance mode's main window: its strip of tools, the check tools as
 // the window runs them, the colours and the league information.
 
+#include "app/import_dlg.h"
 #include "app/quorlin_app.h"
 #include "app/quorlin_dlg.h"
 #include "maintenance/colors_dlg.h"
@@ -13,6 +14,7 @@
 #include "storage/competition_file.h"
 #include "storage/data_files.h"
 #include "support/dialog_controls.h"
+#include "support/help_page_text.h"
 #include "support/test_support.h"
 #include "ui/maintenance_commands.h"
 #include "ui/window_registry.h"
@@ -22,6 +24,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -229,6 +232,47 @@ TEST_F(MaintenanceWindowTest, ColoursAreWrittenOnlyAfterSave)
 }
 
 // F1 in a data editors' dialog opens the help page, as everywhere else.
+// "Your last update" is blank from the start of the maintenance mode, and its
+// exit saves the dates so: the next ordinary start shows them blank too, as
+// the help page warns, though an ordinary run had saved both before.
+TEST_F(MaintenanceWindowTest, ItsExitSavesTheLastUpdateDatesBlankForTheNextOrdinaryStart)
+{
+    EXPECT_NE(HelpPageSectionText("import").find(
+                  "In the maintenance mode both are blank at every start, until an import of that run, and the mode "
+                  "saves them so: after a run of the maintenance mode without an import the next ordinary start "
+                  "shows them blank too, until the next import."),
+              std::string::npos);
+    const auto shownDates = [] {
+        CImportDlg dialog;
+        return dialog.findChild<QLabel*>("lastResultsUpdate")->text() + "|" +
+               dialog.findChild<QLabel*>("lastOddsUpdate")->text();
+    };
+    delete m_pWindow;
+    m_pWindow = nullptr;
+    ShutdownApplication();
+    std::string error;
+    ASSERT_TRUE(InitializeApplication(m_data.Path(), 0, error)) << error;
+    g_strLastResultsUpdate = "01 December 2026";
+    g_strLastOddsUpdate = "02 December 2026";
+    SaveConfiguration();
+    ShutdownApplication();
+
+    ASSERT_TRUE(InitializeApplication(m_data.Path(), kMaintenanceStartMode, error)) << error;
+    m_pWindow = new CQuorlinDlg(kMaintenanceStartMode);
+    m_pWindow->Initialize();
+    m_pWindow->show();
+    EXPECT_EQ(shownDates(), "|");
+    m_messages.answers = {MessageAnswer::Yes};
+    QTest::keyClick(m_pWindow, Qt::Key_Escape);
+    ASSERT_FALSE(m_pWindow->isVisible()) << "the exit was not taken";
+    delete m_pWindow;
+    m_pWindow = nullptr;
+    ShutdownApplication();
+
+    ASSERT_TRUE(InitializeApplication(m_data.Path(), 0, error)) << error;
+    EXPECT_EQ(shownDates(), "|");
+}
+
 TEST_F(MaintenanceWindowTest, F1InAMaintenanceDialogOpensTheHelpPage)
 {
     WriteWholeFile(m_data.File("quorlin.html"), "<html></html>");

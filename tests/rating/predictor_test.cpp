@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "support/full_sort_predictor.h"
+#include "support/help_page_text.h"
 
 #include <gtest/gtest.h>
 
@@ -532,6 +533,33 @@ TEST_F(PredictorTest, UnderOverFromThisSeason)
     AddUnderOverEntries(30, UnderOverEntry(kLeague, 70, 0, 0, 1));
     bool complete = true;
     ExpectOdds(PredictUnderOver(matches, 0, complete), kNoPrediction);
+}
+
+// "Under/Over" predicts from entries of its own in the prediction archive: a
+// data directory whose "Forecast.dat" holds none predicts nothing of the type,
+// however much the teams' matches and the other entries would tell, as the
+// help page warns.
+TEST_F(PredictorTest, UnderOverWithoutItsEntriesPredictsNothing)
+{
+    EXPECT_NE(HelpPageSectionText("predictions")
+                  .find("a data directory whose Forecast.dat has no under/over entries predicts nothing of that "
+                        "type, and the Under and Over columns stay empty."),
+              std::string::npos);
+    // 13 of the teams' 14 matches over the line, and a previous season.
+    CMatchArray matches;
+    for (int i = 0; i < 14; ++i) {
+        const int goals = i < 13 ? 3 : 2;
+        matches.push_back(i % 2 == 0 ? Match(20240101, kHome.GetId(), 2, goals, 0)
+                                     : Match(20240101, 2, kAway.GetId(), 0, goals));
+    }
+    g_arrHistorySeasons = {Season(1, {}, {})};
+    AddEntries(500, Entry(kOtherLeague, 0, 1, 0, 0));
+    bool complete = true;
+    ExpectOdds(PredictUnderOver(matches, 0, complete), kNoPrediction);
+
+    // The same with entries of its own: every one of them over the line.
+    AddUnderOverEntries(60, UnderOverEntry(kOtherLeague, 90, 0, 0, 4));
+    ExpectOdds(PredictUnderOver(matches, 0, complete), {-1.0, 0.0, 1.0, 0.0, 0.0});
 }
 
 TEST_F(PredictorTest, UnderOverFromPreviousSeasonAndLeague)

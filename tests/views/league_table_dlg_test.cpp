@@ -5,6 +5,7 @@
 #include "platform/qt/qt_ui_service.h"
 #include "storage/competition_file.h"
 #include "storage/field_cipher.h"
+#include "support/help_page_text.h"
 #include "support/test_support.h"
 #include "ui/color_list_ctrl.h"
 #include "views/league_table_dlg.h"
@@ -16,7 +17,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -202,4 +207,50 @@ TEST_F(LeagueTableDlgTest, ADoubleClickOnACountListsTheMatchesBehindIt)
     emit list.cellDoubleClicked(rowOfA, 1);
     emit list.cellDoubleClicked(rowOfA, 0);
     EXPECT_EQ(window.findChild<CTableMatchesDlg*>(), nullptr);
+}
+
+// The matches behind a count stay in the order they were listed in and have
+// no menu, as the page's lists section tells: no header click sorts them and
+// a right-click, on the list or on the window, opens nothing.
+TEST_F(LeagueTableDlgTest, TheMatchesBehindACountKeepTheirOrderAndHaveNoMenu)
+{
+    const std::string lists = HelpPageSectionText("lists");
+    EXPECT_NE(lists.find("Match details, COMPETITION ARCHIVE and the matches behind a count."), std::string::npos);
+    EXPECT_NE(lists.find("COMPETITION ARCHIVE and the matches behind a count have no menu."), std::string::npos);
+
+    CLeagueTableDlg& table = Open();
+    table.show();
+    // A's three matches.
+    CTableMatchesDlg* matches = OpenTableMatches(0, TableCountColumn::Matches, CTableMatchesOptions {}, &table);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(matches));
+    CColorListCtrl& list = matches->GetList();
+    ASSERT_EQ(list.GetItemCount(), 3);
+    const auto rows = [&list] {
+        QStringList texts;
+        for (int column = 0; column < list.GetHeaderColumnCount(); ++column)
+            texts << Column(list, column);
+        return texts;
+    };
+    const QStringList listed = rows();
+    // Twice each: a sort would turn the order round at one of the two.
+    for (int click = 0; click < 2 * list.GetHeaderColumnCount(); ++click) {
+        emit list.horizontalHeader()->sectionClicked(click / 2);
+        EXPECT_EQ(rows(), listed) << "column " << click / 2;
+    }
+
+    for (QWidget* target : {static_cast<QWidget*>(list.viewport()), static_cast<QWidget*>(matches)}) {
+        bool menuShown = false;
+        QTimer::singleShot(0, [&menuShown] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                menuShown = true;
+                menu->close();
+            }
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(target, &click);
+        QApplication::processEvents();
+        EXPECT_FALSE(menuShown) << target->objectName().toStdString();
+    }
+    matches->close();
+    QApplication::processEvents();
 }

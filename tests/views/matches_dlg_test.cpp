@@ -129,7 +129,8 @@ TEST_F(MatchesDlgTest, AllMatchesInTheCalculatedLeagueLayoutAndCsv)
 TEST_F(MatchesDlgTest, RowButtonsWaitForAMatchAsTheHelpPageSays)
 {
     const std::string allMatches = HelpPageSectionText("all-matches");
-    EXPECT_NE(allMatches.find("Both stay disabled until you click a match; a cup round's heading row does not count."),
+    EXPECT_NE(allMatches.find("Both stay disabled until you click a match; a click on a cup round's heading row "
+                              "leaves them disabled."),
               std::string::npos);
     EXPECT_EQ(allMatches.find("Select match first !"), std::string::npos);
 
@@ -277,6 +278,47 @@ TEST_F(MatchesDlgTest, ColumnClicksSortALeagueButNotACup)
     EXPECT_TRUE(Button(cup, "matchDetailsButton").isEnabled());
     DoubleClickCell(cup.GetList(), 2, 1);
     EXPECT_EQ(GetViewWindow(kMatchDetailsWindow), nullptr);
+}
+
+// A double-click enables both buttons on whatever row it falls, a cup round's
+// heading too, as the help page warns: the heading is no match, so pressing
+// them then opens nothing and says nothing.
+TEST_F(MatchesDlgTest, ADoubleClickOnARoundHeadingEnablesButtonsThatThenDoNothing)
+{
+    EXPECT_NE(HelpPageSectionText("all-matches")
+                  .find("A double-click on a heading row enables both all the same, but the heading is no match: "
+                        "pressing them then does nothing."),
+              std::string::npos);
+
+    g_nCompetitionKind = kKindCupOvertime;
+    g_bUseForCalculations = 0;
+    for (CMatchData& match : g_arrMatches)
+        match.SetRound(match.GetDate() == 20240801 ? 47 : match.GetDate() == 20240802 ? 48 : 0);
+    CMatchesDlg& cup = Open(kAllMatchesWindow);
+    ASSERT_EQ(cup.GetList().GetItemText(2, 1), "Semi Final");
+    ASSERT_TRUE(cup.GetList().GetItemText(2, 0).isEmpty());
+    QPushButton& details = Button(cup, "matchDetailsButton");
+    QPushButton& odds = Button(cup, "oddsPreviewButton");
+
+    CScriptedDialogs dialogs;
+    DoubleClickCell(cup.GetList(), 2, 1);
+    EXPECT_TRUE(details.isEnabled());
+    EXPECT_TRUE(odds.isEnabled());
+
+    details.click();
+    // The odds window runs modally: one that opened is seen and closed.
+    bool oddsShown = false;
+    QTimer::singleShot(0, [&oddsShown] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            oddsShown = true;
+            modal->close();
+        }
+    });
+    odds.click();
+    QApplication::processEvents();
+    EXPECT_EQ(GetViewWindow(kMatchDetailsWindow), nullptr);
+    EXPECT_FALSE(oddsShown);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(MatchesDlgTest, ExtraTimeWinKeepsTheDrawColourAfterAColourChange)

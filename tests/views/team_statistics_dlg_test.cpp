@@ -2,6 +2,7 @@
 #include "platform/qt/qt_ui_service.h"
 #include "statistics_fixtures.h"
 #include "statistics_window_fixtures.h"
+#include "support/help_page_text.h"
 #include "support/test_support.h"
 #include "ui/color_list_ctrl.h"
 #include "ui/main_commands.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 
 namespace {
 
@@ -74,6 +76,21 @@ TEST_F(TeamStatisticsDlgTest, OpensOnTheScorersOfTheAlphabeticallyFirstTeam)
     EXPECT_EQ(statistics.currentText(), "Scorers");
     EXPECT_EQ(ExportCsv(window), "Team statistics : Alpha - Scorers\n\n;Player;Goals;\n ; Ann Lo; 2;\n");
     ExpectUnwritableCsvReported(window, m_folder);
+}
+
+// The reminder of the help key stands above each of the two choices, and the
+// page's section says so.
+TEST_F(TeamStatisticsDlgTest, ShowsF1HelpTwiceAsThePageSays)
+{
+    EXPECT_NE(HelpPageSectionText("team-statistics")
+                  .find("The window shows \"F1 - Help\" twice, above each of its two choices."),
+              std::string::npos);
+    CTeamStatisticsDlg& window = Open();
+    window.show();
+    int shown = 0;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        shown += label->text() == QStringLiteral("F1 - Help") && label->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(TeamStatisticsDlgTest, EachChoiceRebuildsTheListWithItsColumns)

@@ -3,13 +3,16 @@
 #include "support/help_page_text.h"
 #include "view_window_fixtures.h"
 #include "views/history_dlg.h"
+#include "views/league_statistics_dlg.h"
 #include "views/league_table_dlg.h"
 #include "views/matches_dlg.h"
 #include "views/power_table_dlg.h"
 #include "views/series_dlg.h"
+#include "views/team_statistics_dlg.h"
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QMenu>
 
 #include <memory>
@@ -92,5 +95,43 @@ TEST_F(ViewMenusTest, EachListKeepsItsColoursWhereThePageSays)
         }
         window.close();
         QApplication::processEvents();
+    }
+}
+
+// The statistics lists keep the order they are built in: the page's lists
+// section names them among those without "Default sort-ordering", and their
+// menus print and export only, their headers no sort buttons.
+TEST_F(ViewMenusTest, TheStatisticsListsOfferNoDefaultSortOrderingAsThePageSays)
+{
+    const std::string lists = HelpPageSectionText("lists");
+    EXPECT_NE(lists.find("A list grouped under headings keeps its order: FIXTURES, ODDS FINDER, LEAGUE STATISTICS, "
+                         "TEAM STATISTICS"),
+              std::string::npos);
+    EXPECT_NE(lists.find("FIXTURES, ODDS FINDER, LEAGUE STATISTICS and TEAM STATISTICS have no \"Default "
+                         "sort-ordering\""),
+              std::string::npos);
+
+    const struct
+    {
+        const char* name;
+        std::unique_ptr<CTableViewWindow> (*make)();
+        QStringList entries;
+    } cases[] = {
+        {"league statistics", [] { return std::unique_ptr<CTableViewWindow>(new CLeagueStatisticsDlg); },
+         {"Print league statistics", "Export league statistics"}},
+        {"team statistics", [] { return std::unique_ptr<CTableViewWindow>(new CTeamStatisticsDlg); },
+         {"Print team statistics", "Export team statistics"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<CTableViewWindow> window = c.make();
+        QStringList entries;
+        {
+            const std::unique_ptr<QMenu> menu(window->CreateMenu());
+            for (const QAction* action : menu->actions())
+                entries << action->text();
+        }
+        EXPECT_EQ(entries, c.entries);
+        EXPECT_FALSE(window->GetList().horizontalHeader()->sectionsClickable());
     }
 }
