@@ -59,9 +59,9 @@ namespace {
 
 // The first part of each competition whose file name equals the name ignoring case.
 template <class Take>
-void VisitPartsOfFile(const std::string& fileName, Take take)
+void VisitPartsOfFile(const std::vector<CActualCompetition>& list, const std::string& fileName, Take take)
 {
-    for (const CActualCompetition& entry : g_arrActualCompetitions) {
+    for (const CActualCompetition& entry : list) {
         for (const CCompetitionPartData& part : entry.GetParts()) {
             if (EqualsIgnoringCase(part.GetFileName(), fileName)) {
                 if (take(part))
@@ -168,8 +168,13 @@ const CNameTest kNameTests[] = {
 
 std::string GetLeagueIdOfFile(const std::string& fileName)
 {
+    return GetLeagueIdOfFile(g_arrActualCompetitions, fileName);
+}
+
+std::string GetLeagueIdOfFile(const std::vector<CActualCompetition>& list, const std::string& fileName)
+{
     std::string code;
-    VisitPartsOfFile(fileName, [&](const CCompetitionPartData& part) {
+    VisitPartsOfFile(list, fileName, [&](const CCompetitionPartData& part) {
         code = part.GetLeagueCode();
         return !code.empty();
     });
@@ -179,7 +184,7 @@ std::string GetLeagueIdOfFile(const std::string& fileName)
 int GetPartFlagOfFile(const std::string& fileName)
 {
     int flag = 0;
-    VisitPartsOfFile(fileName, [&](const CCompetitionPartData& part) {
+    VisitPartsOfFile(g_arrActualCompetitions, fileName, [&](const CCompetitionPartData& part) {
         flag = part.GetFlag();
         return true;
     });

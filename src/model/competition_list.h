@@ -88,6 +88,8 @@ bool IsActualCompetitionFile(const std::string& fileName);
 bool IsFavoriteCompetitionFile(const std::string& fileName);
 // The first non-empty league code recorded for the file (ignoring case), or empty.
 std::string GetLeagueIdOfFile(const std::string& fileName);
+// The same in another list: one that an import is about to make the list.
+std::string GetLeagueIdOfFile(const std::vector<CActualCompetition>& list, const std::string& fileName);
 // The flag recorded for the file (ignoring case), or 0.
 int GetPartFlagOfFile(const std::string& fileName);
 

@@ -180,6 +180,8 @@ void SerializeCompetition(CArchive& ar, CCompetitionHeader& header, CTeamArray& 
         if (ReadsChain(header, options))
             ReadEarlierSeasons(header.arrPreviousSeasonFiles, teams, *options.pEarlierSeasons, options.strOwnPath,
                                keepEarlierSeasons, index, options.pReads);
+        if (options.withoutMatches)
+            return;
     }
 
     CMatchArchiveContext context;

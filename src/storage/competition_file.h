@@ -65,6 +65,8 @@ struct CCompetitionOptions
     bool deriveLeagueId = false;
     // Loading: the header only; the team list is emptied, the match list kept.
     bool headerOnly = false;
+    // Loading: the header and the teams; the match list kept.
+    bool withoutMatches = false;
     // Loading: when set, the chain of earlier seasons is read into it...
     CEarlierSeasons* pEarlierSeasons = nullptr;
     // ...for every competition, or only for a league used for calculations.

@@ -168,7 +168,9 @@ CImportRun RunDownloadImport(DownloadImport kind, IUpdateProgress& progress, siz
     std::string* updateDate = nullptr;
     if (kind != DownloadImport::OpenedLeague)
         updateDate = kind == DownloadImport::OddsFixtures ? &g_strLastOddsUpdate : &g_strLastResultsUpdate;
-    run.result = RecordImport(run.result, marks, updateDate, leftAlone);
+    run.result = RecordImport(run.result, marks, updateDate, leftAlone,
+                              kind == DownloadImport::OpenedLeague ? ConfigurationChange::None
+                                                                   : ConfigurationChange::Held);
     if (IsQuitRequested())
         return run;
     if (unreadLeague) {

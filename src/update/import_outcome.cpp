@@ -12,14 +12,23 @@ std::string FormatUpdateDate()
     return FormatCivilDate(GetToday(), "%d %B %Y");
 }
 
-int RecordImport(int result, const CImportMarks& marks, std::string* updateDate, CCompetitionFileFailures& leftAlone)
+int RecordImport(int result, const CImportMarks& marks, std::string* updateDate, CCompetitionFileFailures& leftAlone,
+                 ConfigurationChange change)
 {
     if (marks.IsEmpty() && result != kUpdateDone)
         return result;
     const std::string oldDate = updateDate ? *updateDate : std::string();
     if (updateDate && result == kUpdateDone)
         *updateDate = FormatUpdateDate();
-    if (!leftAlone.Add(SaveConfiguration())) {
+    const CFileResult saved = SaveConfiguration();
+    // The save has said its failure. Where the import put nothing into the
+    // configuration, nothing of the import is lost with it: the import stands
+    // finished, and a mark kept would name it as cut short at the next start.
+    if (change == ConfigurationChange::None) {
+        marks.EndMarks();
+        return result;
+    }
+    if (!leftAlone.Add(saved)) {
         if (updateDate)
             *updateDate = oldDate;
         return kUpdateFailed;

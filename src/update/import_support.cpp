@@ -117,6 +117,11 @@ CControlCharacterName::CControlCharacterName(const CByteStream& file, const std:
 {
 }
 
+void ShowNameRefusal(const std::string& record)
+{
+    ShowError(FormatControlCharacterRefusal(record), "Error");
+}
+
 void ReturnToPosition(CByteStream& file, uint64_t position)
 {
     file.SeekToBegin();

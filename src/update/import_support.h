@@ -82,9 +82,13 @@ void ReadFileCipherTexts(CByteStream& file, std::vector<std::string>& texts);
 void CheckTeamNamesKeepApart(const CByteStream& file, const std::vector<std::string>& names);
 
 // A record of an update file that gives a name holding a control character
-// (HoldsControlCharacter): thrown by the readers where they meet it, so that
-// the file is refused as damaged before anything changes. The engines catch
-// it before the other damage and show the refusal, which names the record.
+// (HoldsControlCharacter), where the reading alone shows that the name is to
+// be written (a name of the competition list, a team that a league file
+// appends): thrown by the readers where they meet it, so that the file is
+// refused as damaged before anything changes. The engines catch it before the
+// other damage and show the refusal, which names the record. A name that is
+// new only against a stored season is judged where the season is known
+// (AcceptNewName).
 class CControlCharacterName : public CArchiveException
 {
 public:
@@ -103,6 +107,24 @@ void CheckRecordName(const CByteStream& file, std::string_view name, const Recor
     if (HoldsControlCharacter(name))
         throw CControlCharacterName(file, record());
 }
+
+// The refusal of a name that an import was about to write, naming the record
+// that gave it, as CControlCharacterName's (caption "Error").
+void ShowNameRefusal(const std::string& record);
+// A name that an import is about to write new, where the season held another
+// name or none: true when it may be written; false, with the refusal shown,
+// when it holds a control character. A name that the season holds already
+// is its own stored text and is never judged; record() is asked for only on
+// a refusal.
+template <class Record>
+bool AcceptNewName(std::string_view name, const Record& record)
+{
+    if (!HoldsControlCharacter(name))
+        return true;
+    ShowNameRefusal(record());
+    return false;
+}
+
 // Goes back to an earlier position (the streams seek only to their start).
 void ReturnToPosition(CByteStream& file, uint64_t position);
 

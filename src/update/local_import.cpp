@@ -83,7 +83,9 @@ CLocalImportRun RunLocalImport(LocalImport kind, const std::string& path, IUpdat
     std::string* updateDate = nullptr;
     if (kind == LocalImport::LeagueFile || kind == LocalImport::OddsFile)
         updateDate = kind == LocalImport::OddsFile ? &g_strLastOddsUpdate : &g_strLastResultsUpdate;
-    run.result = RecordImport(run.result, marks, updateDate, leftAlone);
+    run.result = RecordImport(run.result, marks, updateDate, leftAlone,
+                              kind == LocalImport::OpenedLeagueFile ? ConfigurationChange::None
+                                                                    : ConfigurationChange::Held);
     if (!IsQuitRequested()) {
         if (run.result == kUpdateDone) {
             if (kind == LocalImport::ResultsFile) {

@@ -9,6 +9,7 @@
 #include "storage/unfinished_runs.h"
 #include "update/import_support.h"
 #include "update/new_leagues_section.h"
+#include "update/results_import.h"
 #include "update/results_section.h"
 
 #include <algorithm>
@@ -103,6 +104,33 @@ bool HasSafeNames(const CNewLeagueRecord& record)
     return HasPlainNames(record) && inside(record.previousSeasonFiles) && inside(record.relatedFiles);
 }
 
+// The names that a season takes from its record, into its file and onto the
+// screen, judged where they are new: a new season takes them all (its display
+// name, its teams' names and second names, the names of its league-table
+// groups); an existing one keeps its teams, and its display name and group
+// names are new only where they differ from the ones it holds. False, with
+// the refusal shown, when a new name holds a control character.
+bool AcceptRecordNames(const CNewLeagueRecord& record, const CCompetitionHeader& held, bool created)
+{
+    const std::string where = "new league " + record.fileName;
+    if ((created || record.displayName != held.strDisplayName) &&
+        !AcceptNewName(record.displayName, [&] { return where + ", display name"; }))
+        return false;
+    for (size_t t = 0; created && t < record.teams.size(); ++t) {
+        const auto team = [&] { return where + ", team " + std::to_string(t + 1); };
+        if (!AcceptNewName(record.teams[t].name, team) ||
+            !AcceptNewName(record.teams[t].alias, [&] { return team() + ", second name"; }))
+            return false;
+    }
+    for (size_t g = 0; g < record.tableGroups.size(); ++g) {
+        const std::string& name = record.tableGroups[g].GetText();
+        const bool isNew = created || g >= held.arrTableGroups.size() || name != held.arrTableGroups[g].GetText();
+        if (isNew && !AcceptNewName(name, [&] { return where + ", group " + std::to_string(g + 1); }))
+            return false;
+    }
+    return true;
+}
+
 // A season the run is to write: where, what, and whether it is new.
 struct CPlannedSeason
 {
@@ -188,8 +216,12 @@ public:
     }
 
     const CCompetitionFileIndex& GetIndex() const { return m_index; }
-    // False when the season cannot be brought into its file.
+    // False when the season cannot be brought into its file, or would take a
+    // new name that holds a control character (the refusal shown).
     bool PlanRecord(const CNewLeagueRecord& record, long number);
+    // The teams that the season at path holds once the run is written, when
+    // the run writes it; else nullptr.
+    const CTeamArray* FindPlannedTeams(const std::string& path) const;
     // Writes the planned seasons under the results import's mark, which
     // stays for the results section that follows; false (with everything put
     // back, and the mark gone unless something could not be put back) when
@@ -276,6 +308,8 @@ bool CNewLeaguesRun::PlanRecord(const CNewLeagueRecord& record, long number)
             return false;
         }
     }
+    if (!AcceptRecordNames(record, season.header, created))
+        return false;
     if (created) {
         season.teams = std::move(imported);
         ApplyNewSeasonSettings(record, season.header);
@@ -289,6 +323,14 @@ bool CNewLeaguesRun::PlanRecord(const CNewLeagueRecord& record, long number)
     m_plans.push_back({target, std::move(season), created, number});
     m_index.Add(target);
     return true;
+}
+
+const CTeamArray* CNewLeaguesRun::FindPlannedTeams(const std::string& path) const
+{
+    // A later record of the same season leaves it as it is written.
+    const auto plan = std::find_if(m_plans.rbegin(), m_plans.rend(),
+                                   [&](const CPlannedSeason& p) { return p.target == path; });
+    return plan == m_plans.rend() ? nullptr : &plan->season.teams;
 }
 
 bool CNewLeaguesRun::Apply(long count, const CImportMarks* marks)
@@ -338,6 +380,7 @@ int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumb
 
     CUpdateFileHeader header;
     std::vector<CNewLeagueRecord> records;
+    CResultsSection results;
     uint64_t resultsPosition = 0;
     try {
         const int read = ReadUpdateFileHeader(file, header);
@@ -349,7 +392,7 @@ int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumb
         resultsPosition = file.GetPosition();
         // The results section is checked too, so that a cut file changes
         // nothing at all.
-        CheckResultsSection(file);
+        CheckResultsSection(file, results);
         ReturnToPosition(file, resultsPosition);
     } catch (const CControlCharacterName& refused) {
         ShowError(refused.GetRefusal(), "Error");
@@ -375,5 +418,10 @@ int ImportNewLeagues(CByteStream& file, std::string& dateText, int32_t& dateNumb
         progress.SetProgressPosition(ToProgressPosition(resultsPosition * static_cast<uint64_t>(k + 1) /
                                                         static_cast<uint64_t>(count)));
     }
+    // The results that follow rename the seasons' teams: a new name among
+    // them refuses the file before a season of this run is written.
+    if (!CheckNewTeamNames(results, run.GetIndex(),
+                           [&](const std::string& path) { return run.FindPlannedTeams(path); }))
+        return kUpdateFailed;
     return run.Apply(count, marks) ? kUpdateDone : kUpdateFailed;
 }

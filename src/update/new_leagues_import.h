@@ -44,9 +44,11 @@ class CImportMarks;
 // kUpdateDone with the file at the first byte of the results section and
 // dateText and dateNumber (0 when the text is no date) set from the header,
 // or kUpdateFailed with nothing changed: the file is unreadable or ends inside
-// a section; a record gives a name that holds a control character, in the
-// new-leagues section or in the results section's competition list (the
-// refusal names the record); a record names a file or folder that is not a
+// a section; a name that holds a control character would be written new: a
+// name of the results section's competition list, a name that a record gives
+// a season anew (all of a new season's; an existing season's display name or
+// group name that differs from its own), or a team name that the results give
+// a season anew (CheckNewTeamNames) (the refusal names the record); a record names a file or folder that is not a
 // plain name, or an earlier-season or related file that leads outside the
 // data directory; a folder of the data directory cannot be listed (a season
 // in it would be created a second time elsewhere; the folder goes to

@@ -58,24 +58,6 @@ void WriteRecord(CByteStream& file, const CNewLeagueRecord& record)
     WriteFileCipherTexts(file, record.relatedFiles);
 }
 
-// The names that a season takes from its record, into its file and onto the
-// screen: its display name, its teams' names and second names, and the names
-// of its league-table groups.
-void CheckRecordNames(const CByteStream& file, const CNewLeagueRecord& record)
-{
-    const std::string where = "new league " + record.fileName;
-    CheckRecordName(file, record.displayName, [&] { return where + ", display name"; });
-    for (size_t t = 0; t < record.teams.size(); ++t) {
-        const auto team = [&] { return where + ", team " + std::to_string(t + 1); };
-        CheckRecordName(file, record.teams[t].name, team);
-        CheckRecordName(file, record.teams[t].alias, [&] { return team() + ", second name"; });
-    }
-    for (size_t g = 0; g < record.tableGroups.size(); ++g) {
-        CheckRecordName(file, record.tableGroups[g].GetText(),
-                        [&] { return where + ", group " + std::to_string(g + 1); });
-    }
-}
-
 void ReadRecord(CByteStream& file, CNewLeagueRecord& record)
 {
     ReadFileCipherText(file, record.fileName);
@@ -125,7 +107,6 @@ void ReadRecord(CByteStream& file, CNewLeagueRecord& record)
         group.Set(value, text);
     }
     ReadFileCipherTexts(file, record.relatedFiles);
-    CheckRecordNames(file, record);
 }
 
 bool IsPlainNamePart(const std::string& part)

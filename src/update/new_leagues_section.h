@@ -74,10 +74,9 @@ CNewLeagueRecord MakeNewLeagueRecord(const CCompetition& season, const std::stri
 void WriteNewLeaguesSection(CByteStream& file, const std::vector<CNewLeagueRecord>& records);
 // Reads them; every count is checked against the bytes left, and a file that
 // ends inside the section, or a record whose team names would be stored as one
-// (CheckTeamNamesKeepApart), throws CArchiveException. A record whose display
-// name, team name, second name or group name holds a control character throws
-// its kind of it, CControlCharacterName, naming the record by its file name
-// and the team or group by its place (from 1).
+// (CheckTeamNamesKeepApart), throws CArchiveException. The names that a record
+// gives a season are judged by the import, which knows whether the season
+// takes them anew.
 void ReadNewLeaguesSection(CByteStream& file, std::vector<CNewLeagueRecord>& records);
 
 // The names of a record are data from the server, never paths: the file name

@@ -78,19 +78,74 @@ bool IsFavoriteFile(const std::string& fileName)
     });
 }
 
-// The team names of the part with the loaded file's league code.
-const CStringArray* FindTeamNames(const std::vector<CResultsCompetition>& competitions, const std::string& fileName)
+// The part of the file's list whose team names a season takes, with its
+// place in the list for a refusal.
+struct CTeamNamesPart
 {
-    const std::string code = GetLeagueIdOfFile(fileName);
+    const CResultsPart* part = nullptr;
+    size_t competition = 0;
+    size_t index = 0;
+
+    bool HasNames() const { return part && !part->teamNames.empty(); }
+};
+
+// The first part of the file's list with the league code that the competition
+// list gives the season's file (by its bare name).
+CTeamNamesPart FindTeamNames(const std::vector<CResultsCompetition>& competitions,
+                             const std::vector<CActualCompetition>& list, const std::string& fileName)
+{
+    const std::string code = GetLeagueIdOfFile(list, fileName);
     if (code.empty())
-        return nullptr;
-    for (const CResultsCompetition& competition : competitions) {
-        for (const CResultsPart& part : competition.parts) {
-            if (part.leagueCode == code)
-                return &part.teamNames;
+        return {};
+    for (size_t c = 0; c < competitions.size(); ++c) {
+        const std::vector<CResultsPart>& parts = competitions[c].parts;
+        for (size_t p = 0; p < parts.size(); ++p) {
+            if (parts[p].leagueCode == code)
+                return {&parts[p], c, p};
         }
     }
-    return nullptr;
+    return {};
+}
+
+// Whether UpdateTeamNames gives the name at place i anew: it differs from the
+// name of the team at its place, or, beyond the teams, it is appended as a
+// team of its own (no team has taken it by its place).
+bool IsNewTeamName(const CTeamArray& teams, const CStringArray& names, size_t i)
+{
+    if (i < teams.size())
+        return names[i] != teams[i].GetName();
+    const auto renamed = names.begin() + static_cast<std::ptrdiff_t>(teams.size());
+    return std::find(names.begin(), renamed, names[i]) == renamed;
+}
+
+// False, with the refusal shown, when a name that the teams take anew holds a
+// control character.
+bool AcceptNewTeamNames(const CTeamArray& teams, const CTeamNamesPart& names)
+{
+    const CStringArray& list = names.part->teamNames;
+    for (size_t t = 0; t < list.size(); ++t) {
+        const auto record = [&] {
+            return "competition " + std::to_string(names.competition + 1) + " of the competition list, part " +
+                   std::to_string(names.index + 1) + ", team " + std::to_string(t + 1);
+        };
+        if (IsNewTeamName(teams, list, t) && !AcceptNewName(list[t], record))
+            return false;
+    }
+    return true;
+}
+
+// The teams of a stored season, without its matches; false when it cannot be
+// read (the run leaves such a season alone, so it takes no name).
+bool ReadStoredTeams(const std::string& path, CTeamArray& teams)
+{
+    CCompetition season;
+    CCompetitionOptions options;
+    options.strFileName = CutToBareName(path);
+    options.withoutMatches = true;
+    if (!ReadCompetitionFile(path, season, options))
+        return false;
+    teams = std::move(season.teams);
+    return true;
 }
 
 enum class SeasonOutcome { Stored, Skipped, Failed, Stopped };
@@ -199,9 +254,10 @@ SeasonOutcome CResultsRun::ImportSeason(CSeasonRecords& season)
         return SeasonOutcome::Failed;
     }
 
-    if (const CStringArray* names = FindTeamNames(m_section.competitions, CutToBareName(path));
-        names && !names->empty())
-        UpdateTeamNames(*names);
+    // Judged before the run began (CheckNewTeamNames).
+    const CTeamNamesPart names = FindTeamNames(m_section.competitions, g_arrActualCompetitions, CutToBareName(path));
+    if (names.HasNames())
+        UpdateTeamNames(names.part->teamNames);
 
     const CMatchArray stored = g_arrMatches;
     ResetCompetitionData();
@@ -292,6 +348,34 @@ bool CResultsRun::RedateOthers()
 
 } // namespace
 
+bool CheckNewTeamNames(const CResultsSection& section, const CCompetitionFileIndex& index,
+                       const CPlannedTeams& planned)
+{
+    // The list as the run will make it, which gives each season its league code.
+    const std::vector<CActualCompetition> list = MakeCompetitionList(section.competitions, index);
+    std::set<std::string> judged;
+    for (const CResultsSeasonSection& season : section.seasons) {
+        if (IsOutwardPath(season.fileName) || !judged.insert(ToUpperAscii(season.fileName)).second)
+            continue;
+        std::string path;
+        if (!index.LookUp(season.fileName, path) || path.empty())
+            continue;
+        const CTeamNamesPart names = FindTeamNames(section.competitions, list, CutToBareName(path));
+        if (!names.HasNames())
+            continue;
+        CTeamArray stored;
+        const CTeamArray* teams = planned ? planned(path) : nullptr;
+        if (!teams) {
+            if (!ReadStoredTeams(path, stored))
+                continue;
+            teams = &stored;
+        }
+        if (!AcceptNewTeamNames(*teams, names))
+            return false;
+    }
+    return true;
+}
+
 int ImportResults(CByteStream& file, bool readHeader, std::string& dateText, int32_t& dateNumber,
                   IUpdateProgress& progress, CCompetitionFileFailures* leftAlone, CImportMarks* marks)
 {
@@ -325,6 +409,8 @@ int ImportResults(CByteStream& file, bool readHeader, std::string& dateText, int
     // The list is rebuilt from the files found: one in a folder that could
     // not be listed would drop its competition.
     if (RefuseForUnlistedFolders(run.GetIndex(), &failures))
+        return kUpdateFailed;
+    if (!CheckNewTeamNames(section, run.GetIndex()))
         return kUpdateFailed;
     if (!MarkImportStarted(LongRun::ResultsImport, marks))
         return kUpdateFailed;

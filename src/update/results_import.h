@@ -7,9 +7,12 @@
 
 #include "model/globals.h"
 #include "platform/byte_stream.h"
+#include "storage/competition_file.h"
+#include "update/results_section.h"
 #include "update/update_file.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class CCompetitionFileFailures;
@@ -34,8 +37,9 @@ class CImportMarks;
 //
 // Returns kUpdateOldVersion (readHeader only; the message was shown),
 // kUpdateDone, or kUpdateFailed: the file ends inside the section or is
-// unreadable (nothing changed), a name of its competition list holds a
-// control character (nothing changed; the refusal names the record), a
+// unreadable (nothing changed), a name of its competition list, or a team
+// name that a season would take anew (CheckNewTeamNames), holds a control
+// character (nothing changed; the refusal names the record), a
 // folder of the data directory cannot be
 // listed (nothing changed: the list would lose the competitions in it), the
 // user asked to quit (the run stops at once), or a season could not be read
@@ -61,3 +65,22 @@ int ImportResults(CByteStream& file, bool readHeader, std::string& dateText, int
 // appended as a new team with start powers 1000 and its index as id.
 void UpdateTeamNames(const CStringArray& names);
 void UpdateTeamNames(CTeamArray& teams, const CStringArray& names);
+
+// The teams that a season at a path will hold when the results section comes
+// to it, where a step before (the new leagues) is about to write it; nullptr
+// for a season that stays as stored.
+using CPlannedTeams = std::function<const CTeamArray*(const std::string& path)>;
+
+// Judges the team names that the section's list gives the seasons it carries
+// (UpdateTeamNames), before anything changes. Only a name that a season takes
+// anew is judged: one that differs from the name of the team at its place, or
+// one appended as a team of its own. A name that the season holds already is
+// its own stored text, whatever bytes it has (a tab, or an old single-byte
+// name that reads as UTF-8). The seasons are found in index and given their
+// team names as the run does; a season that is not found or cannot be read
+// takes no name. With favourites only every carried season counts too: the
+// choice may change while the run goes on. False, with the refusal shown
+// ("competition 1 of the competition list, part 1, team 3 : a name may not
+// hold ..."), when a new name holds a control character.
+bool CheckNewTeamNames(const CResultsSection& section, const CCompetitionFileIndex& index,
+                       const CPlannedTeams& planned = {});

@@ -17,17 +17,11 @@ constexpr size_t kPartEntryBytes = 2 * kResultsTextBytes + 2 * kResultsIntBytes;
 constexpr size_t kMatchFixedBytes = 7 * kResultsIntBytes + 1;
 constexpr size_t kMatchRecordBytes = kMatchFixedBytes + 4 * kResultsIntBytes;
 
-// The names that the list gives to the configuration's competition list and
-// to the seasons' teams.
-void CheckPartNames(const CByteStream& file, const CResultsPart& part, const std::string& where)
-{
-    CheckRecordName(file, part.leagueCode, [&] { return where + ", league code"; });
-    for (size_t t = 0; t < part.teamNames.size(); ++t)
-        CheckRecordName(file, part.teamNames[t], [&] { return where + ", team " + std::to_string(t + 1); });
-}
-
-// Names that would be stored as one, or that hold a control character, are
-// damage as much as a cut file is.
+// Names that would be stored as one, or that the configuration's competition
+// list would take holding a control character, are damage as much as a cut
+// file is. The team names are judged by the import, against the seasons that
+// would take them (CheckNewTeamNames): a name that a season holds already is
+// no damage of the file.
 void ReadCompetitionList(CByteStream& file, CResultsSection& section)
 {
     section.competitions.assign(static_cast<size_t>(ReadFileCipherCount(file, kCompetitionEntryBytes)), {});
@@ -44,12 +38,24 @@ void ReadCompetitionList(CByteStream& file, CResultsSection& section)
             part.fileName = CutToBareName(part.fileName);
             ReadFileCipherTexts(file, part.teamNames);
             CheckTeamNamesKeepApart(file, part.teamNames);
-            CheckPartNames(file, part, where + ", part " + std::to_string(p + 1));
+            CheckRecordName(file, part.leagueCode,
+                            [&] { return where + ", part " + std::to_string(p + 1) + ", league code"; });
             ReadFileCipherInt(file, part.goalDetails);
         }
     }
     ReadFileCipherTexts(file, section.reservedA);
     ReadFileCipherTexts(file, section.reservedB);
+}
+
+// A season's file name and its record count.
+int32_t ReadSeasonStart(CByteStream& file, CResultsSeasonSection& season)
+{
+    ReadFileCipherText(file, season.fileName);
+    // A path from anywhere is kept whole: its bare name could be an
+    // unrelated season of the data directory.
+    if (!IsOutwardPath(season.fileName))
+        season.fileName = CutToBareName(season.fileName);
+    return ReadFileCipherCount(file, kMatchRecordBytes);
 }
 
 } // namespace
@@ -88,26 +94,20 @@ void ReadResultsSection(CByteStream& file, CResultsSection& section)
     section.seasons.clear();
     while (GetBytesLeft(file) > 0) {
         CResultsSeasonSection& season = section.seasons.emplace_back();
-        ReadFileCipherText(file, season.fileName);
-        // A path from anywhere is kept whole: its bare name could be an
-        // unrelated season of the data directory.
-        if (!IsOutwardPath(season.fileName))
-            season.fileName = CutToBareName(season.fileName);
-        season.matches.assign(static_cast<size_t>(ReadFileCipherCount(file, kMatchRecordBytes)), {});
+        season.matches.assign(static_cast<size_t>(ReadSeasonStart(file, season)), {});
         for (CImportMatchData& match : season.matches)
             ReadImportMatch(file, match);
         season.endPosition = file.GetPosition();
     }
 }
 
-void CheckResultsSection(CByteStream& file)
+void CheckResultsSection(CByteStream& file, CResultsSection& section)
 {
     // The list is read as the import reads it, its names checked alike.
-    CResultsSection list;
-    ReadCompetitionList(file, list);
+    ReadCompetitionList(file, section);
+    section.seasons.clear();
     while (GetBytesLeft(file) > 0) {
-        SkipBytes(file, kResultsTextBytes);
-        const int32_t matches = ReadFileCipherCount(file, kMatchRecordBytes);
+        const int32_t matches = ReadSeasonStart(file, section.seasons.emplace_back());
         for (int32_t m = 0; m < matches; ++m) {
             SkipBytes(file, kMatchFixedBytes);
             for (int list = 0; list < 4; ++list)

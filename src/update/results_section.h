@@ -58,13 +58,15 @@ void WriteResultsSeasonSection(CByteStream& file, const std::string& fileName,
 // path from anywhere (IsOutwardPath), which is kept as it is. Every count is checked against the
 // bytes left; a file that ends inside the section, or a part whose team names
 // would be stored as one (CheckTeamNamesKeepApart), throws CArchiveException,
-// and section then holds what was read before. A competition name, league
-// code or team name of the list that holds a control character throws its
-// kind of it, CControlCharacterName, which names the competition, the part
-// and the team by their places in the list (from 1).
+// and section then holds what was read before. A competition name or league
+// code of the list that holds a control character throws its kind of it,
+// CControlCharacterName, which names the competition and the part by their
+// places in the list (from 1). The team names are not judged here: whether
+// one is new shows only against the season that takes it (CheckNewTeamNames).
 void ReadResultsSection(CByteStream& file, CResultsSection& section);
 
 // Checks that a whole results section stands from the current position to the
-// end of the file, reading only the competition list and the counts and
-// passing over the rest; throws as ReadResultsSection does.
-void CheckResultsSection(CByteStream& file);
+// end of the file, reading only the competition list, the seasons' file names
+// and the counts and passing over the records; throws as ReadResultsSection
+// does. section takes the list and the seasons without their records.
+void CheckResultsSection(CByteStream& file, CResultsSection& section);

@@ -279,9 +279,10 @@ TEST_F(ImportMarksTest, AKillAtAnyWriteOrWithTheDialogOpenLeavesTheMarkOrTheSave
     }
 }
 
-// A configuration that cannot be written keeps the import's mark, so that the
-// next start names the import, and the import is told as not finished, with
-// the configuration among the files it did not change; the day of the update
+// A configuration that cannot be written keeps the mark of an import that
+// changes it (the competition list, the day of the update), so that the next
+// start names the import, and the import is told as not finished, with the
+// configuration among the files it did not change; the day of the update
 // stays as it was.
 TEST_F(ImportMarksTest, AConfigurationThatCannotBeWrittenKeepsTheMarkAndTheImportUnfinished)
 {
@@ -289,6 +290,9 @@ TEST_F(ImportMarksTest, AConfigurationThatCannotBeWrittenKeepsTheMarkAndTheImpor
     const std::string configuration = DataFile(kConfigurationFileName);
     fs::create_directories(configuration); // no file can take its place
     for (const CLocalImportCase& c : LocalImportCases()) {
+        // It changes nothing that the configuration holds (the next test).
+        if (c.kind == LocalImport::OpenedLeagueFile)
+            continue;
         // The results import before has emptied the open competition.
         ASSERT_TRUE(LoadOpenCompetition(DataFile("Data/Test/League2026.qr")));
         const std::string path = LocalImportPath(c.kind);
@@ -304,6 +308,44 @@ TEST_F(ImportMarksTest, AConfigurationThatCannotBeWrittenKeepsTheMarkAndTheImpor
         EXPECT_EQ(g_strLastResultsUpdate, "01 December 2026");
         EXPECT_EQ(g_strLastOddsUpdate, "");
         MarkRunEnded(c.run);
+    }
+}
+
+// The opened-league import changes nothing that the configuration holds: a
+// configuration that cannot be written is said on its own, by its save, and
+// the import, from either of its buttons, is told as finished, its season
+// stored, and no mark left for the next start to name.
+TEST_F(ImportMarksTest, TheOpenedLeagueImportFinishesWhenTheConfigurationCannotBeWritten)
+{
+    const std::string configuration = DataFile(kConfigurationFileName);
+    fs::create_directories(configuration); // no file can take its place
+    const std::string packed = PackedLeagueFile();
+    Serve({{"/download/import_league.php?param=06.03&liga=League2026.cqr", HttpResponse("200 OK", packed)}});
+    const struct
+    {
+        const char* button;
+        std::function<int(IUpdateProgress&)> run;
+    } cases[] = {
+        {"Opened league import",
+         [](IUpdateProgress& progress) { return RunDownloadImport(DownloadImport::OpenedLeague, progress).result; }},
+        {"O.l.i",
+         [&](IUpdateProgress& progress) {
+             WriteWholeFile(GetOpenedLeagueFilePath(), packed);
+             return RunLocalImport(LocalImport::OpenedLeagueFile, GetOpenedLeagueFilePath(), progress).result;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        WriteWholeFile(DataFile("Data/Test/League2026.qr"), m_strSeason);
+        ASSERT_TRUE(LoadOpenCompetition(DataFile("Data/Test/League2026.qr")));
+        m_messages.messages.clear();
+        CScriptedProgress progress;
+        EXPECT_EQ(c.run(progress), kUpdateDone);
+        EXPECT_EQ(Texts(), (std::vector<std::string> {"File problem : " + configuration + "\nNo config file available.",
+                                                      "League import finished"}));
+        EXPECT_EQ(m_messages.messages.back().caption, "Info");
+        EXPECT_EQ(ReadSeason("Data/Test/League2026.qr").matches.size(), 1u);
+        EXPECT_FALSE(FindRunMark(LongRun::LeagueImport)) << "the next start would name the import as cut short";
     }
 }
 

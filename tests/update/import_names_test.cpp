@@ -85,10 +85,17 @@ TEST_F(ImportNamesTest, ARecordWhoseNameHoldsAControlCharacterRefusesTheFileAndI
          ResultsFile([](CResultsSection& s) { s.competitions[0].parts[0].teamNames[2] = "Gam\nma"; })},
         {"new league League2026.qr, display name", LocalImport::LeagueFile,
          LeagueFile([](CNewLeagueRecord& r, CResultsSection&) { r.displayName = "Test\xE2\x80\xA8League"; })},
-        {"new league League2026.qr, team 2", LocalImport::LeagueFile,
-         LeagueFile([](CNewLeagueRecord& r, CResultsSection&) { r.teams[1].name = "Beta\r\n"; })},
-        {"new league League2026.qr, team 4, second name", LocalImport::LeagueFile,
-         LeagueFile([](CNewLeagueRecord& r, CResultsSection&) { r.teams[3].alias = "Del\x1Bta"; })},
+        // A new season takes its record's teams; an existing one keeps its own.
+        {"new league League2027.qr, team 2", LocalImport::LeagueFile,
+         LeagueFile([](CNewLeagueRecord& r, CResultsSection&) {
+             r.fileName = "League2027.qr";
+             r.teams[1].name = "Beta\r\n";
+         })},
+        {"new league League2027.qr, team 4, second name", LocalImport::LeagueFile,
+         LeagueFile([](CNewLeagueRecord& r, CResultsSection&) {
+             r.fileName = "League2027.qr";
+             r.teams[3].alias = "Del\x1Bta";
+         })},
         {"new league League2026.qr, group 2", LocalImport::LeagueFile,
          LeagueFile([](CNewLeagueRecord& r, CResultsSection&) { r.tableGroups[1].Set(2, "South\xC2\x85"); })},
         // The results behind the new leagues: refused before a new league is written.
@@ -139,3 +146,87 @@ TEST_F(ImportNamesTest, ANameThatIsStoredAlreadyIsNoRefusal)
     EXPECT_EQ(season.teams[0].GetName(), "Al\npha");
     EXPECT_EQ(season.teams[4].GetName(), "Epsilon");
 }
+
+// A name that a season holds already is its stored text, whatever its bytes:
+// a tab, or the single-byte name of an old file whose bytes happen to read as
+// UTF-8 with a C1 control in them (C2 8A). Only a name that the import writes
+// new, in place of another or as a team of its own, is judged: the other
+// seasons and competitions of the file are not refused for a stored name.
+TEST_F(ImportNamesTest, OnlyANameThatASeasonTakesAnewIsJudged)
+{
+    const std::string singleByte = "Ko\xC2\x8Aice";
+    using Change = std::function<void(CNewLeagueRecord&, CStringArray&)>;
+    const Change asStored = [](CNewLeagueRecord&, CStringArray&) {};
+    const struct
+    {
+        const char* label;
+        LocalImport kind;
+        std::vector<std::string> stored;
+        // Made to the new-leagues record of the stored season and to the
+        // results' team names of its part, which the server lists as stored.
+        Change change;
+        // The refused record, or empty when the file is imported.
+        std::string refused;
+        std::vector<std::string> namesAfter;
+    } cases[] = {
+        {"a stored tab", LocalImport::ResultsFile, {"Al\tpha", "Beta", "Gamma", "Delta"}, asStored, "",
+         {"Al\tpha", "Beta", "Gamma", "Delta"}},
+        {"a stored single-byte name beside a new one", LocalImport::ResultsFile,
+         {"Alpha", singleByte, "Gamma", "Delta"},
+         [](CNewLeagueRecord&, CStringArray& names) { names[2] = "Gamma Renamed"; }, "",
+         {"Alpha", singleByte, "Gamma Renamed", "Delta"}},
+        {"new leagues, then results: a stored tab", LocalImport::LeagueFile, {"Al\tpha", "Beta", "Gamma", singleByte},
+         asStored, "", {"Al\tpha", "Beta", "Gamma", singleByte}},
+        {"new leagues: an existing season does not take its record's team names", LocalImport::LeagueFile,
+         {"Alpha", "Beta", "Gamma", "Delta"}, [](CNewLeagueRecord& r, CStringArray&) { r.teams[1].name = "Be\tta"; },
+         "", {"Alpha", "Beta", "Gamma", "Delta"}},
+        {"a new name in place of a stored one", LocalImport::ResultsFile, {"Al\tpha", "Beta", "Gamma", "Delta"},
+         [](CNewLeagueRecord&, CStringArray& names) { names[1] = "Be\tta"; },
+         "competition 1 of the competition list, part 1, team 2", {}},
+        {"a new name for a team of its own", LocalImport::ResultsFile, {"Alpha", singleByte, "Gamma", "Delta"},
+         [](CNewLeagueRecord&, CStringArray& names) { names.push_back("Ep\nsilon"); },
+         "competition 1 of the competition list, part 1, team 5", {}},
+        {"new leagues, then results: a new name", LocalImport::LeagueFile, {"Al\tpha", "Beta", "Gamma", "Delta"},
+         [](CNewLeagueRecord&, CStringArray& names) { names[1] = "Be\tta"; },
+         "competition 1 of the competition list, part 1, team 2", {}},
+        // Stored in another season, the name is new to the one created.
+        {"new leagues: a new season", LocalImport::LeagueFile, {"Al\tpha", "Beta", "Gamma", "Delta"},
+         [](CNewLeagueRecord& r, CStringArray&) { r.fileName = "League2027.qr"; }, "new league League2027.qr, team 1",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        WriteSeason("Data/Test/League2026.qr", kKindLeague, MakeTeams(c.stored));
+        const std::string season = Bytes("Data/Test/League2026.qr");
+        const auto change = [&](CNewLeagueRecord& record, CResultsSection& section) {
+            section.competitions[0].parts[0].teamNames = c.stored;
+            c.change(record, section.competitions[0].parts[0].teamNames);
+        };
+        WriteWholeFile(PathOf(c.kind), c.kind == LocalImport::ResultsFile
+                                           ? ResultsFile([&](CResultsSection& s) {
+                                                 CNewLeagueRecord unused;
+                                                 change(unused, s);
+                                             })
+                                           : LeagueFile(change));
+        m_messages.messages.clear();
+        const std::set<std::string> before = AllFiles();
+        if (!c.refused.empty()) {
+            EXPECT_EQ(Import(c.kind), kUpdateFailed);
+            EXPECT_EQ(Texts(), (std::vector<std::string> {c.refused + kRefusal, kImportFailed}));
+            EXPECT_EQ(AllFiles(), before);
+            EXPECT_EQ(Bytes("Data/Test/League2026.qr"), season);
+            continue;
+        }
+        EXPECT_EQ(Import(c.kind), kUpdateDone);
+        EXPECT_EQ(Texts(), (std::vector<std::string> {c.kind == LocalImport::ResultsFile
+                                                          ? "Results import finished"
+                                                          : "Results/New leagues import finished"}));
+        const CCompetition imported = ReadSeason("Data/Test/League2026.qr");
+        std::vector<std::string> names;
+        for (const CTeamData& team : imported.teams)
+            names.push_back(team.GetName());
+        EXPECT_EQ(names, c.namesAfter);
+        EXPECT_FALSE(imported.matches.empty());
+    }
+}
+
