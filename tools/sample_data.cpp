@@ -7,6 +7,7 @@
 #include "example_text_sources.h"
 #include "sample_download.h"
 
+#include "model/competition_list.h"
 #include "model/globals.h"
 #include "model/helpers.h"
 #include "platform/byte_stream.h"
@@ -19,11 +20,13 @@
 #include "rating/prediction_factors.h"
 #include "rating/season_replay.h"
 #include "rating/start_powers.h"
+#include "rating/under_over_percentages.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -142,11 +145,74 @@ std::string NewestSeasonFile(const CLeague& league)
     return newest;
 }
 
+const CTeamData* TeamAt(const CTeamArray& teams, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= teams.size())
+        return nullptr;
+    return &teams[static_cast<size_t>(index)];
+}
+
+// Adds every match of a competition as the under/over archive holds it: the
+// percentages that the predictor computes for a match it predicts on that
+// match's day, under the default line, and the goals as the predictor counts
+// them. A match whose teams have no sample yet, in this season or the
+// previous one, is left out: the predictor could not measure a distance to it.
+void AddUnderOverEntries(const CCompetition& competition, const std::vector<CSeasonData>& earlierSeasons)
+{
+    const int goalDetails = competition.header.bGoalDetails;
+    for (const CMatchData& match : competition.matches) {
+        const CTeamData* home = TeamAt(competition.teams, match.GetHomeTeam());
+        const CTeamData* away = TeamAt(competition.teams, match.GetAwayTeam());
+        if (home == nullptr || away == nullptr)
+            continue;
+        const std::optional<CUnderOverPercentages> percentages =
+            ComputeUnderOverPercentages(competition.matches, *home, *away, goalDetails, match.GetDate(),
+                                        kDefaultUnderOverLine, earlierSeasons);
+        // Without a previous season no match of the competition has percentages.
+        if (!percentages)
+            return;
+        if (!percentages->HasTeamSample())
+            continue;
+        CUnderOverData entry;
+        entry.Set(competition.header.strLeagueId, percentages->team, percentages->previousSeason,
+                  percentages->league, match.GetTotalGoals(goalDetails));
+        g_arrUnderOverArchive.push_back(entry);
+    }
+}
+
+// The under/over archive of the finished directory's own results: the matches
+// of every competition file below it, each file read as the program opens it
+// (its league id and its earlier seasons).
+void BuildUnderOverArchive()
+{
+    g_arrUnderOverArchive.clear();
+    // The seasons are one another's earlier seasons: each file is read once.
+    CCompetitionReads reads;
+    WalkDirectoryTree(g_strDataDir, [&reads](const std::string& path, const std::string& name) {
+        if (!IsCompetitionFileName(name))
+            return false;
+        CCompetition competition;
+        CEarlierSeasons earlier;
+        CCompetitionOptions options;
+        options.strFileName = name;
+        options.deriveLeagueId = true;
+        options.pEarlierSeasons = &earlier;
+        options.pReads = &reads;
+        const CFileResult result = ReadCompetitionFile(path, competition, options);
+        if (!result)
+            throw std::runtime_error(result.GetProblemText());
+        AddUnderOverEntries(competition, earlier.seasons);
+        return false;
+    });
+}
+
 // The factor statistics and the prediction archive as the data editors make
 // them on the finished directory: "Fix database" over every competition file
 // below it, then "Prediction method" with all five factors, through the same
 // functions, so that the shipped "Statistics.dat" and "Forecast.dat" are
-// those of their own run. Their progress lists are no sample data.
+// those of their own run. Their progress lists are no sample data. No tool
+// of the program makes an under/over archive: the sample's is made from its
+// results as the predictor would have described them.
 void BuildPredictionArchive()
 {
     CCompetitionFileFailures failures;
@@ -157,7 +223,7 @@ void BuildPredictionArchive()
     std::vector<CFactorNameData> names;
     BuildAllFactorNames(names);
     RebuildPredictionArchive(std::move(names));
-    g_arrUnderOverArchive.clear();
+    BuildUnderOverArchive();
     SaveForecast();
     fs::remove(JoinPath(g_strDataDir, kFixDatabaseListName));
     fs::remove(JoinPath(g_strDataDir, kForecastProgressListName));

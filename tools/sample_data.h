@@ -12,7 +12,11 @@
 // today; see demo_competitions.h). "Statistics.dat" and "Forecast.dat" are
 // what the data editors' "Fix database" and "Prediction method" (all five
 // factors) make of the written competition files, the demo league, a league
-// used for calculations, included. Only the demo carries odds: invented bookmakers
+// used for calculations, included. The under/over archive of "Forecast.dat",
+// which no tool of the program makes, holds every match of a season that has
+// a previous one, described as the "Under/Over" prediction describes a match
+// on its day under the default line, with its goals (a match whose teams have
+// no sample yet is left out). Only the demo carries odds: invented bookmakers
 // price its matches and its fixtures (see demo_odds.h), which are the
 // fixtures file's only content: the real seasons are over. The folder "download" (see
 // sample_download.h) offers the data again as a download server would, dated

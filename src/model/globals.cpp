@@ -288,7 +288,7 @@ void SetDefaultConfiguration()
     g_nPredictionType = 0;
     g_nGoalsHandicap = 0;
     g_nPredictView = 0;
-    g_dUnderOverLine = 2.5;
+    g_dUnderOverLine = kDefaultUnderOverLine;
     g_bAlwaysCalculatePredictions = 0;
     g_nPowerCalculationType = 1;
     g_nMaxPartOfMatchesSet = 40;

@@ -120,6 +120,8 @@ extern int g_nFixturesHiddenChoice;
 extern int g_nPredictionType;
 extern int g_nGoalsHandicap;
 extern int g_nPredictView;
+// The under/over line of a new configuration.
+constexpr double kDefaultUnderOverLine = 2.5;
 extern double g_dUnderOverLine;
 extern int g_bAlwaysCalculatePredictions;
 extern int g_nPowerCalculationType;

@@ -5,12 +5,14 @@
 #include "platform/number_text.h"
 #include "rating/archive_scan.h"
 #include "rating/prediction_factors.h"
+#include "rating/under_over_percentages.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <span>
 
 namespace {
@@ -25,8 +27,6 @@ struct CFactorTerm
     int value;  // the match's value
     int weight;
 };
-
-constexpr double kMissingPercentage = -10.0;
 
 std::vector<CFactorTerm> ResolveFactorTerms(int af, int cf, int ha, int hia, int hih)
 {
@@ -275,33 +275,9 @@ void PredictResult(int type, double& out1, double& outX, double& out2, double& o
     outX2 = OddsOf(drawPercentage + awayPercentage);
 }
 
-// Over-the-line share of a sample in percent: missing unless the sample holds
-// more than minimum matches, held between the bounds while it holds fewer than
-// trusted ones.
-double SamplePercentage(int overs, int matches, int minimum, int trusted, double upper, double lower)
-{
-    if (matches <= minimum)
-        return kMissingPercentage;
-    double percentage = static_cast<double>(overs) / matches * 100.0;
-    if (matches < trusted) {
-        if (percentage > upper)
-            percentage = upper;
-        else if (percentage < lower)
-            percentage = lower;
-    }
-    return percentage;
-}
-
 bool IsPercentage(double value)
 {
     return value >= 0.0 && value <= 100.0;
-}
-
-const std::string* TeamNameAt(const CTeamArray& teams, int index)
-{
-    if (index < 0 || index >= static_cast<int>(teams.size()))
-        return nullptr;
-    return &teams[static_cast<size_t>(index)].GetName();
 }
 
 void PredictUnderOver(double& outUnder, double& outOver, const CMatchArray& matches, const CTeamData& homeTeam,
@@ -310,66 +286,13 @@ void PredictUnderOver(double& outUnder, double& outOver, const CMatchArray& matc
 {
     complete = false;
     const double line = g_dUnderOverLine;
-    auto counts = [dateLimit](const CMatchData& match) { return dateLimit <= 0 || match.GetDate() < dateLimit; };
-
-    int all = 0, allOver = 0, homeMatches = 0, homeOvers = 0, awayMatches = 0, awayOvers = 0;
-    for (const CMatchData& match : matches) {
-        if (!counts(match))
-            continue;
-        const bool over = match.GetTotalGoals(goalDetails) > line;
-        ++all;
-        allOver += over;
-        if (match.GetHomeTeam() == homeTeam.GetId()) {
-            ++homeMatches;
-            homeOvers += over;
-        }
-        if (match.GetAwayTeam() == awayTeam.GetId()) {
-            ++awayMatches;
-            awayOvers += over;
-        }
-    }
-
-    double upper = 0.0;
-    double lower = 0.0;
-    GetUnderOverBounds(line, upper, lower);
-    const double teamPercentage =
-        SamplePercentage(homeOvers + awayOvers, homeMatches + awayMatches, 7, 14, upper, lower);
-
-    // Earlier seasons of level 1 are the previous-season files the competition names;
-    // teams are found there by name, as their indexes differ between seasons.
-    bool previousSeason = false;
-    int prevAll = 0, prevOver = 0, prevHomeMatches = 0, prevHomeOvers = 0, prevAwayMatches = 0, prevAwayOvers = 0;
-    for (const CSeasonData& season : earlierSeasons) {
-        if (season.GetLevel() > 1)
-            continue;
-        previousSeason = true;
-        const CTeamArray& teams = season.GetTeams();
-        for (const CMatchData& match : season.GetMatches()) {
-            if (!counts(match))
-                continue;
-            const bool over = match.GetTotalGoals(goalDetails) > line;
-            ++prevAll;
-            prevOver += over;
-            const std::string* home = TeamNameAt(teams, match.GetHomeTeam());
-            if (home != nullptr && *home == homeTeam.GetName()) {
-                ++prevHomeMatches;
-                prevHomeOvers += over;
-            }
-            const std::string* away = TeamNameAt(teams, match.GetAwayTeam());
-            if (away != nullptr && *away == awayTeam.GetName()) {
-                ++prevAwayMatches;
-                prevAwayOvers += over;
-            }
-        }
-    }
-    if (!previousSeason)
+    const std::optional<CUnderOverPercentages> percentages =
+        ComputeUnderOverPercentages(matches, homeTeam, awayTeam, goalDetails, dateLimit, line, earlierSeasons);
+    if (!percentages || !percentages->HasTeamSample())
         return;
-
-    const double prevPercentage =
-        SamplePercentage(prevHomeOvers + prevAwayOvers, prevHomeMatches + prevAwayMatches, 13, 25, upper, lower);
-    const double leaguePercentage = SamplePercentage(prevOver + allOver, prevAll + all, 50, 100, upper, lower);
-    if (teamPercentage < 0.0 && prevPercentage < 0.0)
-        return;
+    const double teamPercentage = percentages->team;
+    const double prevPercentage = percentages->previousSeason;
+    const double leaguePercentage = percentages->league;
 
     const bool useTeam = IsPercentage(teamPercentage);
     const bool usePrev = IsPercentage(prevPercentage);
@@ -440,28 +363,6 @@ std::vector<int> FindPredictionEntries(int type, int af, int cf, int ha, int hia
     if (FitsThirtyTwoBits(query))
         return FindCountedEntries<int32_t>(g_arrForecastArchive, query, leagueId, type);
     return FindCountedEntries<double>(g_arrForecastArchive, query, leagueId, type);
-}
-
-void GetUnderOverBounds(double line, double& upper, double& lower)
-{
-    // A whole line belongs to the range below it; the settings offer only
-    // half lines, so this only keeps such a line from going unbounded.
-    if (line > 4.0) {
-        upper = 30.0;
-        lower = 0.0;
-    } else if (line > 3.0) {
-        upper = 50.0;
-        lower = 0.0;
-    } else if (line > 2.0) {
-        upper = 70.0;
-        lower = 30.0;
-    } else if (line > 1.0) {
-        upper = 90.0;
-        lower = 10.0;
-    } else {
-        upper = 100.0;
-        lower = 0.0;
-    }
 }
 
 void SortNeighborsByDistance(std::vector<CNeighborData>& list, int first, int last)

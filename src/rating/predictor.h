@@ -26,11 +26,6 @@ constexpr int kDefaultPredictionRange = 250;
 // is 50..1000 and not 100, else 250.
 int GetPredictionRange();
 
-// The bounds that hold an over-the-line percentage from a small sample, for the
-// under/over line. A line of exactly 1, 2, 3 or 4 takes the bounds of the range
-// just below it (1 -> 100/0, 2 -> 90/10, 3 -> 70/30, 4 -> 50/0).
-void GetUnderOverBounds(double line, double& upper, double& lower);
-
 // The archive entries (indexes into g_arrForecastArchive) that a prediction of
 // types 0 to 2 counts, in the order it counts them: the nearest entries of
 // the league while they lie within the threshold (the other leagues' range-th

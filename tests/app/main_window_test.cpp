@@ -185,6 +185,32 @@ TEST_F(MainWindowTest, ShortcutsChangeThePredictionTypeAndSaveIt)
     QTest::keyClick(m_pWindow, Qt::Key_1, Qt::ControlModifier);
 }
 
+// A season with earlier ones: every prediction type fills the row, "Under/Over"
+// from the sample's under/over archive.
+TEST_F(MainWindowTest, EveryPredictionTypeFillsThePredictionRow)
+{
+    m_pWindow->OpenCompetition("England Premier League 2024-2025.qr", "", -1);
+    Choose(m_pWindow->GetHomeCombo(), "Man City");
+    Choose(m_pWindow->GetAwayCombo(), "Liverpool");
+    const struct
+    {
+        Qt::Key key;
+        int columns; // the three differences and the type's percentages
+    } types[] = {{Qt::Key_1, 6}, {Qt::Key_2, 5}, {Qt::Key_3, 6}, {Qt::Key_4, 5}};
+    for (const auto& type : types) {
+        QTest::keyClick(m_pWindow, type.key, Qt::ControlModifier);
+        SCOPED_TRACE(testing::Message() << "type " << g_nPredictionType);
+        CColorListCtrl& prediction = m_pWindow->GetPredictionList();
+        ASSERT_EQ(prediction.GetHeaderColumnCount(), type.columns);
+        for (int column = 3; column < type.columns; ++column) {
+            const QString cell = prediction.GetItemText(0, column);
+            EXPECT_TRUE(cell.endsWith('%')) << column << ": " << cell.toStdString();
+        }
+    }
+    EXPECT_EQ(m_pWindow->GetPredictionList().GetModel().GetHeaderText(3), "Under");
+    QTest::keyClick(m_pWindow, Qt::Key_1, Qt::ControlModifier);
+}
+
 TEST_F(MainWindowTest, ARightClickOnTheWindowOffersTheCommonMatchesMenu)
 {
     QStringList offered;

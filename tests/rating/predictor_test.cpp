@@ -1,4 +1,5 @@
 #include "rating/predictor.h"
+#include "rating/under_over_percentages.h"
 
 #include "model/globals.h"
 #include "support/full_sort_predictor.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -611,4 +613,123 @@ TEST_F(PredictorTest, UnderOverFromPreviousSeasonAndLeague)
     PredictFromArchive(kPredictionUnderOver, odds.out1, odds.outX, odds.out2, odds.out1X, odds.outX2, 0, 0, 0, 0, 0,
                        matches, kHome, kAway, 0, 0, complete, kLeague, seasons);
     ExpectOdds(odds, expected);
+}
+
+namespace {
+
+// Count matches of the home team at home (even) and the away team away (odd),
+// the first overs of them above the line.
+CMatchArray TeamMatches(int count, int overs, int date = 20240101)
+{
+    CMatchArray matches;
+    for (int i = 0; i < count; ++i) {
+        const int goals = i < overs ? 3 : 2;
+        matches.push_back(i % 2 == 0 ? Match(date, kHome.GetId(), 2, goals, 0)
+                                     : Match(date, 2, kAway.GetId(), 0, goals));
+    }
+    return matches;
+}
+
+// A previous season with the teams found by name: 7 of 10 home matches of
+// Alpha and 3 of 10 away matches of Beta over the line (50 %), 8 of 30 of
+// others (so 18 of 50 in all).
+CSeasonData PreviousSeason(int level = 1, const std::string& homeName = "Alpha")
+{
+    const CTeamArray teams = {Team(0, "Gamma"), Team(1, "Beta"), Team(2, homeName), Team(3, "Delta"),
+                              Team(4, "Epsilon")};
+    CMatchArray matches;
+    for (int i = 0; i < 10; ++i) {
+        matches.push_back(Match(20230101, 2, 0, i < 7 ? 3 : 0, 0));
+        matches.push_back(Match(20230101, 0, 1, 0, i < 3 ? 3 : 0));
+    }
+    for (int i = 0; i < 30; ++i)
+        matches.push_back(Match(20230101, 3, 4, i < 8 ? 4 : 0, 0));
+    return Season(level, matches, teams);
+}
+
+CMatchArray Joined(CMatchArray matches, const CMatchArray& more)
+{
+    matches.insert(matches.end(), more.begin(), more.end());
+    return matches;
+}
+
+// A match with its home goals' minutes recorded.
+CMatchData MatchWithScorers(int date, int homeTeam, int awayTeam, int homeGoals, const std::vector<int>& minutes)
+{
+    CPlayerEventArray scorers;
+    for (int minute : minutes)
+        scorers.emplace_back(minute, "Scorer");
+    CMatchData match;
+    match.SetDate(date);
+    match.SetTeams(homeTeam, awayTeam);
+    match.SetGoals(homeGoals, 0, scorers, {}, {}, {});
+    return match;
+}
+
+} // namespace
+
+// The three percentages that describe a match for "Under/Over", in the
+// predictor and in the sample's under/over archive alike.
+TEST(UnderOverPercentages, TeamsPreviousSeasonAndLeague)
+{
+    // Ten matches of other teams this season, 6 over the line.
+    CMatchArray others;
+    for (int i = 0; i < 10; ++i)
+        others.push_back(Match(20240101, 3, 4, i < 6 ? 2 : 1, 1));
+    // The later matches count only without a date limit.
+    const CMatchArray lateOvers = {Match(20240301, kHome.GetId(), 2, 5, 0), Match(20240302, 2, kAway.GetId(), 0, 5)};
+    // 3:0 with two of the goals after the 90th minute: over without goal
+    // details, under with them.
+    const CMatchArray lateGoals(8, MatchWithScorers(20240101, kHome.GetId(), 2, 3, {10, 91, 95}));
+
+    const struct
+    {
+        const char* name;
+        CMatchArray matches;
+        std::vector<CSeasonData> seasons;
+        int goalDetails;
+        int dateLimit;
+        double line;
+        double team, previousSeason, league;
+    } cases[] = {
+        // No team sample this season; the previous season's 50 % and the
+        // league's 18 + 6 of 50 + 10; a season of level 2 does not count.
+        {"previous season", others, {Season(2, TeamMatches(20, 20), {kHome, kAway}), PreviousSeason()}, 0, 0, 2.5,
+         kMissingUnderOverPercentage, 50, 40},
+        // Too few team matches (7); 8 are enough, 100 % held to 70 % at 2.5
+        // below 14 matches, to 90 % at 1.5 (where 2 goals are over too); 14
+        // are trusted.
+        {"seven", TeamMatches(7, 7), {PreviousSeason()}, 0, 0, 2.5, kMissingUnderOverPercentage, 50, 25 * 100.0 / 57},
+        {"eight", TeamMatches(8, 8), {PreviousSeason()}, 0, 0, 2.5, 70, 50, 26 * 100.0 / 58},
+        {"ten at 1.5", TeamMatches(10, 9), {PreviousSeason()}, 0, 0, 1.5, 90, 50, 28 * 100.0 / 60},
+        {"fourteen", TeamMatches(14, 13), {PreviousSeason()}, 0, 0, 2.5, 13 * 100.0 / 14, 50, 31 * 100.0 / 64},
+        // The matches from the date limit on do not count, without one they do.
+        {"date limit", Joined(TeamMatches(14, 7), lateOvers), {PreviousSeason()}, 0, 20240301, 2.5, 50, 50,
+         25 * 100.0 / 64},
+        {"no date limit", Joined(TeamMatches(14, 7), lateOvers), {PreviousSeason()}, 0, 0, 2.5, 9 * 100.0 / 16, 50,
+         27 * 100.0 / 66},
+        // Previous-season teams are found by their exact name; 0 % of few
+        // matches is held to 30 %.
+        {"other case", TeamMatches(8, 0), {PreviousSeason(1, "ALPHA")}, 0, 0, 2.5, 30, kMissingUnderOverPercentage,
+         18 * 100.0 / 58},
+        // With goal details only the goals up to the 90th minute count, in
+        // either season: the previous season's matches have none recorded.
+        {"without details", lateGoals, {PreviousSeason()}, 0, 0, 2.5, 70, 50, 26 * 100.0 / 58},
+        {"with details", lateGoals, {PreviousSeason()}, 1, 0, 2.5, 30, 30, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<CUnderOverPercentages> percentages =
+            ComputeUnderOverPercentages(c.matches, kHome, kAway, c.goalDetails, c.dateLimit, c.line, c.seasons);
+        ASSERT_TRUE(percentages.has_value());
+        EXPECT_DOUBLE_EQ(percentages->team, c.team);
+        EXPECT_DOUBLE_EQ(percentages->previousSeason, c.previousSeason);
+        EXPECT_DOUBLE_EQ(percentages->league, c.league);
+        EXPECT_EQ(percentages->HasTeamSample(), c.team >= 0 || c.previousSeason >= 0);
+    }
+
+    // Without an earlier season of level 1 there are no percentages.
+    for (const std::vector<CSeasonData>& seasons :
+         {std::vector<CSeasonData> {}, std::vector<CSeasonData> {PreviousSeason(2)}})
+        EXPECT_FALSE(ComputeUnderOverPercentages(TeamMatches(14, 14), kHome, kAway, 0, 0, 2.5, seasons).has_value());
 }
