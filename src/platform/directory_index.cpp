@@ -4,13 +4,15 @@
 #include "platform/number_text.h"
 
 #include <fcntl.h>
-#include <poll.h>
+#include <pthread.h>
+#include <sys/epoll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <iterator>
@@ -61,6 +63,20 @@ bool IsWatchedInPart(const std::string& folder)
     return std::find(std::begin(kRemoteTypes), std::end(kRemoteTypes), type) != std::end(kRemoteTypes);
 }
 
+// Counts the forks of the process, in the child: cheaper to compare at every
+// question than the process id, which takes a call into the kernel.
+std::atomic<unsigned> g_nForks {0};
+
+unsigned CountForks()
+{
+    static const bool registered = [] {
+        ::pthread_atfork(nullptr, nullptr, [] { g_nForks.fetch_add(1, std::memory_order_relaxed); });
+        return true;
+    }();
+    (void)registered;
+    return g_nForks.load(std::memory_order_relaxed);
+}
+
 template <class List, class Test>
 void EraseIf(List& list, const Test& test)
 {
@@ -93,16 +109,54 @@ void CDirectoryIndex::CloseWatches()
     if (m_nMountTable >= 0)
         ::close(m_nMountTable);
     m_nMountTable = -1;
+    if (m_nPending >= 0)
+        ::close(m_nPending);
+    m_nPending = -1;
     m_watchedFolders.clear();
 }
 
-bool CDirectoryIndex::MountsChanged()
+bool CDirectoryIndex::OpenQueues()
 {
-    if (m_mountsChanged)
-        return m_mountsChanged();
-    // The kernel marks the table with a priority event once per change.
-    pollfd table {m_nMountTable, POLLPRI, 0};
-    return ::poll(&table, 1, 0) > 0 && (table.revents & (POLLPRI | POLLERR)) != 0;
+    m_nInotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    m_nPending = ::epoll_create1(EPOLL_CLOEXEC);
+    if (m_nInotify < 0 || m_nPending < 0)
+        return false;
+    epoll_event events {};
+    events.events = EPOLLIN;
+    events.data.fd = m_nInotify;
+    if (::epoll_ctl(m_nPending, EPOLL_CTL_ADD, m_nInotify, &events) != 0)
+        return false;
+    if (m_mountsChanged) {
+        m_mountsChanged();
+        return true;
+    }
+    // The kernel marks the mount table with a priority event once per change.
+    m_nMountTable = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    epoll_event mounts {};
+    mounts.events = EPOLLPRI;
+    mounts.data.fd = m_nMountTable;
+    return m_nMountTable >= 0 && ::epoll_ctl(m_nPending, EPOLL_CTL_ADD, m_nMountTable, &mounts) == 0;
+}
+
+CDirectoryIndex::CPending CDirectoryIndex::GetPending()
+{
+    CPending pending;
+    epoll_event ready[2];
+    const int count = ::epoll_wait(m_nPending, ready, 2, 0);
+    if (count < 0) {
+        // Whatever it would have told is lost: taken as a change of mounts.
+        pending.mounts = errno != EINTR;
+        pending.changes = true;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (ready[i].data.fd == m_nInotify)
+            pending.changes = true;
+        else
+            pending.mounts = true;
+    }
+    if (m_mountsChanged && m_mountsChanged())
+        pending.mounts = true;
+    return pending;
 }
 
 bool CDirectoryIndex::IsStartFolderMoved() const
@@ -118,17 +172,10 @@ void CDirectoryIndex::WalkAll()
     m_unlistedFolders.clear();
     m_files.clear();
     m_otherLinks.clear();
-    m_nInotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    m_bWatching = m_nInotify >= 0;
-    // The mounts and the start folder's place are taken before the walk, so
-    // that a change while it lasts is seen at the next question.
-    if (m_mountsChanged) {
-        m_mountsChanged();
-    } else {
-        m_nMountTable = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
-        if (m_nMountTable < 0)
-            m_bWatching = false;
-    }
+    // The watches' queue, the mounts and the start folder's place are taken
+    // before the walk, so that a change while it lasts is seen at the next
+    // question.
+    m_bWatching = OpenQueues();
     struct stat start {};
     if (::stat(m_strFolder.c_str(), &start) == 0) {
         m_nStartDevice = start.st_dev;
@@ -138,7 +185,7 @@ void CDirectoryIndex::WalkAll()
     }
     m_nUser = ::geteuid();
     m_nGroup = ::getegid();
-    m_nProcess = ::getpid();
+    m_nForks = CountForks();
     WalkFolder(m_strFolder, std::string(), true);
     m_bWalked = true;
     ++m_nWalks;
@@ -341,10 +388,17 @@ void CDirectoryIndex::Refresh()
     // tells of, and nothing watches the folders above the start folder: a
     // path that now leads elsewhere (or nowhere) walks anew.
     if (!m_bWalked || !m_bWatching || ::geteuid() != m_nUser || ::getegid() != m_nGroup ||
-        ::getpid() != m_nProcess || MountsChanged() || IsStartFolderMoved()) {
+        CountForks() != m_nForks) {
         WalkAll();
         return;
     }
+    const CPending pending = GetPending();
+    if (pending.mounts || IsStartFolderMoved()) {
+        WalkAll();
+        return;
+    }
+    if (!pending.changes)
+        return;
     std::vector<CEntryName> changed;
     if (!ReadEvents(changed)) {
         WalkAll();
@@ -389,16 +443,25 @@ CDirectoryIndex::CFound CDirectoryIndex::Find(const std::string& name, size_t li
     CheckLinks(key);
 
     CFound found;
-    if (const auto files = m_files.find(key); files != m_files.end()) {
-        std::vector<const CFile*> ordered;
-        for (const CFile& file : files->second)
-            ordered.push_back(&file);
-        std::sort(ordered.begin(), ordered.end(),
-                  [](const CFile* a, const CFile* b) { return IsBeforeInWalk(a->path, b->path); });
-        for (size_t i = 0; i < ordered.size() && i < limit; ++i)
-            found.files.push_back({ordered[i]->path, ordered[i]->isLink});
+    if (const auto files = m_files.find(key); files != m_files.end() && limit > 0) {
+        const std::vector<CFile>& named = files->second;
+        // Most names are one file's: nothing to order.
+        if (named.size() == 1) {
+            found.files.push_back({named.front().path, named.front().isLink});
+        } else {
+            std::vector<const CFile*> ordered;
+            ordered.reserve(named.size());
+            for (const CFile& file : named)
+                ordered.push_back(&file);
+            std::sort(ordered.begin(), ordered.end(),
+                      [](const CFile* a, const CFile* b) { return IsBeforeInWalk(a->path, b->path); });
+            for (size_t i = 0; i < ordered.size() && i < limit; ++i)
+                found.files.push_back({ordered[i]->path, ordered[i]->isLink});
+        }
     }
-    found.unlistedFolders.assign(m_unlistedFolders.begin(), m_unlistedFolders.end());
-    std::sort(found.unlistedFolders.begin(), found.unlistedFolders.end(), IsBeforeInWalk);
+    if (!m_unlistedFolders.empty()) {
+        found.unlistedFolders.assign(m_unlistedFolders.begin(), m_unlistedFolders.end());
+        std::sort(found.unlistedFolders.begin(), found.unlistedFolders.end(), IsBeforeInWalk);
+    }
     return found;
 }

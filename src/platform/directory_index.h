@@ -20,14 +20,18 @@
 // network share), and after the watches' queue overflowed (once); and once
 // when the process has come to act as another user or group, which may list
 // other folders, or is a fork of the one that walked (it shares the watches'
-// queue, and reading it would take the events from the other). What lies
-// outside the folder is not watched: a mount or unmount anywhere (the kernel
-// tells of one on the mount table, /proc/self/mountinfo) walks again, as an
-// overflow does, since a file system mounted over a folder below hides what
-// the watches see; and every question checks (one stat) that the folder's
-// path still leads to the folder walked, which a rename or a change of
-// permissions of a folder above would end. A folder reached at two paths (a
-// bind mount) has one watch, whose changes are taken in at both. A linked file
+// queue, and reading it would take the events from the other). Outside the
+// folder two things can change what a walk finds: a mount or unmount anywhere
+// (the kernel tells of one on the mount table, /proc/self/mountinfo), since a
+// file system mounted over a folder below hides what the watches see; and the
+// way down to the folder, when a folder above is renamed, removed, replaced
+// or closed to the process, which every question checks (one stat: the path
+// must still lead to the folder walked). Either walks again, as an overflow
+// does. (Watching the folders above instead costs nothing per question, but
+// a watch that tells of their permissions marks every entry the kernel holds
+// of each of them, a whole temporary folder's at every walk.) A folder
+// reached at two paths (a bind mount) has one watch, whose changes are taken
+// in at both. A linked file
 // is the one thing a watch of its folder does not cover (its target may lie
 // anywhere): one is checked again when an answer holds it, and a link that
 // led to no file when one of its name is asked for.
@@ -117,7 +121,15 @@ private:
     bool ReadEvents(std::vector<CEntryName>& changed);
     bool CheckLinks(const std::string& key);
     void CloseWatches();
-    bool MountsChanged();
+    // Opens the watches' queue and what tells of pending changes; false when
+    // a change could pass unseen.
+    bool OpenQueues();
+    struct CPending
+    {
+        bool changes = false; // events in the watches' queue
+        bool mounts = false;  // the mounts changed
+    };
+    CPending GetPending();
     bool IsStartFolderMoved() const;
 
     std::string m_strFolder;
@@ -127,18 +139,20 @@ private:
     int m_nInotify = -1;
     // The mount table, open from the walk on (when no probe was given).
     int m_nMountTable = -1;
+    // Tells at once, with one call, whether the watches' queue or the mount
+    // table has something to say.
+    int m_nPending = -1;
     // The start folder the walk listed (device and inode).
     dev_t m_nStartDevice = 0;
     ino_t m_nStartInode = 0;
-    bool m_bStartKnown = false;
     // False while a change could pass unseen: every question walks again.
     bool m_bWatching = false;
     bool m_bWalked = false;
-    // The user and group the process acted as at the walk, and the process
-    // that walked (a fork shares the watches' queue).
+    // The user and group the process acted as at the walk, and the forks
+    // the process had come from then (a fork shares the watches' queue).
     uid_t m_nUser = 0;
     gid_t m_nGroup = 0;
-    pid_t m_nProcess = 0;
+    unsigned m_nForks = 0;
     size_t m_nWalks = 0;
     // Every folder walked, by path.
     std::map<std::string, CFolder> m_folders;

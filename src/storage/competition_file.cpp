@@ -504,6 +504,18 @@ bool ReadFoundCompetitionFileOrThrow(const std::string& path, CCompetition& comp
     return ReadLookedUpFileOrThrow(path, path, competition, std::move(options));
 }
 
+CFileResult ReadFoundCompetitionFile(const std::string& path, CCompetition& competition, CCompetitionOptions options)
+{
+    if (options.strFileName.empty())
+        options.strFileName = path;
+    options.strOwnPath = path;
+    return RunFileOperation(FileAccess::Read, path, [&] {
+        CBinaryFile file(path, CBinaryFile::Mode::Read);
+        CArchive ar(file, CArchive::Mode::Load, ReadBufferSize(options));
+        SerializeCompetition(ar, competition.header, competition.teams, competition.matches, options);
+    });
+}
+
 namespace {
 
 // A whole read of the file at that path for the kept reads.

@@ -18,6 +18,10 @@ bool ReadCompetitionFileOrThrow(const std::string& fileName, CCompetition& compe
 // inside the data directory), so the file is opened without a second one.
 // Never for a name or path read from a file: look it up first.
 bool ReadFoundCompetitionFileOrThrow(const std::string& path, CCompetition& competition, CCompetitionOptions options);
+// ReadCompetitionFile (competition_file.h) of a path that a look-up of the
+// data directory has just given, under the same rule: the file is read
+// without asking the index again (no chain of earlier seasons).
+CFileResult ReadFoundCompetitionFile(const std::string& path, CCompetition& competition, CCompetitionOptions options);
 
 // Writes (storing archive) or reads (loading archive) a whole competition.
 // Throws CArchiveException when a file ends early, holds impossible counts or

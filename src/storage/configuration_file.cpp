@@ -2,6 +2,7 @@
 #include "model/helpers.h"
 #include "platform/messages.h"
 #include "storage/competition_file.h"
+#include "storage/competition_file_internal.h"
 #include "storage/data_file.h"
 #include "storage/data_files.h"
 #include "storage/field_cipher.h"
@@ -38,10 +39,12 @@ bool IsListablePart(const std::string& fileName, std::vector<std::string>& unlis
         }
         return !unlisted.empty();
     }
+    // The file the look-up just found, read as found (a second look-up of
+    // its path would ask the index again for every listed part).
     CCompetition competition;
     CCompetitionOptions options;
     options.headerOnly = true;
-    const CFileResult read = ReadCompetitionFile(path, competition, options);
+    const CFileResult read = ReadFoundCompetitionFile(path, competition, options);
     return read || read.status == FileStatus::Unreadable;
 }
 

@@ -237,40 +237,70 @@ TEST_F(DirectoryIndexTest, AFolderNamedWithATrailingBackslashIsAFolderLikeAnothe
     EXPECT_EQ(m_index.GetWalkCount(), 1u);
 }
 
-// Nothing watches the folders above the start folder: each question checks
-// that its path still leads to the folder walked.
+// A folder above the start folder renamed, replaced or closed: the way down
+// leads elsewhere, and the index answers from the folder that is there now.
+// The folders above are watched; where the way holds a link they cannot all
+// be, and each question checks the way instead.
 TEST_F(DirectoryIndexTest, AStartFolderWhosePathLeadsElsewhereIsWalkedAgain)
 {
-    fs::create_directories(File("Parent/Data/England"));
-    WriteWholeFile(File("Parent/Data/England/Season.qr"), "x");
-    WriteWholeFile(File("Parent/Data/Old.qr"), "x");
-    CDirectoryIndex index(File("Parent/Data"), IsQrName);
-    const std::vector<std::string> names = {"Season.qr", "Old.qr", "New.qr"};
-    EXPECT_EQ(DifferencesFromWalk(index, File("Parent/Data"), names), "");
+    fs::create_directory_symlink(File("Parent"), File("Way"));
+    for (const char* start : {"Parent/Data", "Way/Data"}) {
+        SCOPED_TRACE(start);
+        fs::remove_all(File("Parent"));
+        fs::remove_all(File("Before"));
+        fs::create_directories(File("Parent/Data/England"));
+        WriteWholeFile(File("Parent/Data/England/Season.qr"), "x");
+        WriteWholeFile(File("Parent/Data/Old.qr"), "x");
+        const std::string folder = File(start);
+        CDirectoryIndex index(folder, IsQrName);
+        const std::vector<std::string> names = {"Season.qr", "Old.qr", "New.qr"};
+        EXPECT_EQ(DifferencesFromWalk(index, folder, names), "");
 
-    // The parent renamed and a new folder in its old place.
-    fs::rename(File("Parent"), File("Before"));
-    fs::create_directories(File("Parent/Data"));
-    WriteWholeFile(File("Parent/Data/New.qr"), "x");
-    EXPECT_EQ(DifferencesFromWalk(index, File("Parent/Data"), names), "");
-    EXPECT_EQ(index.Find("New.qr").files.size(), 1u);
-    EXPECT_TRUE(index.Find("Season.qr").files.empty());
-
-    // A folder above that can no longer be passed: the ordinary user walks
-    // once, then loses the way (root gives it, as owner of the folder).
-    {
-        const CWithoutRootPowers user;
-        if (!user.IsEffective())
-            GTEST_SKIP() << "file permissions cannot be made to bite here";
+        // The parent renamed and a new folder in its old place.
+        fs::rename(File("Parent"), File("Before"));
+        fs::create_directories(File("Parent/Data"));
+        WriteWholeFile(File("Parent/Data/New.qr"), "x");
+        EXPECT_EQ(DifferencesFromWalk(index, folder, names), "");
         EXPECT_EQ(index.Find("New.qr").files.size(), 1u);
+        EXPECT_TRUE(index.Find("Season.qr").files.empty());
+
+        // A folder above that can no longer be passed: the ordinary user
+        // walks once, then loses the way (root gives it, as owner of it).
+        {
+            const CWithoutRootPowers user;
+            if (!user.IsEffective())
+                GTEST_SKIP() << "file permissions cannot be made to bite here";
+            EXPECT_EQ(index.Find("New.qr").files.size(), 1u);
+        }
+        SetPermissions(File("Parent"), 0);
+        {
+            const CWithoutRootPowers user;
+            EXPECT_EQ(DifferencesFromWalk(index, folder, names), "");
+            EXPECT_TRUE(index.Find("New.qr").files.empty());
+        }
+        SetPermissions(File("Parent"), 0755);
+        EXPECT_EQ(DifferencesFromWalk(index, folder, names), "");
     }
-    SetPermissions(File("Parent"), 0);
-    {
-        const CWithoutRootPowers user;
-        EXPECT_EQ(DifferencesFromWalk(index, File("Parent/Data"), names), "");
-        EXPECT_TRUE(index.Find("New.qr").files.empty());
-    }
-    SetPermissions(File("Parent"), 0755);
+}
+
+// A link on the way down leads through folders the index does not watch: each
+// question checks the way, and a link led elsewhere is followed.
+TEST_F(DirectoryIndexTest, AStartFolderReachedThroughALinkFollowsTheLink)
+{
+    for (const char* folder : {"First/Data", "Second/Data"})
+        fs::create_directories(File(folder));
+    WriteWholeFile(File("First/Data/Old.qr"), "x");
+    WriteWholeFile(File("Second/Data/New.qr"), "x");
+    fs::create_directory_symlink(File("First"), File("Way"));
+    CDirectoryIndex index(File("Way/Data"), IsQrName);
+    const std::vector<std::string> names = {"Old.qr", "New.qr"};
+    EXPECT_EQ(DifferencesFromWalk(index, File("Way/Data"), names), "");
+    EXPECT_EQ(index.Find("Old.qr").files.size(), 1u);
+
+    fs::remove(File("Way"));
+    fs::create_directory_symlink(File("Second"), File("Way"));
+    EXPECT_EQ(DifferencesFromWalk(index, File("Way/Data"), names), "");
+    EXPECT_TRUE(index.Find("Old.qr").files.empty());
 }
 
 // A change of the mounts walks again, once (here the change is told by the
