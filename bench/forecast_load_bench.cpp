@@ -37,12 +37,19 @@ const CForecastFolder& FolderOf(size_t entries)
     if (data.folder.empty()) {
         data.folder = JoinPath(Archives().folder, "forecast " + std::to_string(entries));
         std::filesystem::create_directories(data.folder);
-        std::vector<CForecastData> archive = entries == 0 ? Archives().sample : Archives().StoredArchive(entries);
-        g_strDataDir = data.folder;
-        BuildAllFactorNames(g_arrFactorNames);
-        g_arrForecastArchive = std::move(archive);
-        g_arrUnderOverArchive.clear();
-        SaveForecast();
+        if (entries == 0) {
+            // The sample's own file, its under/over archive included.
+            std::filesystem::copy_file(JoinPath(Archives().SampleFolder(), kForecastFileName),
+                                       JoinPath(data.folder, kForecastFileName));
+        } else {
+            // Drawn first: drawing reads the copies' own folders.
+            std::vector<CForecastData> archive = Archives().StoredArchive(entries);
+            g_strDataDir = data.folder;
+            BuildAllFactorNames(g_arrFactorNames);
+            g_arrForecastArchive = std::move(archive);
+            g_arrUnderOverArchive.clear();
+            SaveForecast();
+        }
         data.bytes = ReadWholeFile(JoinPath(data.folder, kForecastFileName));
     }
     g_strDataDir = data.folder;
@@ -60,6 +67,7 @@ void BM_LoadForecast(benchmark::State& state)
         benchmark::DoNotOptimize(g_arrForecastArchive.size());
     }
     state.counters["entries"] = static_cast<double>(g_arrForecastArchive.size());
+    state.counters["under/over entries"] = static_cast<double>(g_arrUnderOverArchive.size());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * FolderOf(entries).bytes.size()));
 }
 
