@@ -61,8 +61,6 @@ void BM_LoadForecast(benchmark::State& state)
     const size_t entries = static_cast<size_t>(state.range(0));
     FolderOf(entries);
     for (auto _ : state) {
-        g_arrFactorNames.clear();
-        g_arrForecastArchive.clear();
         LoadForecast();
         benchmark::DoNotOptimize(g_arrForecastArchive.size());
     }

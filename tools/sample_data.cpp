@@ -145,13 +145,6 @@ std::string NewestSeasonFile(const CLeague& league)
     return newest;
 }
 
-const CTeamData* TeamAt(const CTeamArray& teams, int index)
-{
-    if (index < 0 || static_cast<size_t>(index) >= teams.size())
-        return nullptr;
-    return &teams[static_cast<size_t>(index)];
-}
-
 // Adds every match of a competition as the under/over archive holds it: the
 // percentages that the predictor computes for a match it predicts on that
 // match's day, under the default line, and the goals as the predictor counts
@@ -161,8 +154,8 @@ void AddUnderOverEntries(const CCompetition& competition, const std::vector<CSea
 {
     const int goalDetails = competition.header.bGoalDetails;
     for (const CMatchData& match : competition.matches) {
-        const CTeamData* home = TeamAt(competition.teams, match.GetHomeTeam());
-        const CTeamData* away = TeamAt(competition.teams, match.GetAwayTeam());
+        const CTeamData* home = FindTeamAt(competition.teams, match.GetHomeTeam());
+        const CTeamData* away = FindTeamAt(competition.teams, match.GetAwayTeam());
         if (home == nullptr || away == nullptr)
             continue;
         const std::optional<CUnderOverPercentages> percentages =

@@ -33,9 +33,8 @@ const std::string& ShownName(int team)
 const std::string& TeamName(const CTeamArray& teams, int team)
 {
     static const std::string none;
-    if (team < 0 || team >= static_cast<int>(teams.size()))
-        return none;
-    return teams[static_cast<size_t>(team)].GetName();
+    const CTeamData* found = FindTeamAt(teams, team);
+    return found ? found->GetName() : none;
 }
 
 std::string GetTableLine(int position, const CTableRowData& row)

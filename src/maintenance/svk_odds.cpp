@@ -24,9 +24,8 @@ void WriteSvkLines(CMaintenanceReport& report, const std::vector<std::string>& l
 // fixture then has its own stored name (it was stored before its team was).
 std::string GetTeamName(const CTeamArray& teams, int index, const std::string& otherwise = {})
 {
-    if (index < 0 || static_cast<size_t>(index) >= teams.size())
-        return otherwise;
-    return teams[static_cast<size_t>(index)].GetName();
+    const CTeamData* found = FindTeamAt(teams, index);
+    return found ? found->GetName() : otherwise;
 }
 
 // "<side> : <date> <home> : <away>  SVK (<bookmaker>) <svk> AVG <average>"

@@ -177,3 +177,10 @@ void ResetCompetitionData()
     for (CTeamData& team : g_arrTeams)
         team.ResetPowers();
 }
+
+const CTeamData* FindTeamAt(const CTeamArray& teams, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= teams.size())
+        return nullptr;
+    return &teams[static_cast<size_t>(index)];
+}

@@ -199,6 +199,10 @@ private:
 
 using CTeamArray = std::vector<CTeamData>;
 
+// The team at that index of the list; null for an index that names none (a
+// match of a damaged file, a fixture stored before its team).
+const CTeamData* FindTeamAt(const CTeamArray& teams, int index);
+
 // The fourteen result counters of a team in a history table, in their order.
 enum HistoryCounter {
     kHomeWins,

@@ -53,13 +53,6 @@ void CollectNewestFirst(const CMatchArray& source, int date, CMatchArray& list, 
     SortNewestFirst(list);
 }
 
-const CTeamData* FindTeam(const CTeamArray& teams, int team)
-{
-    if (team < 0 || team >= static_cast<int>(teams.size()))
-        return nullptr;
-    return &teams[static_cast<size_t>(team)];
-}
-
 // The stored-powers pass of the overall and home-away comparisons.
 void CollectPowersAtLastMatches(int teamA, int teamB, CPowerSeries& series, int kind)
 {
@@ -80,8 +73,8 @@ void CollectPowersAtLastMatches(int teamA, int teamB, CPowerSeries& series, int 
     CTeamArray teams;
     CMatchArray matches;
     ReplayPowers(teams, matches, 0, std::max(newestA, newestB), kOverallPowerKind);
-    const CTeamData* a = FindTeam(teams, teamA);
-    const CTeamData* b = FindTeam(teams, teamB);
+    const CTeamData* a = FindTeamAt(teams, teamA);
+    const CTeamData* b = FindTeamAt(teams, teamB);
     if (a) {
         series.valueA = overall ? a->GetOverallPower() : a->GetHomePower();
         series.lowestA = overall ? a->GetMinOverallPower() : a->GetMinHomePower();
@@ -182,7 +175,7 @@ int GetCurrentPowerFromArrays(const CMatchArray& sourceMatches, const CTeamArray
 {
     CTeamArray teams;
     ComputeCurrentPowersFromArrays(sourceMatches, sourceTeams, team, teams, date);
-    const CTeamData* replayed = FindTeam(teams, team);
+    const CTeamData* replayed = FindTeamAt(teams, team);
     return replayed ? replayed->GetOverallPower() : kReplayStartPower;
 }
 
@@ -232,7 +225,7 @@ void CollectCurrentPowerSeries(int teamA, int teamB, CPowerSeries& series, int d
                 }
             }
         }
-        const CTeamData* replayedTeam = FindTeam(teams, team);
+        const CTeamData* replayedTeam = FindTeamAt(teams, team);
         value = replayedTeam ? replayedTeam->GetOverallPower() : kReplayStartPower;
         lowest = replayedTeam ? replayedTeam->GetMinOverallPower() : -1;
         highest = replayedTeam ? replayedTeam->GetMaxOverallPower() : -1;

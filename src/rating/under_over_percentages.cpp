@@ -36,6 +36,34 @@ bool IsNamed(const std::vector<bool>& named, int index)
     return index >= 0 && index < static_cast<int>(named.size()) && named[static_cast<size_t>(index)];
 }
 
+// The matches of a sample and those over the line: every match counted, the
+// home team's home matches and the away team's away matches.
+struct COverCounts
+{
+    int all = 0, allOver = 0, home = 0, homeOver = 0, away = 0, awayOver = 0;
+};
+
+template <class IsHome, class IsAway>
+void CountOvers(const CMatchArray& matches, int goalDetails, int dateLimit, double line, IsHome isHome,
+                IsAway isAway, COverCounts& counts)
+{
+    for (const CMatchData& match : matches) {
+        if (dateLimit > 0 && match.GetDate() >= dateLimit)
+            continue;
+        const bool over = match.GetTotalGoals(goalDetails) > line;
+        ++counts.all;
+        counts.allOver += over;
+        if (isHome(match.GetHomeTeam())) {
+            ++counts.home;
+            counts.homeOver += over;
+        }
+        if (isAway(match.GetAwayTeam())) {
+            ++counts.away;
+            counts.awayOver += over;
+        }
+    }
+}
+
 } // namespace
 
 void GetUnderOverBounds(double line, double& upper, double& lower)
@@ -66,50 +94,22 @@ std::optional<CUnderOverPercentages> ComputeUnderOverPercentages(const CMatchArr
                                                                  int dateLimit, double line,
                                                                  const std::vector<CSeasonData>& earlierSeasons)
 {
-    auto counts = [dateLimit](const CMatchData& match) { return dateLimit <= 0 || match.GetDate() < dateLimit; };
-
-    int all = 0, allOver = 0, homeMatches = 0, homeOvers = 0, awayMatches = 0, awayOvers = 0;
-    for (const CMatchData& match : matches) {
-        if (!counts(match))
-            continue;
-        const bool over = match.GetTotalGoals(goalDetails) > line;
-        ++all;
-        allOver += over;
-        if (match.GetHomeTeam() == homeTeam.GetId()) {
-            ++homeMatches;
-            homeOvers += over;
-        }
-        if (match.GetAwayTeam() == awayTeam.GetId()) {
-            ++awayMatches;
-            awayOvers += over;
-        }
-    }
+    COverCounts season;
+    CountOvers(matches, goalDetails, dateLimit, line, [&](int team) { return team == homeTeam.GetId(); },
+               [&](int team) { return team == awayTeam.GetId(); }, season);
 
     // Earlier seasons of level 1 are the previous-season files the competition names;
     // teams are found there by name, as their indexes differ between seasons.
     bool previousSeason = false;
-    int prevAll = 0, prevOver = 0, prevHomeMatches = 0, prevHomeOvers = 0, prevAwayMatches = 0, prevAwayOvers = 0;
-    for (const CSeasonData& season : earlierSeasons) {
-        if (season.GetLevel() > 1)
+    COverCounts previous;
+    for (const CSeasonData& earlier : earlierSeasons) {
+        if (earlier.GetLevel() > 1)
             continue;
         previousSeason = true;
-        const std::vector<bool> home = TeamsNamed(season.GetTeams(), homeTeam.GetName());
-        const std::vector<bool> away = TeamsNamed(season.GetTeams(), awayTeam.GetName());
-        for (const CMatchData& match : season.GetMatches()) {
-            if (!counts(match))
-                continue;
-            const bool over = match.GetTotalGoals(goalDetails) > line;
-            ++prevAll;
-            prevOver += over;
-            if (IsNamed(home, match.GetHomeTeam())) {
-                ++prevHomeMatches;
-                prevHomeOvers += over;
-            }
-            if (IsNamed(away, match.GetAwayTeam())) {
-                ++prevAwayMatches;
-                prevAwayOvers += over;
-            }
-        }
+        const std::vector<bool> home = TeamsNamed(earlier.GetTeams(), homeTeam.GetName());
+        const std::vector<bool> away = TeamsNamed(earlier.GetTeams(), awayTeam.GetName());
+        CountOvers(earlier.GetMatches(), goalDetails, dateLimit, line, [&](int team) { return IsNamed(home, team); },
+                   [&](int team) { return IsNamed(away, team); }, previous);
     }
     if (!previousSeason)
         return std::nullopt;
@@ -118,9 +118,11 @@ std::optional<CUnderOverPercentages> ComputeUnderOverPercentages(const CMatchArr
     double lower = 0.0;
     GetUnderOverBounds(line, upper, lower);
     CUnderOverPercentages percentages;
-    percentages.team = SamplePercentage(homeOvers + awayOvers, homeMatches + awayMatches, 7, 14, upper, lower);
+    percentages.team =
+        SamplePercentage(season.homeOver + season.awayOver, season.home + season.away, 7, 14, upper, lower);
     percentages.previousSeason =
-        SamplePercentage(prevHomeOvers + prevAwayOvers, prevHomeMatches + prevAwayMatches, 13, 25, upper, lower);
-    percentages.league = SamplePercentage(prevOver + allOver, prevAll + all, 50, 100, upper, lower);
+        SamplePercentage(previous.homeOver + previous.awayOver, previous.home + previous.away, 13, 25, upper, lower);
+    percentages.league =
+        SamplePercentage(previous.allOver + season.allOver, previous.all + season.all, 50, 100, upper, lower);
     return percentages;
 }

@@ -207,9 +207,8 @@ std::array<int, 20> CountGoalsPerMatch(const std::vector<CStatisticsMatch>& matc
 
 std::string GetShownTeamName(const CTeamArray& teams, int team)
 {
-    if (team < 0 || static_cast<size_t>(team) >= teams.size())
-        return {};
-    return teams[static_cast<size_t>(team)].GetDisplayName();
+    const CTeamData* found = FindTeamAt(teams, team);
+    return found ? found->GetDisplayName() : std::string();
 }
 
 std::string FormatStatisticsPercent(long long count, long long base)

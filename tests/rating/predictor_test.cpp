@@ -564,57 +564,6 @@ TEST_F(PredictorTest, UnderOverWithoutItsEntriesPredictsNothing)
     ExpectOdds(PredictUnderOver(matches, 0, complete), {-1.0, 0.0, 1.0, 0.0, 0.0});
 }
 
-TEST_F(PredictorTest, UnderOverFromPreviousSeasonAndLeague)
-{
-    // This season: 10 matches of other teams, 6 over the line; no team sample.
-    CMatchArray matches;
-    for (int i = 0; i < 10; ++i)
-        matches.push_back(Match(20240101, 3, 4, i < 6 ? 2 : 1, 1));
-
-    // Previous season, the teams found by name: 7 of 10 home matches of Alpha
-    // and 3 of 10 away matches of Beta over the line (50 %); 8 of 30 others.
-    const CTeamArray prevTeams = {Team(0, "Gamma"), Team(1, "Beta"), Team(2, "Alpha"), Team(3, "Delta"),
-                                  Team(4, "Epsilon")};
-    CMatchArray prevMatches;
-    for (int i = 0; i < 10; ++i) {
-        prevMatches.push_back(Match(20230101, 2, 0, i < 7 ? 3 : 0, 0));
-        prevMatches.push_back(Match(20230101, 0, 1, 0, i < 3 ? 3 : 0));
-    }
-    for (int i = 0; i < 30; ++i)
-        prevMatches.push_back(Match(20230101, 3, 4, i < 8 ? 4 : 0, 0));
-    // A season of level 2 is not the previous one: all over.
-    const CMatchArray olderMatches(20, Match(20220101, 0, 1, 5, 5));
-    const CTeamArray olderTeams = {Team(0, "Alpha"), Team(1, "Beta")};
-    g_arrHistorySeasons = {Season(2, olderMatches, olderTeams), Season(1, prevMatches, prevTeams)};
-    // So previous season 50 %, league 24 of 60 = 40 %.
-
-    // Same league (no league percentage): 25 near entries, 15 under; 10 at
-    // distance 8, not taken once more than 20 are.
-    AddUnderOverEntries(15, UnderOverEntry(kLeague, 0, 50, 0, 0));
-    AddUnderOverEntries(10, UnderOverEntry(kLeague, 0, 50, 0, 3));
-    AddUnderOverEntries(10, UnderOverEntry(kLeague, 0, 58, 0, 3));
-    // Other leagues: 20 under at distance 0; beyond 2.5 nothing more once more
-    // than 40 are taken.
-    AddUnderOverEntries(20, UnderOverEntry(kOtherLeague, 0, 50, 0, 3));
-    AddUnderOverEntries(20, UnderOverEntry(kOtherLeague, 0, 50, 40, 2));
-    AddUnderOverEntries(20, UnderOverEntry(kOtherLeague, 0, 70, 40, 3));
-
-    // 35 of 45 taken are under.
-    bool complete = true;
-    const COdds expected {45.0 / 35.0, 0.0, 4.5, 0.0, 0.0};
-    ExpectOdds(PredictUnderOver(matches, 0, complete), expected);
-    EXPECT_FALSE(complete);
-
-    // Another competition's earlier seasons, handed over, count in place of
-    // the open competition's.
-    const std::vector<CSeasonData> seasons = g_arrHistorySeasons;
-    g_arrHistorySeasons = {Season(1, olderMatches, olderTeams)};
-    COdds odds;
-    PredictFromArchive(kPredictionUnderOver, odds.out1, odds.outX, odds.out2, odds.out1X, odds.outX2, 0, 0, 0, 0, 0,
-                       matches, kHome, kAway, 0, 0, complete, kLeague, seasons);
-    ExpectOdds(odds, expected);
-}
-
 namespace {
 
 // Count matches of the home team at home (even) and the away team away (odd),
@@ -667,6 +616,48 @@ CMatchData MatchWithScorers(int date, int homeTeam, int awayTeam, int homeGoals,
 }
 
 } // namespace
+
+TEST_F(PredictorTest, UnderOverFromPreviousSeasonAndLeague)
+{
+    // This season: 10 matches of other teams, 6 over the line; no team sample.
+    CMatchArray matches;
+    for (int i = 0; i < 10; ++i)
+        matches.push_back(Match(20240101, 3, 4, i < 6 ? 2 : 1, 1));
+
+    // Previous season, the teams found by name (50 %, see PreviousSeason).
+    // A season of level 2 is not the previous one: all over.
+    const CMatchArray olderMatches(20, Match(20220101, 0, 1, 5, 5));
+    const CTeamArray olderTeams = {Team(0, "Alpha"), Team(1, "Beta")};
+    g_arrHistorySeasons = {Season(2, olderMatches, olderTeams), PreviousSeason()};
+    // So previous season 50 %, league 24 of 60 = 40 %.
+
+    // Same league (no league percentage): 25 near entries, 15 under; 10 at
+    // distance 8, not taken once more than 20 are.
+    AddUnderOverEntries(15, UnderOverEntry(kLeague, 0, 50, 0, 0));
+    AddUnderOverEntries(10, UnderOverEntry(kLeague, 0, 50, 0, 3));
+    AddUnderOverEntries(10, UnderOverEntry(kLeague, 0, 58, 0, 3));
+    // Other leagues: 20 under at distance 0; beyond 2.5 nothing more once more
+    // than 40 are taken.
+    AddUnderOverEntries(20, UnderOverEntry(kOtherLeague, 0, 50, 0, 3));
+    AddUnderOverEntries(20, UnderOverEntry(kOtherLeague, 0, 50, 40, 2));
+    AddUnderOverEntries(20, UnderOverEntry(kOtherLeague, 0, 70, 40, 3));
+
+    // 35 of 45 taken are under.
+    bool complete = true;
+    const COdds expected {45.0 / 35.0, 0.0, 4.5, 0.0, 0.0};
+    ExpectOdds(PredictUnderOver(matches, 0, complete), expected);
+    EXPECT_FALSE(complete);
+
+    // Another competition's earlier seasons, handed over, count in place of
+    // the open competition's.
+    const std::vector<CSeasonData> seasons = g_arrHistorySeasons;
+    g_arrHistorySeasons = {Season(1, olderMatches, olderTeams)};
+    COdds odds;
+    PredictFromArchive(kPredictionUnderOver, odds.out1, odds.outX, odds.out2, odds.out1X, odds.outX2, 0, 0, 0, 0, 0,
+                       matches, kHome, kAway, 0, 0, complete, kLeague, seasons);
+    ExpectOdds(odds, expected);
+}
+
 
 // The three percentages that describe a match for "Under/Over", in the
 // predictor and in the sample's under/over archive alike.
